@@ -1,0 +1,56 @@
+#include "calc_run.h"
+
+#include "errors.h"
+#include "ratio_input.h"
+#include "single_pair_search.h"
+#include "two_pair_search.h"
+
+namespace shesteran {
+
+ResultTexts RunningResultTexts() { return {"?", "?", "", "", kCalculatingText, "?"}; }
+
+std::string StepCaption(const std::string& savedCaption, int step, int max) {
+  // A one-gear list has the maximum 0; its only step shows 0 %.
+  const int percent = max > 0 ? static_cast<int>(static_cast<long long>(step) * 100 / max) : 0;
+  return savedCaption + " (Расчет " + std::to_string(percent) + " %)";
+}
+
+SearchResult RunSearch(const CalcRequest& request, ProgressSink& sink) {
+  const CalcSettings& s = request.settings;
+  if (MethodFromItem(request.methodItem) == Method::SinglePair) {
+    return SearchSinglePair(request.gears, request.sumText, request.ratioText, s.SearchMode(),
+                            s.Accuracy(), sink);
+  }
+  return SearchTwoPair(request.gears, request.ratioText, s, sink);
+}
+
+RunOutcome RunCalculateCommand(const CalcRequest& request, CalcView& view) {
+  const int count = static_cast<int>(request.gears.size());
+  if (count > kMaxGearsInCalculation || count < 1) {
+    view.ShowWarning(kGearCountMessage);
+    return RunOutcome::Warning;
+  }
+  RatioCheck check = CheckRatioText(request.ratioText);
+  if (!request.ratioText.empty()) view.SetRatioText(check.text);
+  if (!check.passed) {
+    view.ShowWarning(kInputErrorMessage);
+    return RunOutcome::Warning;
+  }
+
+  CalcRequest checked = request;
+  checked.ratioText = check.text;
+  view.BeginRun();
+  view.ShowResultTexts(RunningResultTexts(), false);
+  const Method method = MethodFromItem(request.methodItem);
+  try {
+    view.ShowResultTexts(ShowResult(RunSearch(checked, view), method), true);
+  } catch (const ProgramError& error) {
+    view.EndRun(request.settings.Beep());
+    view.ShowErrorReport(std::string(error.what()) + ".");
+    return RunOutcome::Failed;
+  }
+  view.EndRun(request.settings.Beep());
+  return RunOutcome::Finished;
+}
+
+}  // namespace shesteran

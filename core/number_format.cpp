@@ -1,0 +1,72 @@
+#include "number_format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace shesteran {
+namespace {
+
+constexpr int kPrecision = 15;
+
+// The value's significant digits rounded to 15 (a sixteenth digit of 5 or more
+// rounds up), trailing zeros dropped, and X with value = 0.digits * 10^X.
+struct Decimal {
+  std::string digits;
+  int exponent;
+};
+
+Decimal RoundToPrecision(long double magnitude) {
+  // 21 significant digits are more than the 64-bit mantissa holds, so the
+  // sixteenth digit seen here is the value's own.
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.20Le", magnitude);
+  std::string digits;
+  const char* p = buffer;
+  for (; *p != 'e'; ++p)
+    if (*p != '.') digits += *p;
+  int exponent = std::atoi(p + 1) + 1;
+
+  const bool roundUp = digits[kPrecision] >= '5';
+  digits.resize(kPrecision);
+  if (roundUp) {
+    int i = kPrecision - 1;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i >= 0) {
+      ++digits[i];
+    } else {
+      digits.insert(digits.begin(), '1');
+      digits.pop_back();
+      ++exponent;
+    }
+  }
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  return {digits, exponent};
+}
+
+std::string Positional(const Decimal& d, char separator) {
+  const int count = static_cast<int>(d.digits.size());
+  if (d.exponent <= 0) return "0" + std::string(1, separator) + std::string(-d.exponent, '0') + d.digits;
+  if (count <= d.exponent) return d.digits + std::string(d.exponent - count, '0');
+  return d.digits.substr(0, d.exponent) + separator + d.digits.substr(d.exponent);
+}
+
+std::string Scientific(const Decimal& d, char separator) {
+  std::string text(1, d.digits[0]);
+  if (d.digits.size() > 1) text += separator + d.digits.substr(1);
+  return text + "E" + std::to_string(d.exponent - 1);
+}
+
+}  // namespace
+
+std::string FormatGeneral(long double value, char separator) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (value == 0) return "0";
+  const std::string sign = value < 0 ? "-" : "";
+  const Decimal d = RoundToPrecision(std::fabs(value));
+  if (d.exponent >= -3 && d.exponent <= kPrecision) return sign + Positional(d, separator);
+  return sign + Scientific(d, separator);
+}
+
+}  // namespace shesteran

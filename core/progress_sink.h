@@ -1,0 +1,30 @@
+#pragma once
+// The channel through which a search reports its progress and learns that the
+// user cancelled. The searches call these operations at fixed points of their
+// loops; the window (or the command-line tool) decides how to show them.
+
+#include <string>
+
+namespace shesteran {
+
+class ProgressSink {
+ public:
+  virtual ~ProgressSink() = default;
+
+  // Records the start time of the search.
+  virtual void Start() = 0;
+  // Progress bar position 0, maximum `max` (the searches pass N - 1).
+  virtual void SetRange(int max) = 0;
+  // Shows the time elapsed since Start.
+  virtual void ShowElapsed() = 0;
+  // Writes `text` into the result fields C and D.
+  virtual void ShowCD(const std::string& text) = 0;
+  // Step `step` of the outer loop: bar position, caption percent, elapsed time.
+  virtual void ShowStep(int step) = 0;
+  // Lets pending window events run; a click on Cancel takes effect here.
+  virtual void ProcessPending() = 0;
+  // True once the user has cancelled the search.
+  virtual bool Cancelled() = 0;
+};
+
+}  // namespace shesteran

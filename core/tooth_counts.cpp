@@ -1,0 +1,15 @@
+#include "tooth_counts.h"
+
+#include "number_conversion.h"
+
+namespace shesteran {
+
+std::vector<std::uint8_t> ReadToothCounts(const std::vector<std::string>& entries) {
+  std::vector<std::uint8_t> counts;
+  counts.reserve(entries.size());
+  for (const std::string& entry : entries)
+    counts.push_back(static_cast<std::uint8_t>(ParseWholeNumberIn(entry, 0, 255)));
+  return counts;
+}
+
+}  // namespace shesteran

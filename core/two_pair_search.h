@@ -1,0 +1,22 @@
+#pragma once
+// The two-pair search: gears A, B, C, D for a train of ratio A/B * C/D under the
+// geometric limits of the settings.
+
+#include <string>
+#include <vector>
+
+#include "calc_settings.h"
+#include "progress_sink.h"
+#include "search_result.h"
+
+namespace shesteran {
+
+// The outcome is exactly the combination that the reference loop nest records:
+// A over ascending positions (a repeated tooth count tried once), B ascending,
+// C ascending, D descending, positions distinct, every bound inclusive, strict
+// comparisons, the first of equal errors kept. Tooth counts are put in numeric
+// order first (list order among equal counts); entries of 0 teeth take no part.
+SearchResult SearchTwoPair(const std::vector<std::string>& gears, const std::string& ratioText,
+                           const CalcSettings& settings, ProgressSink& sink);
+
+}  // namespace shesteran
