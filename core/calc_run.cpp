@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "ratio_input.h"
 #include "single_pair_search.h"
+#include "text_limit.h"
 #include "two_pair_search.h"
 
 namespace shesteran {
@@ -30,7 +31,8 @@ RunOutcome RunCalculateCommand(const CalcRequest& request, CalcView& view) {
     view.ShowWarning(kGearCountMessage);
     return RunOutcome::Warning;
   }
-  RatioCheck check = CheckRatioText(request.ratioText);
+  // Texts taken from the controls are cut to 255 characters, as everywhere.
+  const RatioCheck check = CheckRatioText(CutText(request.ratioText));
   if (!request.ratioText.empty()) view.SetRatioText(check.text);
   if (!check.passed) {
     view.ShowWarning(kInputErrorMessage);
@@ -39,6 +41,7 @@ RunOutcome RunCalculateCommand(const CalcRequest& request, CalcView& view) {
 
   CalcRequest checked = request;
   checked.ratioText = check.text;
+  checked.sumText = CutText(request.sumText);
   view.BeginRun();
   view.ShowResultTexts(RunningResultTexts(), false);
   const Method method = MethodFromItem(request.methodItem);

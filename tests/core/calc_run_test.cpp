@@ -147,3 +147,18 @@ TEST(StepCaption, Percent) {
 
 }  // namespace
 }  // namespace shesteran
+
+namespace shesteran {
+namespace {
+
+TEST(CalculateCommand, TextsFromTheControlsAreCutTo255Characters) {
+  RecordingView view;
+  CalcRequest request = SevenGears("0," + std::string(300, '5'));
+  request.sumText = "80" + std::string(300, ' ');  // the blanks beyond 255 characters are dropped, the rest stay
+  RunCalculateCommand(request, view);
+  EXPECT_EQ(view.ratioText, "0," + std::string(253, '5'));
+  EXPECT_EQ(view.errorReport, "'80" + std::string(253, ' ') + "' is not a valid integer value.");
+}
+
+}  // namespace
+}  // namespace shesteran
