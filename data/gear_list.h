@@ -48,6 +48,7 @@ class GearList {
   void SetSelection(std::optional<int> index);
 
  private:
+  std::optional<std::string> CheckNewGear(std::string_view text) const;
   void SelectFirst();
 
   std::vector<std::string> entries_;

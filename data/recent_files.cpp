@@ -1,0 +1,49 @@
+#include "recent_files.h"
+
+#include <filesystem>
+
+#include "file_exists.h"
+#include "gear_set.h"
+#include "text_file.h"
+
+namespace shesteran {
+
+void RecentFiles::PushRecentFile(const std::string& name) {
+  if (entries_[0].empty()) {
+    entries_[0] = name;
+    return;
+  }
+  if (entries_[0] == name) return;
+  for (int i = 1; i >= 0; --i) {
+    if (entries_[i] != name) entries_[i + 1] = entries_[i];
+  }
+  entries_[0] = name;
+}
+
+std::vector<std::string> RecentFiles::MenuCaptions() const {
+  std::vector<std::string> captions;
+  for (const std::string& entry : entries_) {
+    if (entry.empty()) break;
+    captions.push_back(BareFileName(entry) + ".PMZ");
+  }
+  return captions;
+}
+
+void LoadRecentFiles(RecentFiles& files, const std::string& fileName) {
+  files.entries_ = {};
+  if (!FileExists(fileName)) return;
+  TextFileReader list(fileName);
+  std::size_t next = 0;
+  for (int line = 0; line < 3; ++line) {
+    std::string name = list.ReadLine();
+    std::error_code error;
+    if (std::filesystem::exists(name, error)) files.entries_[next++] = std::move(name);
+  }
+}
+
+void SaveRecentFiles(const RecentFiles& files, const std::string& fileName) {
+  if (files.Entry(0).empty()) return;
+  WriteTextFile(fileName, {files.Entries().begin(), files.Entries().end()});
+}
+
+}  // namespace shesteran

@@ -1,0 +1,107 @@
+#include "safe_save.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+
+#include "file_error.h"
+
+namespace shesteran {
+namespace {
+
+namespace fs = std::filesystem;
+
+WriteCall writeCall = &::write;
+
+// Saving through a symbolic link replaces the file it points to, not the link.
+fs::path TargetOf(const std::string& fileName) {
+  std::error_code error;
+  if (fs::is_symlink(fileName, error)) {
+    fs::path target = fs::canonical(fileName, error);
+    if (!error) return target;
+  }
+  return fileName;
+}
+
+// The status of the file that the save will replace, or nothing for a new
+// file. Root passes every access check, so a file without any write permission
+// bit counts as read-only too.
+std::optional<struct stat> CheckReplaceable(const fs::path& target) {
+  struct stat old {};
+  if (::stat(target.c_str(), &old) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    ThrowFileError(errno);
+  }
+  if (S_ISDIR(old.st_mode)) ThrowFileError(EISDIR);
+  if (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0) ThrowFileError(EACCES);
+  if (::access(target.c_str(), W_OK) != 0) ThrowFileError(errno);
+  return old;
+}
+
+// A temporary file of a fresh name beside `target`, created with the usual
+// permissions (0666 less the umask).
+int CreateTemporary(const fs::path& target, std::string& name) {
+  static unsigned counter = 0;
+  const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  for (int attempt = 0;; ++attempt) {
+    name = (directory / (".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp")).string();
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST || attempt == 100) ThrowFileError(errno);
+  }
+}
+
+// The system error of writing all of `bytes`, or 0.
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = writeCall(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return errno;
+    if (written == 0) return ENOSPC;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+void KeepOwnerAndMode(int fd, const std::optional<struct stat>& old) {
+  if (!old) return;
+  // Failing to keep them loses no data, so the save goes on.
+  if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) (void)::fchown(fd, old->st_uid, old->st_gid);
+  (void)::fchmod(fd, old->st_mode & 07777);
+}
+
+// Writes, flushes and closes the temporary file; the system error, or 0.
+int FillTemporary(int fd, std::string_view bytes) {
+  int error = WriteAll(fd, bytes);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
+}  // namespace
+
+void SaveFileWhole(const std::string& fileName, std::string_view bytes) {
+  const fs::path target = TargetOf(fileName);
+  const std::optional<struct stat> old = CheckReplaceable(target);
+  std::string temporary;
+  const int fd = CreateTemporary(target, temporary);
+  KeepOwnerAndMode(fd, old);
+  int error = FillTemporary(fd, bytes);
+  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    ThrowFileError(error);
+  }
+}
+
+WriteCall ReplaceWriteCall(WriteCall call) {
+  const WriteCall previous = writeCall;
+  writeCall = call ? call : &::write;
+  return previous;
+}
+
+}  // namespace shesteran

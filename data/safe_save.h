@@ -1,0 +1,28 @@
+#pragma once
+// Saving that never destroys the old file: the new content goes to a temporary
+// file in the same directory, which replaces the old file only once it has been
+// written whole.
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace shesteran {
+
+// Makes `bytes` the content of `fileName`. An existing file that may not be
+// written (no write permission at all, or none for this user) gives
+// "File access denied" and is left as it is; a name that is a directory gives
+// "Invalid filename". Any failure throws a FileError, leaves the old file
+// unchanged and removes the temporary file. A replaced file keeps its
+// permissions.
+void SaveFileWhole(const std::string& fileName, std::string_view bytes);
+
+// The system call that writes the temporary file. Tests put a failing one in
+// its place to play a full disk; nullptr restores the system's own. Returns the
+// call it replaces.
+using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
+WriteCall ReplaceWriteCall(WriteCall call);
+
+}  // namespace shesteran
