@@ -1,19 +1,49 @@
 #include "two_pair_search.h"
 
-#include <algorithm>
-#include <cmath>
+#include <array>
 #include <cstdint>
 
 #include "number_conversion.h"
 #include "ratio_input.h"
 #include "tooth_counts.h"
+#include "two_pair_engine.h"
 
 namespace shesteran {
+namespace {
 
-// First version: the plain loop nest.
+TwoPairLimits ReadLimits(const CalcSettings& s) {
+  TwoPairLimits l;
+  l.sumABMin = s.SumABMin();
+  l.sumABMax = s.SumABMax();
+  l.sumCDMin = s.SumCDMin();
+  l.sumCDMax = s.SumCDMax();
+  l.ratioABMin = ParseDecimal(s.RatioABMin());
+  l.ratioABMax = ParseDecimal(s.RatioABMax());
+  l.ratioCDMin = ParseDecimal(s.RatioCDMin());
+  l.ratioCDMax = ParseDecimal(s.RatioCDMax());
+  l.k1 = s.K1();
+  l.k2 = s.K2();
+  return l;
+}
+
+// The early exits of the search need ascending tooth counts, and a hand-edited
+// gear-set file need not list them so ("7" after "073").
+void SortCounts(std::vector<std::uint8_t>& teeth) {
+  std::array<int, 256> count{};
+  for (std::uint8_t t : teeth) ++count[t];
+  std::size_t k = 0;
+  for (int v = 0; v < 256; ++v)
+    for (int c = 0; c < count[v]; ++c) teeth[k++] = static_cast<std::uint8_t>(v);
+}
+
+}  // namespace
+
+// The loops over A and B keep the positions of the plain nest, so that progress
+// and cancel polls fall where they always did; only the first position of each
+// tooth count as B is searched, since a later one would repeat every ratio and
+// record nothing new.
 SearchResult SearchTwoPair(const std::vector<std::string>& gears, const std::string& ratioText,
                            const CalcSettings& s, ProgressSink& sink) {
-  SearchResult rec;
   sink.Start();
   sink.ShowElapsed();
   std::vector<std::uint8_t> g = ReadToothCounts(gears);
@@ -23,69 +53,33 @@ SearchResult SearchTwoPair(const std::vector<std::string>& gears, const std::str
   const bool firstWithin = s.SearchMode() == 1;
   const long double accuracy = firstWithin ? ParseDecimal(s.Accuracy()) : 0;
   const long double target = ParseRatio(ratioText);
-  rec.target = target;
   sink.ShowCD("?");
   sink.ShowElapsed();
-  const int sabMin = s.SumABMin(), sabMax = s.SumABMax(), scdMin = s.SumCDMin(), scdMax = s.SumCDMax();
-  const long double rabMin = ParseDecimal(s.RatioABMin()), rabMax = ParseDecimal(s.RatioABMax());
-  const long double rcdMin = ParseDecimal(s.RatioCDMin()), rcdMax = ParseDecimal(s.RatioCDMax());
-  const int k1 = s.K1(), k2 = s.K2();
-  std::stable_sort(g.begin(), g.end());
+  const TwoPairLimits limits = ReadLimits(s);
+  SortCounts(g);
+  TwoPairEngine engine(g, limits, target, firstWithin, accuracy);
 
-  auto err = [&](int a, int b, int c, int d) {
-    return std::fabs((static_cast<long double>(a) / b) * (static_cast<long double>(c) / d) - target);
-  };
   for (int i = 0; i < n; ++i) {
     sink.ShowStep(i);
     sink.ProcessPending();
-    const int A = g[i];
-    if (i > 0 && g[i - 1] == A) continue;
-    if (A == 0) continue;
+    // Nothing is searched between here and the next poll of the nest, so a
+    // cancel seen now leaves the same combination recorded.
+    if (sink.Cancelled()) break;
+    const int a = g[i];
+    if ((i > 0 && g[i - 1] == a) || a == 0) continue;
     for (int j = 0; j < n; ++j) {
-      sink.ShowElapsed();
       sink.ProcessPending();
-      if (sink.Cancelled()) return rec;
-      if (j == i) continue;
-      const int B = g[j];
-      if (B == 0) continue;
-      if (A + B < sabMin) continue;
-      if (A + B > sabMax) break;
-      const long double ab = static_cast<long double>(A) / B;
-      if (ab > rabMax || ab < rabMin) continue;
-      for (int k = 0; k < n; ++k) {
-        if (k == j || k == i) continue;
-        sink.ShowElapsed();
-        const int C = g[k];
-        if (C == 0) continue;
-        if (A + B < C + k1) break;
-        for (int l = n - 1; l >= 0; --l) {
-          if (l == k || l == j || l == i) continue;
-          const int D = g[l];
-          if (D == 0) continue;
-          if (C + D < B + k2) break;
-          if (C + D < scdMin || C + D > scdMax) continue;
-          const long double cd = static_cast<long double>(C) / D;
-          if (cd > rcdMax || cd < rcdMin) continue;
-          const long double R = ab * cd;
-          const long double E = std::fabs(R - target);
-          if (firstWithin) {
-            if (E < accuracy) {
-              rec.a = A, rec.b = B, rec.c = C, rec.d = D;
-              return rec;
-            }
-          } else if (rec.a == 0 || rec.b == 0 || rec.c == 0 || rec.d == 0) {
-            rec.a = A, rec.b = B, rec.c = C, rec.d = D;
-            continue;
-          } else if (E < err(rec.a, rec.b, rec.c, rec.d)) {
-            rec.a = A, rec.b = B, rec.c = C, rec.d = D;
-            continue;
-          }
-          if (R > target) break;
-        }
-      }
+      if (sink.Cancelled()) return engine.Recorded();
+      const int b = g[j];
+      if (j == i || b == 0 || a + b < limits.sumABMin) continue;
+      if (a + b > limits.sumABMax) break;
+      if (j > 0 && g[j - 1] == b && j - 1 != i) continue;
+      const long double ab = static_cast<long double>(a) / b;
+      if (ab > limits.ratioABMax || ab < limits.ratioABMin) continue;
+      if (engine.SearchPair(a, b, ab)) return engine.Recorded();
     }
   }
-  return rec;
+  return engine.Recorded();
 }
 
 }  // namespace shesteran

@@ -11,11 +11,14 @@
 
 namespace shesteran {
 
-// The outcome is exactly the combination that the reference loop nest records:
+// The outcome is exactly the combination that the plain loop nest records:
 // A over ascending positions (a repeated tooth count tried once), B ascending,
 // C ascending, D descending, positions distinct, every bound inclusive, strict
 // comparisons, the first of equal errors kept. Tooth counts are put in numeric
 // order first (list order among equal counts); entries of 0 teeth take no part.
+// Progress: ShowStep and ProcessPending at every A position, ProcessPending
+// and a cancel poll at every B position the nest visits, and a poll at every A
+// position as well; a cancel returns what the nest had recorded by then.
 SearchResult SearchTwoPair(const std::vector<std::string>& gears, const std::string& ratioText,
                            const CalcSettings& settings, ProgressSink& sink);
 

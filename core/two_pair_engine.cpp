@@ -1,0 +1,144 @@
+#include "two_pair_engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace shesteran {
+
+TwoPairEngine::TwoPairEngine(const std::vector<std::uint8_t>& teeth, const TwoPairLimits& limits,
+                             long double target, bool firstWithin, long double accuracy)
+    : limits_(limits), target_(target), firstWithin_(firstWithin), accuracy_(accuracy) {
+  recorded_.target = target;
+  for (std::uint8_t t : teeth)
+    if (t != 0) ++count_[t];
+  next_[256] = 256;
+  for (int v = 255; v >= 0; --v) next_[v] = count_[v] > 0 ? v : next_[v + 1];
+  for (int v = 1; v < 256; ++v) prev_[v] = count_[v] > 0 ? v : prev_[v - 1];
+
+  quotients_.assign(256 * 256, 0.0L);
+  for (int c = next_[1]; c < 256; c = next_[c + 1]) {
+    long double* row = &quotients_[static_cast<std::size_t>(c) * 256];
+    for (int d = 1; d < 256; ++d) row[d] = static_cast<long double>(c) / d;
+    // C/D falls as D grows, so each bound cuts the D at one place.
+    int lo = 1, hi = 255;
+    while (lo <= 255 && row[lo] > limits_.ratioCDMax) ++lo;
+    while (hi >= 1 && row[hi] < limits_.ratioCDMin) --hi;
+    ratioLo_[c] = lo;
+    ratioHi_[c] = hi;
+  }
+}
+
+bool TwoPairEngine::SearchPair(int a, int b, long double ab) {
+  const Pair p{a, b, ab};
+  if (firstWithin_) return SearchFirst(p);
+  SearchBest(p);
+  return false;
+}
+
+// For one C the nest visits D downwards: first the D whose ratio is at most
+// the target (its error falling), then the rest (its error rising). Of equal
+// errors the first visited stays, so on the lower side the largest D of the
+// smallest error is the one recorded.
+void TwoPairEngine::SearchBest(const Pair& p) {
+  const int cMax = std::min(255, p.a + p.b - limits_.k1);
+  int crossing = 1;
+  for (int c = next_[1]; c <= cMax; c = next_[c + 1]) {
+    int lo, hi;
+    if (!Available(c, p.a, p.b, 0) || !DRange(p.b, c, lo, hi)) continue;
+    const long double* row = Row(c);
+    MoveCrossing(p, row, crossing);
+    const int below = SmallestAvailable(std::max(lo, crossing), hi, p.a, p.b, c);
+    const int above = LargestAvailable(lo, std::min(hi, crossing - 1), p.a, p.b, c);
+    const long double belowError = below != 0 ? ErrorAt(p, row, below) : 0;
+    const long double aboveError = above != 0 ? ErrorAt(p, row, above) : 0;
+    const bool recorded = recorded_.a != 0;
+    if (below != 0 && (above == 0 || belowError <= aboveError)) {
+      if (recorded && !(belowError < recordedError_)) continue;
+      const int last = LastWithin(p, row, below, hi, belowError, false);
+      Record(p, c, LargestAvailable(below, last, p.a, p.b, c));
+      recordedError_ = belowError;
+    } else if (above != 0) {
+      if (recorded && !(aboveError < recordedError_)) continue;
+      Record(p, c, above);
+      recordedError_ = aboveError;
+    }
+  }
+}
+
+bool TwoPairEngine::SearchFirst(const Pair& p) {
+  const int cMax = std::min(255, p.a + p.b - limits_.k1);
+  int crossing = 1;
+  for (int c = next_[1]; c <= cMax; c = next_[c + 1]) {
+    int lo, hi;
+    if (!Available(c, p.a, p.b, 0) || !DRange(p.b, c, lo, hi)) continue;
+    const long double* row = Row(c);
+    MoveCrossing(p, row, crossing);
+    const int below = SmallestAvailable(std::max(lo, crossing), hi, p.a, p.b, c);
+    if (below != 0 && ErrorAt(p, row, below) < accuracy_) {
+      const int last = LastWithin(p, row, below, hi, accuracy_, true);
+      Record(p, c, LargestAvailable(below, last, p.a, p.b, c));
+      return true;
+    }
+    const int above = LargestAvailable(lo, std::min(hi, crossing - 1), p.a, p.b, c);
+    if (above != 0 && ErrorAt(p, row, above) < accuracy_) {
+      Record(p, c, above);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TwoPairEngine::DRange(int b, int c, int& lo, int& hi) const {
+  lo = std::max({b + limits_.k2 - c, limits_.sumCDMin - c, ratioLo_[c], 1});
+  hi = std::min({limits_.sumCDMax - c, ratioHi_[c], 255});
+  return lo <= hi;
+}
+
+void TwoPairEngine::MoveCrossing(const Pair& p, const long double* row, int& crossing) const {
+  while (crossing <= 255 && p.ab * row[crossing] > target_) ++crossing;
+}
+
+long double TwoPairEngine::ErrorAt(const Pair& p, const long double* row, int d) const {
+  return std::fabs(p.ab * row[d] - target_);
+}
+
+int TwoPairEngine::LastWithin(const Pair& p, const long double* row, int lo, int hi, long double bound,
+                              bool strict) const {
+  // Invariant: D = lo is within the bound, D = hi + 1 is not (or is past the range).
+  ++hi;
+  while (hi - lo > 1) {
+    const int mid = lo + (hi - lo) / 2;
+    const long double e = ErrorAt(p, row, mid);
+    if (strict ? e < bound : e <= bound)
+      lo = mid;
+    else
+      hi = mid;
+  }
+  return lo;
+}
+
+bool TwoPairEngine::Available(int v, int a, int b, int c) const {
+  return count_[v] - (v == a) - (v == b) - (v == c) >= 1;
+}
+
+int TwoPairEngine::SmallestAvailable(int lo, int hi, int a, int b, int c) const {
+  for (int v = next_[std::min(lo, 256)]; v <= hi; v = next_[v + 1])
+    if (Available(v, a, b, c)) return v;
+  return 0;
+}
+
+int TwoPairEngine::LargestAvailable(int lo, int hi, int a, int b, int c) const {
+  if (hi < lo) return 0;
+  for (int v = prev_[std::min(hi, 255)]; v >= lo && v > 0; v = prev_[v - 1])
+    if (Available(v, a, b, c)) return v;
+  return 0;
+}
+
+void TwoPairEngine::Record(const Pair& p, int c, int d) {
+  recorded_.a = static_cast<std::uint8_t>(p.a);
+  recorded_.b = static_cast<std::uint8_t>(p.b);
+  recorded_.c = static_cast<std::uint8_t>(c);
+  recorded_.d = static_cast<std::uint8_t>(d);
+}
+
+}  // namespace shesteran

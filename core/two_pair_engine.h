@@ -1,0 +1,82 @@
+#pragma once
+// The inner half of the two-pair search: for one pair A, B, which C and D the
+// loop nest over C (ascending) and D (descending) would record, found without
+// visiting every C and D.
+//
+// Gears of equal tooth count give equal ratios, so the engine works on the
+// distinct tooth counts and their multiplicities (a count can serve twice only
+// if the list holds it twice). Along the D loop C/D and the train's ratio only
+// grow, so for each C the error falls until the ratio passes the target and
+// rises after it: the two D next to that crossing decide what the nest records,
+// and a pointer that moves with C finds the crossing.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "search_result.h"
+
+namespace shesteran {
+
+// The constraint settings as numbers.
+struct TwoPairLimits {
+  int sumABMin = 0, sumABMax = 0, sumCDMin = 0, sumCDMax = 0;
+  long double ratioABMin = 0, ratioABMax = 0, ratioCDMin = 0, ratioCDMax = 0;
+  int k1 = 0, k2 = 0;
+};
+
+class TwoPairEngine {
+ public:
+  // `teeth` are the tooth counts of the list; entries of 0 take no part.
+  TwoPairEngine(const std::vector<std::uint8_t>& teeth, const TwoPairLimits& limits, long double target,
+                bool firstWithin, long double accuracy);
+
+  // Every C and D for the pair A, B (whose quotient A/B is `ab`), in the
+  // nest's order, against the combination recorded so far. Returns true when
+  // the first-within-accuracy mode has recorded its combination.
+  bool SearchPair(int a, int b, long double ab);
+
+  // The combination recorded so far (all 0 while there is none).
+  const SearchResult& Recorded() const { return recorded_; }
+
+ private:
+  struct Pair {
+    int a, b;
+    long double ab;
+  };
+
+  void SearchBest(const Pair& p);
+  bool SearchFirst(const Pair& p);
+  // The D range that C admits for B: sums, margin K2 and the C/D bounds.
+  bool DRange(int b, int c, int& lo, int& hi) const;
+  // Moves the crossing pointer to the smallest D whose ratio is not above
+  // the target; it never moves back while C grows.
+  void MoveCrossing(const Pair& p, const long double* row, int& crossing) const;
+  long double ErrorAt(const Pair& p, const long double* row, int d) const;
+  // The largest D in [lo, hi] whose error is still at most (`strict`: below)
+  // `bound`, on the side of the crossing where the error grows with D.
+  int LastWithin(const Pair& p, const long double* row, int lo, int hi, long double bound, bool strict) const;
+
+  bool Available(int v, int a, int b, int c) const;
+  int SmallestAvailable(int lo, int hi, int a, int b, int c) const;
+  int LargestAvailable(int lo, int hi, int a, int b, int c) const;
+  const long double* Row(int c) const { return &quotients_[static_cast<std::size_t>(c) * 256]; }
+  void Record(const Pair& p, int c, int d);
+
+  TwoPairLimits limits_;
+  long double target_;
+  bool firstWithin_;
+  long double accuracy_;
+  SearchResult recorded_;
+  long double recordedError_ = 0;  // the error of recorded_, once there is one
+
+  std::array<int, 256> count_{};  // gears of each tooth count
+  std::array<int, 257> next_{};   // smallest present count >= x, 256 if none
+  std::array<int, 256> prev_{};   // largest present count <= x, 0 if none
+  // C/D for every present C and every D of 1..255, as the nest forms it.
+  std::vector<long double> quotients_;
+  // The D whose quotient C/D lies within the C/D bounds, per C.
+  std::array<int, 256> ratioLo_{}, ratioHi_{};
+};
+
+}  // namespace shesteran
