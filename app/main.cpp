@@ -1,0 +1,20 @@
+// Шестеран: the main window first, then the settings dialog (which loads the
+// configuration), then the event loop until the main window closes.
+
+#include <QApplication>
+
+#include "core/calc_settings.h"
+#include "ui/main_window.h"
+#include "ui/qt_dialogs.h"
+#include "ui/settings_dialog.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  shesteran::QtDialogs dialogs;
+  shesteran::CalcSettings settings;
+  shesteran::TForm1 form1(settings, dialogs);
+  shesteran::TForm2 form2(settings, dialogs);
+  form1.SetSettingsDialog(&form2);
+  form1.show();
+  return app.exec();
+}
