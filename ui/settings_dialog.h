@@ -48,12 +48,12 @@ class TForm2 : public QDialog {
   void btSaveClick();
   void RadioGroup2Click();
 
-  // Validates the fields' values as OK and save take them; false after the
-  // message has been shown.
+  // Brings the integer fields into range and validates the values; false
+  // once the failure has been shown.
   bool TakeValidValues();
   CalcSettings FieldValues() const;
   void SetFields(const CalcSettings& values);
-  SettingsEntries Entries() const;
+  // Writes back the texts that the validation normalised.
   void SetTexts(const SettingsEntries& entries);
 
   CalcSettings& settings_;
