@@ -1,8 +1,6 @@
 #include "settings_dialog.h"
 
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
@@ -67,7 +65,6 @@ void TForm2::FormCreate() {
     ReportError(dialogs_, nullptr, error);
   }
   SetFields(settings_);
-  snapshot_ = settings_;
 }
 
 void TForm2::showEvent(QShowEvent* event) {
