@@ -45,7 +45,7 @@ std::optional<std::string> ValidateSettings(SettingsEntries& entries) {
   if (auto failed = CheckRatioPair(entries.ratioABMin, entries.ratioABMax, "<=A/B<=")) return failed;
   if (auto failed = CheckRatioPair(entries.ratioCDMin, entries.ratioCDMax, "<=C/D<=")) return failed;
   if (entries.firstWithinAccuracy && !CheckField(entries.accuracy)) {
-    return "Точность расчета введена некорректно.";
+    return kAccuracyMessage;
   }
   return std::nullopt;
 }

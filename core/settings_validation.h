@@ -8,6 +8,9 @@
 
 namespace shesteran {
 
+// The message of a malformed accuracy in the first-within-accuracy mode.
+inline constexpr const char* kAccuracyMessage = "Точность расчета введена некорректно.";
+
 // The dialog's field values as OK and the save button take them: the integer
 // fields already brought into their ranges, the texts cut to 255 characters.
 struct SettingsEntries {

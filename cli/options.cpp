@@ -1,0 +1,71 @@
+#include "options.h"
+
+#include <functional>
+#include <map>
+
+namespace shesteran::cli {
+namespace {
+
+// Splits "--name=value" into its two parts; other arguments have no value part.
+std::pair<std::string, std::optional<std::string>> SplitArgument(const std::string& arg) {
+  const std::size_t eq = arg.find('=');
+  if (arg.rfind("--", 0) != 0 || eq == std::string::npos) return {arg, std::nullopt};
+  return {arg.substr(0, eq), arg.substr(eq + 1)};
+}
+
+int MethodItem(const std::string& name) {
+  if (name == "single") return 0;
+  if (name == "two") return 1;
+  throw UsageError("--method takes single or two, not '" + name + "'");
+}
+
+}  // namespace
+
+Options ParseOptions(const std::vector<std::string>& args) {
+  Options o;
+  using Setter = std::function<void(const std::string&)>;
+  const std::map<std::string, Setter> valued = {
+      {"--gears", [&](const std::string& v) { o.gears = v; }},
+      {"--set", [&](const std::string& v) { o.setFile = v; }},
+      {"--sum", [&](const std::string& v) { o.sum = v; }},
+      {"--method", [&](const std::string& v) { o.methodItem = MethodItem(v); }},
+      {"--config", [&](const std::string& v) { o.configFile = v; }},
+      {"--first", [&](const std::string& v) { o.accuracy = v; }},
+  };
+  const std::map<std::string, bool*> flags = {
+      {"--best", &o.best}, {"--json", &o.json}, {"--help", &o.help}, {"--version", &o.version}};
+
+  bool onlyRatios = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (onlyRatios || arg == "-" || arg.empty() || arg[0] != '-') {
+      o.ratios.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      onlyRatios = true;
+      continue;
+    }
+    auto [name, value] = SplitArgument(arg);
+    if (auto flag = flags.find(name); flag != flags.end() && !value) {
+      *flag->second = true;
+    } else if (auto setter = valued.find(name); setter != valued.end()) {
+      if (!value) {
+        if (i + 1 == args.size()) throw UsageError(name + " needs a value");
+        value = args[++i];
+      }
+      setter->second(*value);
+    } else {
+      throw UsageError("unknown option " + arg);
+    }
+  }
+
+  if (o.help || o.version) return o;
+  if (o.gears && o.setFile) throw UsageError("--gears and --set cannot be used together");
+  if (o.best && o.accuracy) throw UsageError("--best and --first cannot be used together");
+  if (!o.gears && !o.setFile) throw UsageError("no gears: give --gears LIST or --set FILE");
+  if (o.ratios.empty()) throw UsageError("no ratio given");
+  return o;
+}
+
+}  // namespace shesteran::cli

@@ -1,0 +1,37 @@
+#pragma once
+// The command line of shesteran-calc.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace shesteran::cli {
+
+// A command line that cannot be used; the message says why.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Options {
+  std::optional<std::string> gears;       // --gears 20,25,30
+  std::optional<std::string> setFile;     // --set FILE
+  std::optional<std::string> sum;         // --sum N
+  int methodItem = 0;                     // --method single|two
+  std::optional<std::string> configFile;  // --config FILE
+  bool best = false;                      // --best
+  std::optional<std::string> accuracy;    // --first ACCURACY
+  bool json = false;                      // --json
+  bool help = false;
+  bool version = false;
+  std::vector<std::string> ratios;        // "-" reads them from standard input
+};
+
+Options ParseOptions(const std::vector<std::string>& args);
+
+inline constexpr const char* kUsage =
+    "usage: shesteran-calc [--gears LIST | --set FILE] [--sum N] [--method single|two]\n"
+    "                      [--config FILE] [--best | --first ACCURACY] [--json] RATIO...";
+
+}  // namespace shesteran::cli

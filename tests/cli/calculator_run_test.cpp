@@ -1,0 +1,191 @@
+// Runs the built shesteran-calc as a user would, in a directory of its own.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteAll(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class CalculatorRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("shesteran-cli-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  Outcome Calc(const std::vector<std::string>& args, const std::string& input = "") {
+    WriteAll(dir_ / "stdin", input);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, dir_.c_str());
+    posix_spawn_file_actions_addopen(&actions, 0, (dir_ / "stdin").c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, (dir_ / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, (dir_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char*> argv = {const_cast<char*>(SHESTERAN_CALC)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid;
+    EXPECT_EQ(posix_spawn(&pid, SHESTERAN_CALC, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1, ReadAll(dir_ / "stdout"), ReadAll(dir_ / "stderr")};
+  }
+
+  fs::path dir_;
+};
+
+const std::string kEight = "24,32,40,45,55,56,65,96";
+const std::string kSeven = "20,25,30,40,50,60,75";
+
+TEST_F(CalculatorRun, WorkedExamplesOfBothMethods) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string line;
+  };
+  const Case cases[] = {
+      {{"--gears", kEight, "--method", "two", "0,875"},
+       "0,875\t40\t56\t55\t45\t0,873015873015873\t0,00198412698412698\n"},
+      {{"--gears", kEight, "--method=two", "--first", "0,05", "0,875"},
+       "0,875\t40\t55\t56\t45\t0,905050505050505\t0,0300505050505051\n"},
+      {{"--gears", kEight, "--method", "two", "--first", "0", "0,875"},
+       "0,875\t-\t-\t-\t-\tТаких колес нет\t-\n"},
+      {{"--gears", kSeven, "--sum", "80", "0.5"}, "0,5\t30\t50\tнет\tнет\t0,6\t0,1\n"},
+      {{"--gears", kSeven, "--sum", "80", "--first", "0.2", "0,5"},
+       "0,5\t20\t60\tнет\tнет\t0,333333333333333\t0,166666666666667\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Calc(c.args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.line);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST_F(CalculatorRun, BatchFromStandardInput) {
+  const Outcome run = Calc({"--gears", kEight, "--method", "two", "-"}, "0,875\r\n7/8\n1.5\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::vector<std::string> ratios;
+  for (std::string line; std::getline(lines, line);) ratios.push_back(line.substr(0, line.find('\t')));
+  EXPECT_EQ(ratios, (std::vector<std::string>{"0,875", "7/8", "1,5"}));
+}
+
+TEST_F(CalculatorRun, ExitStatusTellsWhatHappened) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string err;      // expected start of standard error
+    std::string out;
+  };
+  const Case cases[] = {
+      {{"--gears", kEight, "--method", "two", "1,5/2"}, 2,
+       "Ошибка ввода! Это не число!\nРазделитель для обыкновенной дроби - /.\n", ""},
+      {{"--gears", kEight, "--method", "two", "5/"}, 3, "'' is not a valid integer value.\n", ""},
+      {{"--gears", kEight, "--method", "two", "5/0"}, 3, "Floating point division by zero.\n", ""},
+      {{"--gears", kSeven, "0,5"}, 3, "'' is not a valid integer value.\n", ""},
+      {{"--gears", "40,300,40", "--sum", "80", "1"}, 2,
+       "Ошибка ввода!\nЧисло зубьев шестерни должно быть целым числом от 10 до 250.\n",
+       "1\t40\t40\tнет\tнет\t1\t0\n"},
+      {{"--gears", "", "1"}, 2, "Неверное количество шестерен (<1 или >1000).\n", ""},
+      // One bad ratio does not stop the others; the error report outweighs the warning.
+      {{"--gears", kEight, "--method", "two", "x", "5/", "7/8"}, 3, "Ошибка ввода!", "7/8\t40\t56\t55\t45\t0,873015873015873\t0,00198412698412698\n"},
+      {{"--gears", kEight, "--method", "three", "1"}, 64, "shesteran-calc: --method", ""},
+      {{"--gears", kEight, "--set", "x.pmz", "1"}, 64, "shesteran-calc:", ""},
+      {{"--gears", kEight}, 64, "shesteran-calc: no ratio", ""},
+      {{"--gears", kEight, "--first", "abc", "1"}, 64, "shesteran-calc: Точность расчета введена некорректно.", ""},
+      {{"--bogus"}, 64, "shesteran-calc: unknown option --bogus\nusage:", ""},
+      {{"--set", "missing.pmz", "1"}, 3, "File not found.\n", ""},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Calc(c.args);
+    EXPECT_EQ(run.status, c.status) << c.err;
+    EXPECT_EQ(run.err.substr(0, c.err.size()), c.err);
+    EXPECT_EQ(run.out, c.out);
+  }
+}
+
+TEST_F(CalculatorRun, GearSetFileSuppliesGearsAndSum) {
+  // Windows-1251: "Токарный" as the machine model.
+  WriteAll(dir_ / "lathe.pmz",
+           "\xD2\xEE\xEA\xE0\xF0\xED\xFB\xE9\r\nT\r\n80\r\n020\r\n025\r\n030\r\n040\r\n050\r\n060\r\n075\r\n");
+  Outcome run = Calc({"--set", "lathe.pmz", "0,5"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "0,5\t30\t50\tнет\tнет\t0,6\t0,1\n");
+  run = Calc({"--set", "lathe.pmz", "--sum", "100", "1"});
+  EXPECT_EQ(run.out, "1\t40\t60\tнет\tнет\t0,666666666666667\t0,333333333333333\n");
+}
+
+TEST_F(CalculatorRun, SettingsFileIsReadLikeTheProgramDoes) {
+  const std::string firstWithin = "90\r\n100\r\n120\r\n150\r\n0,2\r\n0,2\r\n2,8\r\n2,8\r\n20\r\n20\r\n0,05\r\n1\r\n1\r\n";
+  WriteAll(dir_ / "other.cfg", firstWithin);
+  Outcome run = Calc({"--gears", kEight, "--method", "two", "--config", "other.cfg", "0,875"});
+  EXPECT_EQ(run.out.substr(0, 18), "0,875\t40\t55\t56\t45\t");
+  // --best overrides the file's mode.
+  run = Calc({"--gears", kEight, "--method", "two", "--config", "other.cfg", "--best", "0,875"});
+  EXPECT_EQ(run.out.substr(0, 18), "0,875\t40\t56\t55\t45\t");
+  // Without --config the current directory's rdq_pm.cfg counts, as in the program.
+  WriteAll(dir_ / "rdq_pm.cfg", firstWithin);
+  run = Calc({"--gears", kEight, "--method", "two", "0,875"});
+  EXPECT_EQ(run.out.substr(0, 18), "0,875\t40\t55\t56\t45\t");
+  // A settings file that fails part-way is reported; the calculation goes on.
+  WriteAll(dir_ / "short.cfg", "90\r\n100\r\n");
+  run = Calc({"--gears", kEight, "--method", "two", "--config", "short.cfg", "0,875"});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err, "'' is not a valid integer value.\n");
+  EXPECT_EQ(run.out.substr(0, 18), "0,875\t40\t56\t55\t45\t");
+}
+
+TEST_F(CalculatorRun, JsonLines) {
+  const Outcome run = Calc({"--gears", kEight, "--method", "two", "--json", "0,875", "--first", "0", "1"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "{\"ratio\":\"0,875\",\"a\":\"-\",\"b\":\"-\",\"c\":\"-\",\"d\":\"-\",\"obtained\":\"Таких колес нет\","
+            "\"error\":\"-\",\"found\":false}\n"
+            "{\"ratio\":\"1\",\"a\":\"-\",\"b\":\"-\",\"c\":\"-\",\"d\":\"-\",\"obtained\":\"Таких колес нет\","
+            "\"error\":\"-\",\"found\":false}\n");
+  const Outcome found = Calc({"--gears", kEight, "--method", "two", "--json", "0,875"});
+  EXPECT_EQ(found.out,
+            "{\"ratio\":\"0,875\",\"a\":\"40\",\"b\":\"56\",\"c\":\"55\",\"d\":\"45\",\"obtained\":"
+            "\"0,873015873015873\",\"error\":\"0,00198412698412698\",\"found\":true}\n");
+}
+
+TEST_F(CalculatorRun, HelpAndVersion) {
+  Outcome run = Calc({"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("usage: shesteran-calc", 0), 0u);
+  run = Calc({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "shesteran-calc 2.0\n");
+}
+
+}  // namespace
