@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWindow>
 
 #include "core/elapsed_text.h"
 #include "dialogs.h"
@@ -27,8 +28,7 @@ void MainCalcView::BeginRun() {
   if (!form_.progress_) form_.progress_ = new TForm3(&form_);
   progress_ = form_.progress_;
   progress_->SetPosition(0);
-  progress_->show();
-  progress_->raise();
+  progress_->show();  // hidden between runs, so it is mapped in front
   progress_->activateWindow();
   progress_->repaint();
 }
@@ -42,7 +42,9 @@ void MainCalcView::EndRun(bool beep) {
   form_.setWindowTitle(form_.savedCaption_);
   if (progress_) progress_->BitBtn1Click();
   if (beep) dialogs_.Beep();
-  form_.activateWindow();
+  // activateWindow() would do nothing here: a window counts as active while
+  // its own progress window has the focus.
+  if (QWindow* window = form_.windowHandle()) window->requestActivate();
   busy_.reset();
 }
 

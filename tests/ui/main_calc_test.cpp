@@ -48,7 +48,7 @@ class MainCalcTest : public QObject {
     QCOMPARE(f->Results(), (QStringList{"40", "56", "55", "45", "0,873015873015873", "0,00198412698412698"}));
     QCOMPARE(f->Edit("Edit5")->text(), QStringLiteral("0,875"));
     QCOMPARE(f->dialogs.Count("beep"), 1);
-    QVERIFY(form.isActiveWindow());
+    QTRY_VERIFY(form.isActiveWindow());
     VerifyClosingSteps();
 
     // SHESTERAN_SCREENSHOT=<file.png> keeps a picture of the window.

@@ -108,7 +108,7 @@ class MainFilesTest : public QObject {
 
   void saveAsWritesTheFieldsAndNamesTheWindow() {
     TForm1& form = f->Start();
-    f->Type("Edit3", "Токарный 1К62");
+    f->Edit("Edit3")->setText("Токарный 1К62");
     f->Type("Edit2", "120");
     f->AddGears({"25", "100", "20"});
     f->dialogs.nextFileNames = {f->Path("lathe")};
@@ -196,19 +196,24 @@ class MainFilesTest : public QObject {
   void theAboutBoxIsCreatedOnceAndOpensItsLinks() {
     TForm1& form = f->Start();
     TAboutBox* first = nullptr;
+    QString caption, focused;
     QTimer::singleShot(0, &form, [&] {
       first = form.findChild<TAboutBox*>();
-      QVERIFY(first && first->isVisible());
-      QCOMPARE(first->windowTitle(), QStringLiteral("О программе"));
-      QCOMPARE(QApplication::focusWidget(), first->findChild<QPushButton*>("OKButton"));
+      if (!first) return;
+      if (QWidget* widget = first->focusWidget()) focused = widget->objectName();
+      caption = first->windowTitle();
       for (const char* link : {"Label1", "Label2"}) {
         QLabel* label = first->findChild<QLabel*>(link);
         QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, label->height() / 2));
       }
       QTest::mouseClick(first->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+      if (first->isVisible()) first->reject();  // never leave the box open
     });
     f->Action("N4")->trigger();
     QVERIFY(first && !first->isVisible());
+    QCOMPARE(caption, QStringLiteral("О программе"));
+    QCOMPARE(focused, QStringLiteral("OKButton"));
+    QCOMPARE(first->result(), int(QDialog::Accepted));
     QCOMPARE(f->dialogs.Count("document"), 2);
     QCOMPARE(f->dialogs.shown.at(0).text, QStringLiteral("rdq_e.url"));
     QCOMPARE(f->dialogs.shown.at(1).text, QStringLiteral("rdq.url"));
@@ -217,6 +222,7 @@ class MainFilesTest : public QObject {
     f->Action("N4")->trigger();
     QCOMPARE(form.findChildren<TAboutBox*>().size(), 1);
     QCOMPARE(form.findChild<TAboutBox*>(), first);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Шестеран - [new]"));
   }
 
   void programFiltersBecomeQtFilters_data() {

@@ -83,7 +83,10 @@ class MainWindowTest : public QObject {
     f->Type("Edit1", "30");
     f->Type("Edit2", "80");
     f->Type("Edit5", "0.5");
-    if (field == "Edit5" && key == Qt::Key_Escape) QTest::keyClick(f->Edit("Edit5"), Qt::Key_Return);
+    if (field == "Edit5" && key == Qt::Key_Escape) {
+      QTest::keyClick(f->Edit("Edit5"), Qt::Key_Return);
+      QTRY_COMPARE(QApplication::focusWidget(), f->Edit("Edit5"));  // the focus comes back after the run
+    }
 
     QLineEdit* edit = f->Edit(field.toLatin1().constData());
     edit->setFocus();
