@@ -1,9 +1,26 @@
 #!/usr/bin/env bash
-# Builds the program and starts it.
+# Builds the program and starts it in the caller's current directory, where it
+# keeps its files (recent-file list, settings).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+here="$PWD"
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$repo"
 
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
-exec build/cli/shesteran-demo
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  cat >&2 <<TEXT
+Шестеран is a windowed program, and no display is available here
+(neither DISPLAY nor WAYLAND_DISPLAY is set), so its window cannot open.
+
+The same calculation runs without a window in the command-line calculator:
+
+    $repo/build/cli/shesteran-calc --help
+    $repo/build/cli/shesteran-calc --gears 24,32,40,45,55,56,65,96 --method two 0,875
+TEXT
+  exit 1
+fi
+cd "$here"
+exec "$repo/build/app/shesteran"
