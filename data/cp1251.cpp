@@ -1,7 +1,8 @@
 #include "cp1251.h"
 
 #include <array>
-#include <cstdint>
+
+#include "utf8.h"
 
 namespace shesteran {
 namespace {
@@ -33,47 +34,6 @@ char ByteOfChar(char32_t c) {
   return '?';
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// Decodes the UTF-8 sequence at `pos` and moves past it; a malformed sequence
-// yields no character and moves past its first byte only.
-bool NextChar(std::string_view text, std::size_t& pos, char32_t& c) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-  if (length == 0 || pos + length > text.size()) {
-    ++pos;
-    return false;
-  }
-  char32_t value = length == 1 ? lead : lead & (0x7F >> length);
-  for (int i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[pos + i]);
-    if ((next & 0xC0) != 0x80) {
-      ++pos;
-      return false;
-    }
-    value = (value << 6) | (next & 0x3F);
-  }
-  constexpr std::array<char32_t, 5> kSmallest = {0, 0, 0x80, 0x800, 0x10000};
-  if (value < kSmallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-    ++pos;
-    return false;
-  }
-  pos += length;
-  c = value;
-  return true;
-}
-
 }  // namespace
 
 std::string DecodeCp1251(std::string_view bytes) {
@@ -88,7 +48,7 @@ std::string EncodeCp1251(std::string_view utf8) {
   out.reserve(utf8.size());
   for (std::size_t pos = 0; pos < utf8.size();) {
     char32_t c = 0;
-    out += NextChar(utf8, pos, c) ? ByteOfChar(c) : '?';
+    out += NextUtf8Char(utf8, pos, c) ? ByteOfChar(c) : '?';
   }
   return out;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "utf8.h"
+
 namespace shesteran {
 namespace {
 
@@ -9,18 +11,8 @@ namespace {
 // and Cyrillic, the letters the program's files can hold). A byte that starts
 // no well-formed sequence stands for itself.
 char32_t NextFolded(std::string_view text, std::size_t& pos) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  char32_t c = lead;
-  std::size_t length = 1;
-  if ((lead >> 5) == 0x6 && pos + 1 < text.size()) {
-    c = ((lead & 0x1F) << 6) | (static_cast<unsigned char>(text[pos + 1]) & 0x3F);
-    length = 2;
-  } else if ((lead >> 4) == 0xE && pos + 2 < text.size()) {
-    c = ((lead & 0x0F) << 12) | ((static_cast<unsigned char>(text[pos + 1]) & 0x3F) << 6) |
-        (static_cast<unsigned char>(text[pos + 2]) & 0x3F);
-    length = 3;
-  }
-  pos += length;
+  char32_t c = static_cast<unsigned char>(text[pos]);
+  NextUtf8Char(text, pos, c);
   if (c >= 'A' && c <= 'Z') return c + ('a' - 'A');
   if (c >= 0x0410 && c <= 0x042F) return c + 0x20;  // А..Я
   if (c >= 0x0400 && c <= 0x040F) return c + 0x50;  // Ё, Ђ..Џ
