@@ -3,10 +3,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 #include "dialogs.h"
+#include "main_centred.h"
 #include "main_program_icon.h"
 
 namespace shesteran {
@@ -88,7 +88,7 @@ TAboutBox::TAboutBox(Dialogs& dialogs, QWidget* owner)
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  CentreOnScreen(*this);
   OKButton->setFocus();
   QDialog::showEvent(event);
 }

@@ -1,7 +1,5 @@
 #include "dialogs.h"
 
-#include <QGuiApplication>
-
 #include "core/errors.h"
 
 namespace shesteran {
@@ -10,8 +8,20 @@ void ReportError(Dialogs& dialogs, QWidget* parent, const ProgramError& error) {
   dialogs.ErrorReport(parent, ApplicationTitle().left(63), QString::fromStdString(error.what()) + ".");
 }
 
-QString ApplicationTitle() { return QGuiApplication::applicationDisplayName(); }
+namespace {
 
-void SetApplicationTitle(const QString& title) { QGuiApplication::setApplicationDisplayName(title); }
+// Not Qt's application display name: on X11 Qt appends that to the title of
+// every other window ("Warning — Шестеран - [new]"). The minimised program is
+// shown under its main window's caption, which always carries the same text.
+QString& Title() {
+  static QString title;
+  return title;
+}
+
+}  // namespace
+
+QString ApplicationTitle() { return Title(); }
+
+void SetApplicationTitle(const QString& title) { Title() = title; }
 
 }  // namespace shesteran

@@ -38,8 +38,8 @@ void MainCalcView::ShowResultTexts(const ResultTexts& texts, bool withCD) {
 }
 
 void MainCalcView::EndRun(bool beep) {
-  SetApplicationTitle(form_.savedCaption_);
   form_.setWindowTitle(form_.savedCaption_);
+  SetApplicationTitle(form_.savedCaption_);
   if (progress_) progress_->BitBtn1Click();
   if (beep) dialogs_.Beep();
   // activateWindow() would do nothing here: a window counts as active while
@@ -90,8 +90,8 @@ void MainCalcView::Repaint() {
     stepShown_ = true;
     progress_->SetPosition(step_);
     const QString caption = Text(StepCaption(form_.savedCaption_.toStdString(), step_, max_));
-    SetApplicationTitle(caption);
     form_.setWindowTitle(caption);
+    SetApplicationTitle(caption);
   }
   progress_->SetElapsedText(Text(ElapsedText(Clock::now() - start_)));
 }

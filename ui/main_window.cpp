@@ -8,12 +8,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QScreen>
 
 #include "about_box.h"
 #include "core/errors.h"
 #include "dialogs.h"
 #include "gear_list_model.h"
+#include "main_centred.h"
 #include "main_program_icon.h"
 #include "progress_window.h"
 
@@ -57,7 +57,7 @@ void TForm1::FormClose() {
 void TForm1::showEvent(QShowEvent* event) {
   if (!centred_) {
     centred_ = true;
-    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
   }
   QMainWindow::showEvent(event);
 }

@@ -20,9 +20,8 @@ std::string FromControl(const QLineEdit* edit) { return CutText(edit->text().toS
 
 void TForm1::SetDocumentCaption(const QString& caption) {
   savedCaption_ = QString::fromStdString(CutText(caption.toStdString()));
-  // The title first: a window title that ends with it is shown without a suffix.
-  SetApplicationTitle(caption);
   setWindowTitle(caption);
+  SetApplicationTitle(caption);
 }
 
 void TForm1::TakeGearSetFields() {

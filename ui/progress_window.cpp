@@ -1,5 +1,7 @@
 #include "progress_window.h"
 
+#include "main_centred.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -64,6 +66,11 @@ bool TForm3::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) FormActivate();
   if (event->type() == QEvent::WindowDeactivate) FormDeactivate();
   return QDialog::event(event);
+}
+
+void TForm3::showEvent(QShowEvent* event) {
+  CentreOnScreen(*this);
+  QDialog::showEvent(event);
 }
 
 void TForm3::FormActivate() { keepFocus_ = true; }

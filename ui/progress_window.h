@@ -34,6 +34,7 @@ class TForm3 : public QDialog {
 
  protected:
   bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void FormActivate();
