@@ -6,11 +6,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "data/config_file.h"
 #include "data/gear_set.h"
 #include "data/recent_files.h"
 #include "main_fixture.h"
 #include "ui/about_box.h"
 #include "ui/qt_dialogs.h"
+#include "ui/settings_dialog.h"
 
 namespace shesteran::testing {
 
@@ -191,6 +193,21 @@ class MainFilesTest : public QObject {
     f->Action("N5")->trigger();
     QVERIFY(shown);
     QCOMPARE(form.windowTitle(), QStringLiteral("Шестеран - [new]"));
+  }
+
+  void theSettingsLoadedAtStartUpSteerTheCalculation() {
+    // SoundOption 0: no beep at the end of a run.
+    f->WriteLines(kConfigFileName, {"90", "100", "120", "150", "0,2", "0,2", "2,8", "2,8", "20", "20", "", "0", "0"});
+    TForm1& form = f->Start();
+    TForm2 settingsDialog(f->settings, f->dialogs);
+    form.SetSettingsDialog(&settingsDialog);
+    QCOMPARE(f->settings.SoundOption(), 0);
+    f->AddGears({"40", "60"});
+    f->Type("Edit2", "100");
+    f->Type("Edit5", "2/3");
+    QTest::mouseClick(f->Button("Button4"), Qt::LeftButton);
+    QCOMPARE(f->Text("Label8"), QStringLiteral("40"));
+    QCOMPARE(f->dialogs.Count("beep"), 0);
   }
 
   void theAboutBoxIsCreatedOnceAndOpensItsLinks() {
