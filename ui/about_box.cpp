@@ -67,7 +67,7 @@ TAboutBox::TAboutBox(Dialogs& dialogs, QWidget* owner)
   TextLabel(panel, "ProductName", QStringLiteral("Программа Шестерана"), {88, 16, 240, 24}, true);
   TextLabel(panel, "Version", QStringLiteral("Версия номер 2.0"), {88, 48, 240, 13}, false);
   TextLabel(panel, "Copyright",
-            QStringLiteral("Автор программы распространяет ее бесплатно: пользуйтесь на здоровье."),
+            QStringLiteral("Автор распространяет программу бесплатно."),
             {8, 80, 361, 40}, true);
   TextLabel(panel, "Comments",
             QStringLiteral("Программа рассчитывает гитары металлорежущих станков любого типа, как "
