@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace shesteran {
 
@@ -14,6 +15,7 @@ TwoPairEngine::TwoPairEngine(const std::vector<std::uint8_t>& teeth, const TwoPa
   next_[256] = 256;
   for (int v = 255; v >= 0; --v) next_[v] = count_[v] > 0 ? v : next_[v + 1];
   for (int v = 1; v < 256; ++v) prev_[v] = count_[v] > 0 ? v : prev_[v - 1];
+  for (int v = 1; v < 256; ++v) rank_[v] = rank_[v - 1] + (count_[v] > 0);
 
   quotients_.assign(256 * 256, 0.0L);
   for (int c = next_[1]; c < 256; c = next_[c + 1]) {
@@ -26,6 +28,9 @@ TwoPairEngine::TwoPairEngine(const std::vector<std::uint8_t>& teeth, const TwoPa
     ratioLo_[c] = lo;
     ratioHi_[c] = hi;
   }
+  std::vector<int> present;
+  for (int c = next_[1]; c < 256; c = next_[c + 1]) present.push_back(c);
+  fractions_.emplace(present, limits_.sumCDMin, limits_.sumCDMax, quotients_.data(), ratioLo_, ratioHi_);
 }
 
 bool TwoPairEngine::SearchPair(int a, int b, long double ab) {
@@ -35,11 +40,92 @@ bool TwoPairEngine::SearchPair(int a, int b, long double ab) {
   return false;
 }
 
+void TwoPairEngine::SearchBest(const Pair& p) {
+  if (recorded_.a != 0) {
+    if (!(LeastError(p) < recordedError_)) return;
+    const auto [first, last] = Window(p, recordedError_);
+    if (WindowIsCheaper(p, last - first)) {
+      const Choice choice = PickFromWindow(p, first, last, recordedError_);
+      if (choice.c != 0) {
+        Record(p, choice.c, choice.d);
+        recordedError_ = choice.error;
+      }
+      return;
+    }
+  }
+  SweepBest(p);
+}
+
+bool TwoPairEngine::SearchFirst(const Pair& p) {
+  // No error is below an accuracy of 0 or less.
+  if (!(accuracy_ > 0) || !(LeastError(p) < accuracy_)) return false;
+  const auto [first, last] = Window(p, accuracy_);
+  if (!WindowIsCheaper(p, last - first)) return SweepFirst(p);
+  const Choice choice = PickFromWindow(p, first, last, accuracy_);
+  if (choice.c == 0) return false;
+  Record(p, choice.c, choice.d);
+  return true;
+}
+
+// The ratio grows with C/D, so the smallest and the largest quotient of the
+// table bound the error of every train with this A and B; this settles a
+// target far outside the trains' reach at once.
+long double TwoPairEngine::LeastError(const Pair& p) const {
+  const std::vector<Fraction>& f = fractions_->Entries();
+  if (f.empty()) return std::numeric_limits<long double>::infinity();
+  const long double least = p.ab * Row(f.front().c)[f.front().d];
+  const long double most = p.ab * Row(f.back().c)[f.back().d];
+  if (most <= target_) return target_ - most;
+  if (least >= target_) return least - target_;
+  return 0;
+}
+
+// A window entry costs about half a step of the walk over C.
+bool TwoPairEngine::WindowIsCheaper(const Pair& p, std::size_t entries) const {
+  const int cMax = std::clamp(p.a + p.b - limits_.k1, 0, 255);
+  return entries <= 2 * static_cast<std::size_t>(rank_[cMax]);
+}
+
+std::pair<std::size_t, std::size_t> TwoPairEngine::Window(const Pair& p, long double bound) const {
+  constexpr long double m = 0x1p-50L;
+  const long double reach = bound * (1 + m) + std::fabs(target_) * m;
+  const long double lo = (target_ - reach) / p.ab, hi = (target_ + reach) / p.ab;
+  return fractions_->Within(lo - std::fabs(lo) * m, hi + std::fabs(hi) * m);
+}
+
+TwoPairEngine::Choice TwoPairEngine::PickFromWindow(const Pair& p, std::size_t first, std::size_t last,
+                                                    long double bound) const {
+  const std::vector<Fraction>& f = fractions_->Entries();
+  Choice choice;
+  auto earlier = [&](int c, int d) { return c < choice.c || (c == choice.c && d > choice.d); };
+  for (std::size_t k = first; k < last;) {
+    // A run of equal quotients gives one error; its entries come by ascending C.
+    std::size_t end = k + 1;
+    while (end < last && f[end].key == f[k].key) ++end;
+    const long double e = ErrorAt(p, Row(f[k].c), f[k].d);
+    if (e < bound && (choice.c == 0 || firstWithin_ || e <= choice.error)) {
+      for (std::size_t q = k; q < end; ++q) {
+        if (!Admits(p, f[q].c, f[q].d)) continue;
+        if (choice.c == 0 || (!firstWithin_ && e < choice.error) || earlier(f[q].c, f[q].d))
+          choice = {f[q].c, f[q].d, e};
+        break;
+      }
+    }
+    k = end;
+  }
+  return choice;
+}
+
+bool TwoPairEngine::Admits(const Pair& p, int c, int d) const {
+  return c <= p.a + p.b - limits_.k1 && c + d >= p.b + limits_.k2 && Available(c, p.a, p.b, 0) &&
+         Available(d, p.a, p.b, c);
+}
+
 // For one C the nest visits D downwards: first the D whose ratio is at most
 // the target (its error falling), then the rest (its error rising). Of equal
 // errors the first visited stays, so on the lower side the largest D of the
 // smallest error is the one recorded.
-void TwoPairEngine::SearchBest(const Pair& p) {
+void TwoPairEngine::SweepBest(const Pair& p) {
   const int cMax = std::min(255, p.a + p.b - limits_.k1);
   int crossing = 1;
   for (int c = next_[1]; c <= cMax; c = next_[c + 1]) {
@@ -65,7 +151,7 @@ void TwoPairEngine::SearchBest(const Pair& p) {
   }
 }
 
-bool TwoPairEngine::SearchFirst(const Pair& p) {
+bool TwoPairEngine::SweepFirst(const Pair& p) {
   const int cMax = std::min(255, p.a + p.b - limits_.k1);
   int crossing = 1;
   for (int c = next_[1]; c <= cMax; c = next_[c + 1]) {

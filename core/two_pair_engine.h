@@ -8,13 +8,18 @@
 // if the list holds it twice). Along the D loop C/D and the train's ratio only
 // grow, so for each C the error falls until the ratio passes the target and
 // rises after it: the two D next to that crossing decide what the nest records,
-// and a pointer that moves with C finds the crossing.
+// and a pointer that moves with C finds the crossing. Once an error bound is
+// known (the recorded error, or the accuracy), a table of all quotients C/D in
+// ascending order usually narrows the C and D worth a look to a handful.
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "search_result.h"
+#include "two_pair_fractions.h"
 
 namespace shesteran {
 
@@ -45,8 +50,28 @@ class TwoPairEngine {
     long double ab;
   };
 
+  // A C and D for the pair, and the error they give.
+  struct Choice {
+    int c = 0, d = 0;
+    long double error = 0;
+  };
+
   void SearchBest(const Pair& p);
   bool SearchFirst(const Pair& p);
+  void SweepBest(const Pair& p);
+  bool SweepFirst(const Pair& p);
+  // The table entries whose C/D could bring the ratio within `bound` of the
+  // target; a generous margin covers the rounding of the ratio and the error.
+  std::pair<std::size_t, std::size_t> Window(const Pair& p, long double bound) const;
+  bool WindowIsCheaper(const Pair& p, std::size_t entries) const;
+  // No train with this A and B misses the target by less.
+  long double LeastError(const Pair& p) const;
+  // Of the admitted entries in [first, last) with an error below `bound`: the
+  // earliest in the nest's order (first-within-accuracy mode), or the earliest
+  // of the smallest error (best-result mode). c = 0 when there is none.
+  Choice PickFromWindow(const Pair& p, std::size_t first, std::size_t last, long double bound) const;
+  // C and D meet the limits that depend on A and B, and have gears of their own.
+  bool Admits(const Pair& p, int c, int d) const;
   // The D range that C admits for B: sums, margin K2 and the C/D bounds.
   bool DRange(int b, int c, int& lo, int& hi) const;
   // Moves the crossing pointer to the smallest D whose ratio is not above
@@ -73,10 +98,12 @@ class TwoPairEngine {
   std::array<int, 256> count_{};  // gears of each tooth count
   std::array<int, 257> next_{};   // smallest present count >= x, 256 if none
   std::array<int, 256> prev_{};   // largest present count <= x, 0 if none
+  std::array<int, 256> rank_{};   // present counts <= x
   // C/D for every present C and every D of 1..255, as the nest forms it.
   std::vector<long double> quotients_;
   // The D whose quotient C/D lies within the C/D bounds, per C.
   std::array<int, 256> ratioLo_{}, ratioHi_{};
+  std::optional<FractionTable> fractions_;
 };
 
 }  // namespace shesteran

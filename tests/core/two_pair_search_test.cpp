@@ -111,13 +111,19 @@ TEST(TwoPairSearch, EveryLimitAdmitsItsBound) {
   }
 }
 
+CalcSettings Loose() {
+  CalcSettings s;
+  s.SetSumABMin(10), s.SetSumABMax(500), s.SetSumCDMin(10), s.SetSumCDMax(500);
+  s.SetRatioABMin("0,01"), s.SetRatioABMax("99"), s.SetRatioCDMin("0,01"), s.SetRatioCDMax("99");
+  s.SetK1(10), s.SetK2(10);
+  return s;
+}
+
 TEST(TwoPairSearch, OfEqualErrorsTheFirstVisitedStays) {
   // Only A = B = 50 passes, and C at most 60. For C = 60 the D loop meets
   // 80 (ratio 0,75) before 40 (ratio 1,5): both miss 1,125 by exactly 0,375.
-  CalcSettings s;
-  s.SetSumABMin(100), s.SetSumABMax(100), s.SetSumCDMin(10), s.SetSumCDMax(500);
-  s.SetRatioABMin("1"), s.SetRatioABMax("1"), s.SetRatioCDMin("0,01"), s.SetRatioCDMax("99");
-  s.SetK1(40), s.SetK2(10);
+  CalcSettings s = Loose();
+  s.SetSumABMin(100), s.SetSumABMax(100), s.SetRatioABMin("1"), s.SetRatioABMax("1"), s.SetK1(40);
   const std::vector<std::string> gears = {"040", "050", "050", "060", "080"};
   const ResultTexts first = {"50", "50", "60", "80", "0,75", "0,375"};
   struct Case {
@@ -135,6 +141,10 @@ TEST(TwoPairSearch, OfEqualErrorsTheFirstVisitedStays) {
     s.SetAccuracy(c.accuracy);
     EXPECT_EQ(Search(gears, "1,125", s), c.expected) << c.mode << " " << c.accuracy;
   }
+  // With A = 60, B = 12 the smallest error 1/16 comes twice, above the target
+  // with C = 15 and below it with C = 24, after other trains were recorded.
+  EXPECT_EQ(Search({"012", "015", "024", "040", "060", "075"}, "3,0625", Loose()),
+            (ResultTexts{"60", "12", "15", "24", "3,125", "0,0625"}));
 }
 
 TEST(TwoPairSearch, CancelShowsWhatWasRecordedByThen) {
