@@ -189,7 +189,7 @@ void TForm1::CreateMenu() {
   mifi0->setObjectName(QStringLiteral("mifi0"));
   mifi0->setVisible(false);
   for (int k = 1; k <= 3; ++k) {
-    QAction* item = Item(N1, "", QString());
+    QAction* item = N1->addAction(QString());
     item->setObjectName(QStringLiteral("mifi%1").arg(k));
     item->setVisible(false);
     connect(item, &QAction::triggered, this, [this, k] { mifiClick(k); });
