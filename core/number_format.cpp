@@ -46,7 +46,11 @@ Decimal RoundToPrecision(long double magnitude) {
 
 std::string Positional(const Decimal& d, char separator) {
   const int count = static_cast<int>(d.digits.size());
-  if (d.exponent <= 0) return "0" + std::string(1, separator) + std::string(-d.exponent, '0') + d.digits;
+  if (d.exponent <= 0) {
+    std::string text{'0', separator};
+    text.append(-d.exponent, '0');
+    return text + d.digits;
+  }
   if (count <= d.exponent) return d.digits + std::string(d.exponent - count, '0');
   return d.digits.substr(0, d.exponent) + separator + d.digits.substr(d.exponent);
 }
