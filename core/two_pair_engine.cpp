@@ -17,8 +17,11 @@ TwoPairEngine::TwoPairEngine(const std::vector<std::uint8_t>& teeth, const TwoPa
   for (int v = 1; v < 256; ++v) prev_[v] = count_[v] > 0 ? v : prev_[v - 1];
   for (int v = 1; v < 256; ++v) rank_[v] = rank_[v - 1] + (count_[v] > 0);
 
+  // C never exceeds SumABMax - K1 (exit C4); a row left out keeps the empty
+  // D range 0..0.
+  const int cLimit = std::clamp(limits_.sumABMax - limits_.k1, 0, 255);
   quotients_.assign(256 * 256, 0.0L);
-  for (int c = next_[1]; c < 256; c = next_[c + 1]) {
+  for (int c = next_[1]; c <= cLimit; c = next_[c + 1]) {
     long double* row = &quotients_[static_cast<std::size_t>(c) * 256];
     for (int d = 1; d < 256; ++d) row[d] = static_cast<long double>(c) / d;
     // C/D falls as D grows, so each bound cuts the D at one place.
@@ -121,57 +124,60 @@ bool TwoPairEngine::Admits(const Pair& p, int c, int d) const {
          Available(d, p.a, p.b, c);
 }
 
+// Walks C upwards as the nest does and hands each C that admits some D to
+// `visit`, with the D nearest the crossing on either side; stops when `visit`
+// returns true.
+template <typename Visit>
+bool TwoPairEngine::WalkC(const Pair& p, Visit visit) const {
+  const int cMax = std::min(255, p.a + p.b - limits_.k1);
+  int crossing = 1;
+  for (int c = next_[1]; c <= cMax; c = next_[c + 1]) {
+    CStep step{c, Row(c), 0, 0, 0, 0};
+    if (!Available(c, p.a, p.b, 0) || !DRange(p.b, c, step.lo, step.hi)) continue;
+    MoveCrossing(p, step.row, crossing);
+    step.below = SmallestAvailable(std::max(step.lo, crossing), step.hi, p.a, p.b, c);
+    step.above = LargestAvailable(step.lo, std::min(step.hi, crossing - 1), p.a, p.b, c);
+    if (visit(step)) return true;
+  }
+  return false;
+}
+
 // For one C the nest visits D downwards: first the D whose ratio is at most
 // the target (its error falling), then the rest (its error rising). Of equal
 // errors the first visited stays, so on the lower side the largest D of the
 // smallest error is the one recorded.
 void TwoPairEngine::SweepBest(const Pair& p) {
-  const int cMax = std::min(255, p.a + p.b - limits_.k1);
-  int crossing = 1;
-  for (int c = next_[1]; c <= cMax; c = next_[c + 1]) {
-    int lo, hi;
-    if (!Available(c, p.a, p.b, 0) || !DRange(p.b, c, lo, hi)) continue;
-    const long double* row = Row(c);
-    MoveCrossing(p, row, crossing);
-    const int below = SmallestAvailable(std::max(lo, crossing), hi, p.a, p.b, c);
-    const int above = LargestAvailable(lo, std::min(hi, crossing - 1), p.a, p.b, c);
-    const long double belowError = below != 0 ? ErrorAt(p, row, below) : 0;
-    const long double aboveError = above != 0 ? ErrorAt(p, row, above) : 0;
+  WalkC(p, [&](const CStep& s) {
+    const long double belowError = s.below != 0 ? ErrorAt(p, s.row, s.below) : 0;
+    const long double aboveError = s.above != 0 ? ErrorAt(p, s.row, s.above) : 0;
     const bool recorded = recorded_.a != 0;
-    if (below != 0 && (above == 0 || belowError <= aboveError)) {
-      if (recorded && !(belowError < recordedError_)) continue;
-      const int last = LastWithin(p, row, below, hi, belowError, false);
-      Record(p, c, LargestAvailable(below, last, p.a, p.b, c));
+    if (s.below != 0 && (s.above == 0 || belowError <= aboveError)) {
+      if (recorded && !(belowError < recordedError_)) return false;
+      const int last = LastWithin(p, s.row, s.below, s.hi, belowError, false);
+      Record(p, s.c, LargestAvailable(s.below, last, p.a, p.b, s.c));
       recordedError_ = belowError;
-    } else if (above != 0) {
-      if (recorded && !(aboveError < recordedError_)) continue;
-      Record(p, c, above);
+    } else if (s.above != 0) {
+      if (recorded && !(aboveError < recordedError_)) return false;
+      Record(p, s.c, s.above);
       recordedError_ = aboveError;
     }
-  }
+    return false;
+  });
 }
 
 bool TwoPairEngine::SweepFirst(const Pair& p) {
-  const int cMax = std::min(255, p.a + p.b - limits_.k1);
-  int crossing = 1;
-  for (int c = next_[1]; c <= cMax; c = next_[c + 1]) {
-    int lo, hi;
-    if (!Available(c, p.a, p.b, 0) || !DRange(p.b, c, lo, hi)) continue;
-    const long double* row = Row(c);
-    MoveCrossing(p, row, crossing);
-    const int below = SmallestAvailable(std::max(lo, crossing), hi, p.a, p.b, c);
-    if (below != 0 && ErrorAt(p, row, below) < accuracy_) {
-      const int last = LastWithin(p, row, below, hi, accuracy_, true);
-      Record(p, c, LargestAvailable(below, last, p.a, p.b, c));
+  return WalkC(p, [&](const CStep& s) {
+    if (s.below != 0 && ErrorAt(p, s.row, s.below) < accuracy_) {
+      const int last = LastWithin(p, s.row, s.below, s.hi, accuracy_, true);
+      Record(p, s.c, LargestAvailable(s.below, last, p.a, p.b, s.c));
       return true;
     }
-    const int above = LargestAvailable(lo, std::min(hi, crossing - 1), p.a, p.b, c);
-    if (above != 0 && ErrorAt(p, row, above) < accuracy_) {
-      Record(p, c, above);
+    if (s.above != 0 && ErrorAt(p, s.row, s.above) < accuracy_) {
+      Record(p, s.c, s.above);
       return true;
     }
-  }
-  return false;
+    return false;
+  });
 }
 
 bool TwoPairEngine::DRange(int b, int c, int& lo, int& hi) const {

@@ -56,8 +56,18 @@ class TwoPairEngine {
     long double error = 0;
   };
 
+  // One C of the walk: its D range and, 0 if none, the smallest available D
+  // whose ratio is not above the target and the largest one whose ratio is.
+  struct CStep {
+    int c;
+    const long double* row;
+    int lo, hi, below, above;
+  };
+
   void SearchBest(const Pair& p);
   bool SearchFirst(const Pair& p);
+  template <typename Visit>
+  bool WalkC(const Pair& p, Visit visit) const;
   void SweepBest(const Pair& p);
   bool SweepFirst(const Pair& p);
   // The table entries whose C/D could bring the ratio within `bound` of the
