@@ -38,8 +38,9 @@ std::vector<std::string> RandomGears(int count) {
   return gears;
 }
 
-// Best-result mode, or the first-within-accuracy mode with accuracy 0, where
-// nothing qualifies and the search runs to its end.
+// Best-result mode, or the first-within-accuracy mode with an accuracy that no
+// train meets (the best of 1000 gears with the wide limits misses the target
+// by 1,01E-7), so that the search runs to its end.
 CalcSettings Settings(bool wide, bool firstWithin) {
   CalcSettings s;
   if (wide) {
@@ -48,11 +49,12 @@ CalcSettings Settings(bool wide, bool firstWithin) {
     s.SetK1(10), s.SetK2(10);
   }
   s.SetSearchMode(firstWithin ? 1 : 0);
-  s.SetAccuracy("0");
+  s.SetAccuracy("0,0000001");
   return s;
 }
 
-constexpr const char* kRatio = "0,7371";
+// A target that no train meets exactly, so that the best error stays above 0.
+constexpr const char* kRatio = "1,2345678";
 
 template <bool kLiteral>
 void Run(benchmark::State& state, int count, bool wide, bool firstWithin) {
