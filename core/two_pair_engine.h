@@ -36,9 +36,10 @@ class TwoPairEngine {
   TwoPairEngine(const std::vector<std::uint8_t>& teeth, const TwoPairLimits& limits, long double target,
                 bool firstWithin, long double accuracy);
 
-  // Every C and D for the pair A, B (whose quotient A/B is `ab`), in the
-  // nest's order, against the combination recorded so far. Returns true when
-  // the first-within-accuracy mode has recorded its combination.
+  // Every C and D for the pair A, B (whose quotient A/B is `ab`, and which
+  // meets the A+B and A/B limits), in the nest's order, against the
+  // combination recorded so far. Returns true when the first-within-accuracy
+  // mode has recorded its combination.
   bool SearchPair(int a, int b, long double ab);
 
   // The combination recorded so far (all 0 while there is none).
