@@ -1,0 +1,107 @@
+// The fast two-pair search on fuzzed small gear lists, settings and ratios,
+// both modes, now and then cancelled: it records exactly what the plain loop
+// nest records, reports progress at the same points, and fails with the same
+// error when an input does not convert.
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/calc_settings.h"
+#include "core/errors.h"
+#include "core/two_pair_search.h"
+#include "fuzz_check.h"
+#include "search_input.h"
+#include "support/recording_sink.h"
+#include "support/reference_two_pair.h"
+
+using namespace shesteran;
+using namespace shesteran::fuzz;
+
+namespace {
+
+struct Outcome {
+  SearchResult result;
+  std::string error;
+  testing::RecordingSink sink;
+};
+
+CalcSettings Settings(FuzzInput& in) {
+  CalcSettings s;
+  // A little past each range, so that the clamping is exercised as well.
+  s.SetSearchMode(in.Int(-2, 2));
+  s.SetSumABMin(in.Int(5, 520));
+  s.SetSumABMax(in.Int(5, 520));
+  s.SetSumCDMin(in.Int(5, 520));
+  s.SetSumCDMax(in.Int(5, 520));
+  s.SetK1(in.Int(5, 260));
+  s.SetK2(in.Int(5, 260));
+  s.SetRatioABMin(DecimalText(in));
+  s.SetRatioABMax(DecimalText(in));
+  s.SetRatioCDMin(DecimalText(in));
+  s.SetRatioCDMax(DecimalText(in));
+  s.SetAccuracy(DecimalText(in));
+  return s;
+}
+
+// The case and both outcomes, for the report of a failed property.
+std::string Describe(const std::vector<std::string>& gears, const std::string& ratio, const CalcSettings& s,
+                     int cancelAfter, const Outcome& want, const Outcome& got) {
+  std::ostringstream out;
+  out << "ratio " << ratio << " mode " << s.SearchMode() << " accuracy '" << s.Accuracy() << "' cancel after "
+      << cancelAfter << "\n  gears";
+  for (const std::string& g : gears) out << " '" << g << "'";
+  out << "\n  sums " << s.SumABMin() << ".." << s.SumABMax() << ", " << s.SumCDMin() << ".." << s.SumCDMax()
+      << " ratios '" << s.RatioABMin() << "'..'" << s.RatioABMax() << "', '" << s.RatioCDMin() << "'..'"
+      << s.RatioCDMax() << "' K1 " << s.K1() << " K2 " << s.K2();
+  for (const Outcome* o : {&want, &got}) {
+    const SearchResult& r = o->result;
+    out << (o == &want ? "\n  nest   " : "\n  search ") << int(r.a) << ' ' << int(r.b) << ' ' << int(r.c) << ' '
+        << int(r.d) << " pending " << o->sink.pending << " steps " << o->sink.steps.size() << " error '" << o->error
+        << "'";
+  }
+  return out.str();
+}
+
+template <typename Search>
+void Run(Outcome& o, int cancelAfter, Search search) {
+  o.sink.keepLog = false;
+  o.sink.cancelAfterPending = cancelAfter;
+  try {
+    o.result = search(o.sink);
+  } catch (const ProgramError& e) {
+    o.error = e.what();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzInput in(data, size);
+  const CalcSettings settings = Settings(in);
+  const std::string ratio = RatioText(in);
+  const int cancelChoice = in.Byte();
+  const int cancelAfter = cancelChoice < 192 ? -1 : (cancelChoice - 192) * 7;
+  const std::vector<std::string> gears = GearEntries(in, 28);
+
+  Outcome want, got;
+  Run(want, cancelAfter, [&](testing::RecordingSink& sink) {
+    return testing::ReferenceTwoPair(gears, ratio, settings, sink);
+  });
+  Run(got, cancelAfter, [&](testing::RecordingSink& sink) { return SearchTwoPair(gears, ratio, settings, sink); });
+
+  const SearchResult &w = want.result, &g = got.result;
+  // The search polls once more at each A position, so a cancel may come one
+  // event earlier than in the nest; what both hand over must still agree.
+  const bool cancelled = cancelAfter >= 0 && want.sink.pending >= cancelAfter;
+  const char* failed = got.error != want.error ? "the search fails exactly when the nest does, with the same message"
+                       : g.a != w.a || g.b != w.b || g.c != w.c || g.d != w.d
+                           ? "the search records the gears the nest records"
+                       : g.target != w.target              ? "the search works against the requested value"
+                       : cancelled                         ? nullptr
+                       : got.sink.steps != want.sink.steps ? "progress steps fall at the same A positions"
+                       : got.sink.pending != want.sink.pending ? "pending events run as often as in the nest"
+                                                               : nullptr;
+  if (failed) Fail(std::string(failed) + "\n  " + Describe(gears, ratio, settings, cancelAfter, want, got));
+  return 0;
+}
