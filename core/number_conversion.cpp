@@ -22,12 +22,23 @@ int HexValue(char c) {
   return -1;
 }
 
+// The failed text as the message quotes it. A NUL character (a file line may
+// hold one) would end the message where it stands, so it shows as U+FFFD.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "'";
+  for (char c : text) {
+    if (c == '\0') quoted += "\xEF\xBF\xBD";
+    else quoted += c;
+  }
+  return quoted + "'";
+}
+
 [[noreturn]] void FailInteger(std::string_view text) {
-  throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+  throw ConversionError(Quoted(text) + " is not a valid integer value");
 }
 
 [[noreturn]] void FailFloat(std::string_view text) {
-  throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+  throw ConversionError(Quoted(text) + " is not a valid floating point value");
 }
 
 // strtold in the "C" locale, so that the process locale cannot change the result.

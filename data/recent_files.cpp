@@ -36,8 +36,11 @@ void LoadRecentFiles(RecentFiles& files, const std::string& fileName) {
   std::size_t next = 0;
   for (int line = 0; line < 3; ++line) {
     std::string name = list.ReadLine();
+    // A name with a NUL character names no file: the system would look up only
+    // the part before it.
     std::error_code error;
-    if (std::filesystem::exists(name, error)) files.entries_[next++] = std::move(name);
+    if (name.find('\0') == std::string::npos && std::filesystem::exists(name, error))
+      files.entries_[next++] = std::move(name);
   }
 }
 
