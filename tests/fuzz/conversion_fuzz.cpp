@@ -10,7 +10,7 @@
 #include <cstring>
 #include <locale.h>
 #include <optional>
-#include <regex>
+#include <string_view>
 #include <string>
 
 #include "core/errors.h"
@@ -23,13 +23,76 @@ using namespace shesteran::fuzz;
 
 namespace {
 
+constexpr std::string_view kDigits = "0123456789";
+constexpr std::string_view kHexDigits = "0123456789ABCDEFabcdef";
+
+// Reads a text against a grammar, part by part.
+struct Cursor {
+  std::string_view text;
+  std::size_t pos = 0;
+
+  bool Eat(std::string_view set) {
+    if (pos == text.size() || set.find(text[pos]) == std::string_view::npos) return false;
+    ++pos;
+    return true;
+  }
+  std::size_t Many(std::string_view set) {
+    std::size_t n = 0;
+    while (Eat(set)) ++n;
+    return n;
+  }
+  bool AtEnd() const { return pos == text.size(); }
+};
+
+// Blanks, a sign, then "$" and hexadecimal digits or decimal digits, and nothing else.
+bool IsWholeNumber(std::string_view text) {
+  Cursor c{text};
+  c.Many(" ");
+  c.Eat("+-");
+  const bool digits = c.Eat("$") ? c.Many(kHexDigits) > 0 : c.Many(kDigits) > 0;
+  return digits && c.AtEnd();
+}
+
+// Blanks, a sign, digits with a comma and more digits (digits or the comma at
+// least), an exponent, blanks.
+bool IsDecimal(std::string_view text) {
+  Cursor c{text};
+  c.Many(" ");
+  c.Eat("+-");
+  const std::size_t whole = c.Many(kDigits);
+  if (c.Eat(",")) c.Many(kDigits);
+  else if (whole == 0) return false;
+  if (c.Eat("eE")) {
+    c.Eat("+-");
+    if (c.Many(kDigits) == 0) return false;
+  }
+  c.Many(" ");
+  return c.AtEnd();
+}
+
+// What the general format may write: digits with a comma, or one digit 1..9,
+// more digits after a comma, and an exponent.
+bool IsGeneralFormat(std::string_view text) {
+  Cursor c{text};
+  c.Eat("-");
+  if (text.find('E') == std::string_view::npos) {
+    if (c.Many(kDigits) == 0) return false;
+    if (c.Eat(",") && c.Many(kDigits) == 0) return false;
+    return c.AtEnd();
+  }
+  if (!c.Eat("123456789")) return false;
+  if (c.Eat(",") && c.Many(kDigits) == 0) return false;
+  if (!c.Eat("E")) return false;
+  c.Eat("-");
+  return c.Many(kDigits) > 0 && c.AtEnd();
+}
+
 // The whole number the text spells, or nothing when it spells none that fits
 // 32 bits.
 std::optional<std::int32_t> ReferenceWhole(const std::string& text) {
-  static const std::regex grammar(R"(^ *([+-]?)(\$[0-9A-Fa-f]+|[0-9]+)$)");
-  std::smatch m;
-  if (!std::regex_match(text, m, grammar)) return std::nullopt;
-  const std::string digits = m[2].str();
+  if (!IsWholeNumber(text)) return std::nullopt;
+  const std::size_t start = text.find_first_not_of(" +-");
+  const std::string digits = text.substr(start);
   const bool hex = digits[0] == '$';
   const std::uint64_t cap = std::uint64_t{1} << 32;
   std::uint64_t magnitude = 0;
@@ -37,7 +100,7 @@ std::optional<std::int32_t> ReferenceWhole(const std::string& text) {
     const int digit = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
     magnitude = std::min(cap, magnitude * (hex ? 16 : 10) + digit);
   }
-  const bool negative = m[1] == "-";
+  const bool negative = text.find('-') != std::string::npos;
   if (magnitude > (negative ? cap / 2 : cap / 2 - 1)) return std::nullopt;
   return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
                                             : static_cast<std::int64_t>(magnitude));
@@ -46,9 +109,8 @@ std::optional<std::int32_t> ReferenceWhole(const std::string& text) {
 // The decimal the first 63 characters spell, infinite when it is too large, or
 // nothing when they spell none.
 std::optional<long double> ReferenceDecimal(const std::string& text) {
-  static const std::regex grammar(R"(^ *[+-]?([0-9]+(,[0-9]*)?|,[0-9]*)([eE][+-]?[0-9]+)? *$)");
   std::string window = text.substr(0, 63);
-  if (!std::regex_match(window, grammar)) return std::nullopt;
+  if (!IsDecimal(window)) return std::nullopt;
   std::replace(window.begin(), window.end(), ',', '.');
   const bool negative = window.find('-') != std::string::npos;
   if (window.find_first_of("0123456789") == std::string::npos) return negative ? -0.0L : 0.0L;
@@ -86,8 +148,7 @@ void CheckWhole(const std::string& text, std::int32_t min, std::int32_t max) {
 // exponents -3..15, and reads back as a decimal.
 void CheckFormat(long double value) {
   const std::string text = FormatGeneral(value);
-  static const std::regex shape(R"(^-?([0-9]+(,[0-9]+)?|[1-9](,[0-9]+)?E-?[0-9]+)$)");
-  Check(std::regex_match(text, shape), "the general format writes digits, a comma and an exponent");
+  Check(IsGeneralFormat(text), "the general format writes digits, a comma and an exponent");
   std::size_t digits = 0;
   for (char c : text.substr(0, text.find('E'))) digits += c >= '0' && c <= '9';
   long double back = 0;
