@@ -63,6 +63,18 @@ std::string Describe(const std::vector<std::string>& gears, const std::string& r
   return out.str();
 }
 
+// The first property that the two outcomes break, or nullptr.
+const char* BrokenProperty(const Outcome& want, const Outcome& got, bool cancelled) {
+  const SearchResult &w = want.result, &g = got.result;
+  if (got.error != want.error) return "the search fails exactly when the nest does, with the same message";
+  if (g.a != w.a || g.b != w.b || g.c != w.c || g.d != w.d) return "the search records the gears the nest records";
+  if (g.target != w.target) return "the search works against the requested value";
+  if (cancelled) return nullptr;
+  if (got.sink.steps != want.sink.steps) return "progress steps fall at the same A positions";
+  if (got.sink.pending != want.sink.pending) return "pending events run as often as in the nest";
+  return nullptr;
+}
+
 template <typename Search>
 void Run(Outcome& o, int cancelAfter, Search search) {
   o.sink.keepLog = false;
@@ -90,18 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   });
   Run(got, cancelAfter, [&](testing::RecordingSink& sink) { return SearchTwoPair(gears, ratio, settings, sink); });
 
-  const SearchResult &w = want.result, &g = got.result;
   // The search polls once more at each A position, so a cancel may come one
   // event earlier than in the nest; what both hand over must still agree.
   const bool cancelled = cancelAfter >= 0 && want.sink.pending >= cancelAfter;
-  const char* failed = got.error != want.error ? "the search fails exactly when the nest does, with the same message"
-                       : g.a != w.a || g.b != w.b || g.c != w.c || g.d != w.d
-                           ? "the search records the gears the nest records"
-                       : g.target != w.target              ? "the search works against the requested value"
-                       : cancelled                         ? nullptr
-                       : got.sink.steps != want.sink.steps ? "progress steps fall at the same A positions"
-                       : got.sink.pending != want.sink.pending ? "pending events run as often as in the nest"
-                                                               : nullptr;
+  const char* failed = BrokenProperty(want, got, cancelled);
   if (failed) Fail(std::string(failed) + "\n  " + Describe(gears, ratio, settings, cancelAfter, want, got));
   return 0;
 }
