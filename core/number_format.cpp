@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace shesteran {
 namespace {
@@ -16,16 +19,27 @@ struct Decimal {
   int exponent;
 };
 
+// Enough significant digits to print the binary value exactly: value is
+// m * 2^e with a 64-bit m, so its decimal expansion has at most the digits of
+// m * 5^-e (e < 0) or of m * 2^e (e >= 0).
+int ExactDigits(long double magnitude) {
+  int e = 0;
+  std::frexp(magnitude, &e);
+  const int binaryExponent = e - 64;
+  const long double digitsPerStep = binaryExponent < 0 ? 0.69897000433601880479L : 0.30102999566398119521L;
+  return 21 + static_cast<int>(std::ceil(std::abs(binaryExponent) * digitsPerStep));
+}
+
 Decimal RoundToPrecision(long double magnitude) {
-  // 21 significant digits are more than the 64-bit mantissa holds, so the
-  // sixteenth digit seen here is the value's own.
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.20Le", magnitude);
-  std::string digits;
-  const char* p = buffer;
-  for (; *p != 'e'; ++p)
-    if (*p != '.') digits += *p;
-  int exponent = std::atoi(p + 1) + 1;
+  // Rounding once from the exact expansion: a text printed with fewer digits
+  // has been rounded already and could carry into the sixteenth digit.
+  const int precision = ExactDigits(magnitude);
+  std::vector<char> buffer(static_cast<std::size_t>(precision) + 16);
+  std::snprintf(buffer.data(), buffer.size(), "%.*Le", precision - 1, magnitude);
+  // "d.ddd…e±x": the leading digit, then the first fifteen after the point.
+  const char* text = buffer.data();
+  std::string digits = text[0] + std::string(text + 2, kPrecision);
+  int exponent = std::atoi(std::strchr(text, 'e') + 1) + 1;
 
   const bool roundUp = digits[kPrecision] >= '5';
   digits.resize(kPrecision);
