@@ -15,6 +15,7 @@
 #include "gear_list_model.h"
 #include "main_gear_list_view.h"
 #include "main_window.h"
+#include "radio_tab_focus.h"
 
 namespace shesteran {
 namespace {
@@ -66,7 +67,8 @@ QLineEdit* Edit(QWidget* parent, const char* name, const char* text, QRect place
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, QRect place, const char* hint) {
   auto* button = Place(new QPushButton(QString::fromUtf8(caption), parent), name, place, hint);
-  button->setAutoDefault(false);
+  // A focused button takes Enter as a click, as in the dialogs.
+  button->setAutoDefault(true);
   return button;
 }
 
@@ -137,6 +139,7 @@ void TForm1::CreateCalculation(QWidget* panel) {
     methodItems_->addButton(item, i);
   }
   methodItems_->button(0)->setChecked(true);
+  KeepTabOnCheckedItem(methodItems_);
   connect(methodItems_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
     if (checked) RGMetodClick();
   });

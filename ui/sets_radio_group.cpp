@@ -4,6 +4,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "radio_tab_focus.h"
+
 namespace shesteran {
 namespace {
 
@@ -27,6 +29,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
                       kCaptionHeight + (i % rows) * rowHeight + (rowHeight - kItemHeight) / 2, width, kItemHeight);
     buttons_->addButton(item, i);
   }
+  KeepTabOnCheckedItem(buttons_);
   connect(buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
     if (checked) emit Click();
   });

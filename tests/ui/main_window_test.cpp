@@ -98,6 +98,54 @@ class MainWindowTest : public QObject {
     QCOMPARE(f->dialogs.Count("warning"), 0);
   }
 
+  void enterOnAFocusedButtonClicksIt_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("gears");
+    QTest::addColumn<QString>("gearA");
+    QTest::addColumn<QString>("ratioBox");
+    // Before the key: gears 020 050 060, Edit1 "30", Edit2 "80", Edit5 "0.5".
+    QTest::newRow("Добавить") << "Button1" << 4 << "-" << "0.5";
+    QTest::newRow("Удалить") << "Button2" << 2 << "-" << "0.5";
+    QTest::newRow("Очистить the list") << "Button3" << 0 << "-" << "0.5";
+    QTest::newRow("Вычислить") << "Button4" << 3 << "20" << "0,5";
+    QTest::newRow("Очистить the results") << "Button5" << 3 << "-" << "";
+  }
+
+  void enterOnAFocusedButtonClicksIt() {
+    QFETCH(QString, button);
+    QFETCH(int, gears);
+    QFETCH(QString, gearA);
+    QFETCH(QString, ratioBox);
+    TForm1& form = f->Start();
+    f->AddGears({"20", "50", "60"});
+    f->Type("Edit1", "30");
+    f->Type("Edit2", "80");
+    f->Type("Edit5", "0.5");
+    QPushButton* focused = f->Button(button.toLatin1().constData());
+    focused->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focused, Qt::Key_Return);
+    QCOMPARE(form.Gears().Count(), gears);
+    QCOMPARE(f->Text("Label8"), gearA);
+    QCOMPARE(f->Edit("Edit5")->text(), ratioBox);
+  }
+
+  void tabLandsOnTheSelectedMethod() {
+    f->Start();
+    QTest::mouseClick(MethodItem(1), Qt::LeftButton);
+    f->Button("Button3")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f->Button("Button3"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), MethodItem(1));
+    QTest::keyClick(MethodItem(1), Qt::Key_Left);  // arrows move between the items
+    QCOMPARE(QApplication::focusWidget(), MethodItem(0));
+    QVERIFY(MethodItem(0)->isChecked());
+
+    QTest::mouseClick(MethodItem(1), Qt::LeftButton);
+    f->Action("miNew")->trigger();  // item 0 selected in code, the focus elsewhere
+    f->Button("Button3")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f->Button("Button3"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), MethodItem(0));
+  }
+
   void addAndDeleteKeepTheListSortedAndSelectTheFirstEntry() {
     TForm1& form = f->Start();
     f->AddGears({"100", "20", "250", "10"});

@@ -111,6 +111,7 @@ class SettingsDialogTest : public QObject {
   void spinEditFocusLoss();
 
   void arrangement();
+  void tabLandsOnTheSelectedItem();
   void creationWithoutFileShowsDefaults();
   void creationLoadsFileAndReportsItsError();
   void placeAndFocusOfTheShowings();
@@ -225,6 +226,19 @@ void SettingsDialogTest::spinEditFocusLoss() {
   QTest::keyClick(f.Find("SpinEdit3"), Qt::Key_Tab);
   QVERIFY(!f.Spin("SpinEdit3")->hasFocus());
   QCOMPARE(f.Text("SpinEdit3"), left);
+}
+
+// Tab into a radio group lands on its selected item, so that Space there
+// changes nothing.
+void SettingsDialogTest::tabLandsOnTheSelectedItem() {
+  Form f;
+  QVERIFY(f.Open());
+  QCOMPARE(f.Group("RadioGroup1")->ItemIndex(), 1);
+  f.Find("SpinEdit6")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(f.Find("SpinEdit6"), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), f.Group("RadioGroup1")->Item(1));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  QCOMPARE(f.Group("RadioGroup1")->ItemIndex(), 1);
 }
 
 void SettingsDialogTest::arrangement() {
