@@ -15,6 +15,7 @@
 #include "gear_list_model.h"
 #include "main_gear_list_view.h"
 #include "main_window.h"
+#include "one_line_field.h"
 #include "radio_tab_focus.h"
 
 namespace shesteran {
@@ -62,7 +63,9 @@ QLabel* ValueLabel(QWidget* parent, const char* name, QRect place, Qt::Alignment
 }
 
 QLineEdit* Edit(QWidget* parent, const char* name, const char* text, QRect place, const char* hint) {
-  return Place(new QLineEdit(QString::fromUtf8(text), parent), name, place, hint);
+  QLineEdit* edit = Place(new QLineEdit(QString::fromUtf8(text), parent), name, place, hint);
+  KeepOnOneLine(edit);
+  return edit;
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, QRect place, const char* hint) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "ui/one_line_field.h"
 #include "ui/settings_dialog.h"
 #include "ui/sets_radio_group.h"
 #include "ui/spin_edit.h"
@@ -77,6 +78,8 @@ void TForm2::CreateControls() {
   // Beside the second item of the mode group, inside its area (280, 200 in the dialog).
   Edtochnost = Place(new QLineEdit(RadioGroup2), "Edtochnost", 280, 200 - 153, 153, 24);
   Edtochnost->setEnabled(false);
+
+  for (QLineEdit* field : {Edit5, Edit6, Edit7, Edit8, Edtochnost}) KeepOnOneLine(field);
 
   btSave = Place(new QPushButton("Сохранить", this), "btSave", 200, 240, 89, 33);
   BitBtn1 = Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this), "BitBtn1", 304,

@@ -1,6 +1,7 @@
 // The File and Help menus: Open, Save as, New, the recent files, start-up
 // and shut-down, the settings dialog and the About box.
 
+#include <QClipboard>
 #include <QDialog>
 #include <QRadioButton>
 #include <QTimer>
@@ -133,6 +134,39 @@ class MainFilesTest : public QObject {
     f->Action("miSave")->trigger();
     QCOMPARE(form.windowTitle(), QStringLiteral("Шестеран - [lathe]"));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+  }
+
+  // A pasted line break or Ctrl-Z would end the line (or the whole text) in
+  // the saved file; the fields hold blanks in their place.
+  void pastedControlCharactersDoNotBreakTheSavedFile_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("model");
+    QTest::newRow("CR LF") << "1К62\r\nцех 2" << "1К62  цех 2";
+    QTest::newRow("LF") << "1К62\nцех 2" << "1К62 цех 2";
+    QTest::newRow("Ctrl-Z") << QString("1К62") + QChar(26) + "цех 2" << "1К62 цех 2";
+  }
+
+  void pastedControlCharactersDoNotBreakTheSavedFile() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, model);
+    f->Start();
+    f->AddGears({"80", "40"});
+    f->Type("Edit2", "120");
+    QApplication::clipboard()->setText(pasted);
+    for (const char* field : {"Edit3", "Edit4"}) {
+      f->Edit(field)->setFocus();
+      f->Edit(field)->selectAll();
+      QTest::keySequence(f->Edit(field), QKeySequence::Paste);
+      QCOMPARE(f->Edit(field)->text(), model);
+    }
+    f->dialogs.nextFileNames = {f->Path("lathe.pmz")};
+    f->Action("miSave")->trigger();
+    GearSet saved;
+    LoadGearSet(f->Path("lathe.pmz").toStdString(), saved);
+    QCOMPARE(QString::fromStdString(saved.machineModel), model);
+    QCOMPARE(QString::fromStdString(saved.trainType), model);
+    QCOMPARE(QString::fromStdString(saved.meshingSum), QStringLiteral("120"));
+    QCOMPARE(saved.gears.Entries(), (std::vector<std::string>{"040", "080"}));
   }
 
   void newDropsTheGearSetButNotTheRecentFiles() {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -112,6 +113,7 @@ class SettingsDialogTest : public QObject {
 
   void arrangement();
   void tabLandsOnTheSelectedItem();
+  void pastedLineBreaksBecomeBlanks();
   void creationWithoutFileShowsDefaults();
   void creationLoadsFileAndReportsItsError();
   void placeAndFocusOfTheShowings();
@@ -239,6 +241,19 @@ void SettingsDialogTest::tabLandsOnTheSelectedItem() {
   QCOMPARE(QApplication::focusWidget(), f.Group("RadioGroup1")->Item(1));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   QCOMPARE(f.Group("RadioGroup1")->ItemIndex(), 1);
+}
+
+void SettingsDialogTest::pastedLineBreaksBecomeBlanks() {
+  Form f;
+  QVERIFY(f.Open());
+  f.Group("RadioGroup2")->SetItemIndex(1);  // the accuracy field takes input
+  QApplication::clipboard()->setText(QString("0,5\r\n") + QChar(26));
+  for (const char* name : {"Edit5", "Edit6", "Edit7", "Edit8", "Edtochnost"}) {
+    f.Edit(name)->setFocus();
+    f.Edit(name)->selectAll();
+    QTest::keySequence(f.Edit(name), QKeySequence::Paste);
+    QCOMPARE(f.Edit(name)->text(), QString("0,5   "));
+  }
 }
 
 void SettingsDialogTest::arrangement() {
