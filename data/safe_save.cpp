@@ -43,7 +43,8 @@ std::optional<struct stat> CheckReplaceable(const fs::path& target) {
 }
 
 // A temporary file of a fresh name beside `target`, created with the usual
-// permissions (0666 less the umask).
+// permissions (0666 less the umask); -1 with errno set when the folder takes
+// none.
 int CreateTemporary(const fs::path& target, std::string& name) {
   static unsigned counter = 0;
   const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
@@ -51,7 +52,7 @@ int CreateTemporary(const fs::path& target, std::string& name) {
     name = (directory / (".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp")).string();
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return fd;
-    if (errno != EEXIST || attempt == 100) ThrowFileError(errno);
+    if (errno != EEXIST || attempt == 100) return -1;
   }
 }
 
@@ -82,6 +83,52 @@ int FillTemporary(int fd, std::string_view bytes) {
   return error;
 }
 
+// The old content of an open file, for putting it back; nothing if it cannot
+// be read (a file the user may write but not read).
+std::optional<std::string> ReadBack(int fd) {
+  std::string content;
+  char chunk[65536];
+  for (off_t at = 0;;) {
+    const ssize_t got = ::pread(fd, chunk, sizeof chunk, at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) return content;
+    content.append(chunk, static_cast<std::size_t>(got));
+    at += got;
+  }
+}
+
+// Puts the old content back after a failed rewrite, as far as the system
+// lets it; its old blocks are still allocated, so this rarely fails.
+void Restore(int fd, const std::string& old) {
+  std::string_view rest = old;
+  for (off_t at = 0; !rest.empty();) {
+    const ssize_t written = ::pwrite(fd, rest.data(), rest.size(), at);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    rest.remove_prefix(static_cast<std::size_t>(written));
+    at += written;
+  }
+  (void)::ftruncate(fd, static_cast<off_t>(old.size()));
+  (void)::fsync(fd);
+}
+
+// A folder that takes no new file can still hold a file the user may write:
+// it is rewritten where it is, as editors do, and on a failure its old
+// content is written back.
+void RewriteInPlace(const fs::path& target, std::string_view bytes) {
+  int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0 && errno == EACCES) fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) ThrowFileError(errno);
+  const std::optional<std::string> old = ReadBack(fd);
+  int error = ::lseek(fd, 0, SEEK_SET) < 0 ? errno : WriteAll(fd, bytes);
+  if (error == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) error = errno;
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (error != 0 && old) Restore(fd, *old);
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) ThrowFileError(error);
+}
+
 }  // namespace
 
 void SaveFileWhole(const std::string& fileName, std::string_view bytes) {
@@ -89,6 +136,10 @@ void SaveFileWhole(const std::string& fileName, std::string_view bytes) {
   const std::optional<struct stat> old = CheckReplaceable(target);
   std::string temporary;
   const int fd = CreateTemporary(target, temporary);
+  if (fd < 0) {
+    if (old && (errno == EACCES || errno == EPERM)) return RewriteInPlace(target, bytes);
+    ThrowFileError(errno);
+  }
   KeepOwnerAndMode(fd, old);
   int error = FillTemporary(fd, bytes);
   if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;

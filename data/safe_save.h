@@ -16,7 +16,9 @@ namespace shesteran {
 // "File access denied" and is left as it is; a name that is a directory gives
 // "Invalid filename". Any failure throws a FileError, leaves the old file
 // unchanged and removes the temporary file. A replaced file keeps its
-// permissions.
+// permissions. Where the folder refuses the temporary file but the old file
+// may be written, the old file is rewritten in place instead; a failure then
+// writes its old content back as far as the system allows.
 void SaveFileWhole(const std::string& fileName, std::string_view bytes);
 
 // The system call that writes the temporary file. Tests put a failing one in

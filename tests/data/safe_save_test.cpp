@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <functional>
 
 #include "core/errors.h"
+#include "data/file_error.h"
 #include "failing_writes.h"
 #include "temp_dir.h"
 
@@ -86,6 +88,54 @@ TEST(SaveFileWhole, ASymbolicLinkKeepsPointingAtTheSavedFile) {
   SaveFileWhole(dir.Path("link.pmz"), "new");
   EXPECT_TRUE(fs::is_symlink(dir.Path("link.pmz")));
   EXPECT_EQ(dir.Read("real.pmz"), "new");
+}
+
+// A folder the user may not write to, holding a file the user may write:
+// `action` runs in a child process as that user, and its exit status is 0 or
+// the code of the FileError it raised.
+int InLockedFolder(const std::string& folder, const std::string& file, const std::function<void()>& action) {
+  constexpr uid_t kNobody = 65534;
+  const bool root = ::geteuid() == 0;
+  const fs::perms before = fs::status(folder).permissions();
+  if (root) {
+    EXPECT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);  // root would pass the folder's check
+  } else {
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  }
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (root && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(99);
+    try {
+      action();
+      ::_exit(0);
+    } catch (const FileError& e) {
+      ::_exit(e.Code());
+    }
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  fs::permissions(folder, before);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(SaveFileWhole, AFolderThatTakesNoNewFileHasTheFileRewrittenInPlace) {
+  TempDir dir;
+  fs::create_directory(dir.Path("locked"));
+  const std::string name = dir.Write("locked/a.pmz", "old content\r\n");
+  const std::string big(200000, 'n');
+  EXPECT_EQ(InLockedFolder(dir.Path("locked"), name, [&] {
+              FailingWrites full(70000, ENOSPC);
+              SaveFileWhole(name, big);
+            }),
+            kDiskFull);
+  EXPECT_EQ(dir.Read("locked/a.pmz"), "old content\r\n");  // written back after the failure
+
+  EXPECT_EQ(InLockedFolder(dir.Path("locked"), name, [&] { SaveFileWhole(name, "new"); }), 0);
+  EXPECT_EQ(dir.Read("locked/a.pmz"), "new");
+  EXPECT_EQ(InLockedFolder(dir.Path("locked"), name, [&] { SaveFileWhole(dir.Path("locked/b.pmz"), "new"); }),
+            kFileAccessDenied);  // a new file still needs the folder
+  for (const auto& entry : fs::directory_iterator(dir.Path("locked")))
+    EXPECT_EQ(entry.path().filename(), "a.pmz");
 }
 
 TEST(SaveFileWhole, NamesThatCannotBeSaved) {
