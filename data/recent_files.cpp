@@ -37,9 +37,9 @@ void LoadRecentFiles(RecentFiles& files, const std::string& fileName) {
   for (int line = 0; line < 3; ++line) {
     std::string name = list.ReadLine();
     // A name with a NUL character names no file: the system would look up only
-    // the part before it.
+    // the part before it. A folder or a device is no gear set either.
     std::error_code error;
-    if (name.find('\0') == std::string::npos && std::filesystem::exists(name, error))
+    if (name.find('\0') == std::string::npos && std::filesystem::is_regular_file(name, error))
       files.entries_[next++] = std::move(name);
   }
 }

@@ -30,7 +30,7 @@ class RecentFiles {
 };
 
 // Empties `files`, then fills it from the list file, skipping lines that name no
-// existing file. No list file: nothing else happens. A read failure throws a
+// existing regular file. No list file: nothing else happens. A read failure throws a
 // FileError; the entries taken before it stay.
 void LoadRecentFiles(RecentFiles& files, const std::string& fileName = kRecentFileName);
 

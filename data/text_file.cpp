@@ -1,6 +1,7 @@
 #include "text_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,12 +17,27 @@ namespace {
 constexpr char kCtrlZ = 26;
 constexpr std::size_t kBufferSize = 64 * 1024;
 
+// Only a regular file is read: a pipe or a device could block the open or
+// never end. Opening does not wait for a pipe's writer, and a directory gives
+// "Invalid filename", the rest "File access denied", as saving them does.
+int OpenRegularFile(const std::string& fileName) {
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) ThrowFileError(errno);
+  struct stat status {};
+  int error = ::fstat(fd, &status) != 0 ? errno : 0;
+  if (error == 0 && !S_ISREG(status.st_mode)) error = S_ISDIR(status.st_mode) ? EISDIR : EACCES;
+  if (error == 0 && ::fcntl(fd, F_SETFL, 0) != 0) error = errno;
+  if (error != 0) {
+    ::close(fd);
+    ThrowFileError(error);
+  }
+  return fd;
+}
+
 }  // namespace
 
 TextFileReader::TextFileReader(const std::string& fileName)
-    : fd_(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC)), buffer_(kBufferSize) {
-  if (fd_ < 0) ThrowFileError(errno);
-}
+    : fd_(OpenRegularFile(fileName)), buffer_(kBufferSize) {}
 
 TextFileReader::~TextFileReader() { ::close(fd_); }
 

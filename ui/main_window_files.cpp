@@ -111,7 +111,8 @@ void TForm1::UpdateRecentMenu() {
   const std::vector<std::string> captions = recent_.MenuCaptions();
   mifi0->setVisible(!captions.empty());
   for (std::size_t k = 0; k < std::size(mifi); ++k) {
-    if (k < captions.size()) mifi[k]->setText(QString::fromStdString(captions[k]));
+    // The caption as it stands: a "&" in the name is no access key.
+    if (k < captions.size()) mifi[k]->setText(QString::fromStdString(captions[k]).replace('&', "&&"));
     mifi[k]->setVisible(k < captions.size());
   }
 }

@@ -125,6 +125,7 @@ TEST_F(CalculatorRun, ExitStatusTellsWhatHappened) {
       {{"--gears", kEight, "--first", "abc", "1"}, 64, "shesteran-calc: Точность расчета введена некорректно.", ""},
       {{"--bogus"}, 64, "shesteran-calc: unknown option --bogus\nusage:", ""},
       {{"--set", "missing.pmz", "1"}, 3, "File not found.\n", ""},
+      {{"--set", "/dev/zero", "1"}, 3, "File access denied.\n", ""},  // no endless read
   };
   for (const Case& c : cases) {
     const Outcome run = Calc(c.args);

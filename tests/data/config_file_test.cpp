@@ -1,6 +1,7 @@
 #include "data/config_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -73,6 +74,20 @@ TEST(ConfigFile, NoFileChangesNothing) {
   CalcSettings settings;
   settings.SetK1(33);
   LoadConfigFile(settings, dir.Path("rdq_pm.cfg"));
+  EXPECT_EQ(settings.K1(), 33);
+}
+
+TEST(ConfigFile, APipeIsRefusedWithoutWaitingForAWriter) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.Path("rdq_pm.cfg").c_str(), 0600), 0);
+  CalcSettings settings;
+  settings.SetK1(33);
+  try {
+    LoadConfigFile(settings, dir.Path("rdq_pm.cfg"));
+    ADD_FAILURE() << "a pipe was loaded";
+  } catch (const FileError& e) {
+    EXPECT_STREQ(e.what(), "File access denied");
+  }
   EXPECT_EQ(settings.K1(), 33);
 }
 

@@ -1,6 +1,9 @@
 #include "data/gear_set.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "core/errors.h"
 #include "data/cp1251.h"
@@ -70,19 +73,34 @@ TEST(LoadGearSet, ManyGearsLoadCompletely) {
                              [](const std::string& a, const std::string& b) { return GearTextLess(a, b); }));
 }
 
-TEST(LoadGearSet, AMissingFileChangesNothing) {
+// A missing file, a folder, a pipe or a device: reported, nothing changed,
+// and no open or read that never returns.
+TEST(LoadGearSet, WhatIsNoGearSetFileChangesNothing) {
   TempDir dir;
-  GearSet set;
-  set.machineModel = "kept";
-  set.gears.Insert("100");
-  try {
-    LoadGearSet(dir.Path("gone.pmz"), set);
-    FAIL();
-  } catch (const FileError& e) {
-    EXPECT_STREQ(e.what(), "File not found");
+  std::filesystem::create_directory(dir.Path("folder.pmz"));
+  ASSERT_EQ(::mkfifo(dir.Path("pipe.pmz").c_str(), 0600), 0);
+  const struct {
+    std::string name;
+    const char* message;
+  } cases[] = {
+      {dir.Path("gone.pmz"), "File not found"},
+      {dir.Path("folder.pmz"), "Invalid filename"},
+      {dir.Path("pipe.pmz"), "File access denied"},
+      {"/dev/zero", "File access denied"},
+  };
+  for (const auto& c : cases) {
+    GearSet set;
+    set.machineModel = "kept";
+    set.gears.Insert("100");
+    try {
+      LoadGearSet(c.name, set);
+      ADD_FAILURE() << c.name << " loaded";
+    } catch (const FileError& e) {
+      EXPECT_STREQ(e.what(), c.message) << c.name;
+    }
+    EXPECT_EQ(set.machineModel, "kept");
+    EXPECT_EQ(set.gears.Entries(), Entries{"100"});
   }
-  EXPECT_EQ(set.machineModel, "kept");
-  EXPECT_EQ(set.gears.Entries(), Entries{"100"});
 }
 
 TEST(SaveGearSet, WritesTheFieldsAndGearsWithCrLf) {

@@ -55,6 +55,16 @@ TEST(LoadRecentFiles, SkipsNamesOfFilesThatAreGone) {
   EXPECT_EQ(files.MenuCaptions(), (std::vector<std::string>{"b.PMZ", "c.PMZ"}));
 }
 
+TEST(LoadRecentFiles, TakesOnlyRegularFiles) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.Path("folder"));
+  const std::string b = dir.Write("b.pmz", "");
+  const std::string list = dir.Write("rdq_pm.lrf", dir.Path("folder") + "\r\n/dev/null\r\n" + b + "\r\n");
+  RecentFiles files;
+  LoadRecentFiles(files, list);
+  EXPECT_EQ(files.Entries(), (Names{b, "", ""}));
+}
+
 TEST(LoadRecentFiles, ShortListsAndNoList) {
   TempDir dir;
   const std::string b = dir.Write("b.pmz", "");

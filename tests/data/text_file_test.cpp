@@ -1,6 +1,7 @@
 #include "data/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <vector>
 
@@ -71,9 +72,32 @@ TEST(TextFileReader, OpenAndReadFailuresAreFileErrors) {
     EXPECT_EQ(e.Code(), 2);
     EXPECT_STREQ(e.what(), "File not found");
   }
-  // A directory opens, but cannot be read.
-  TextFileReader reader(dir.Path(""));
-  EXPECT_THROW(reader.ReadLine(), FileError);
+}
+
+// Only regular files are read: a pipe without a writer would block the open,
+// a device like /dev/zero would never end.
+TEST(TextFileReader, RefusesWhatIsNoRegularFile) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.Path("pipe").c_str(), 0600), 0);
+  const struct {
+    std::string name;
+    int code;
+    const char* message;
+  } cases[] = {
+      {dir.Path(""), 3, "Invalid filename"},
+      {dir.Path("pipe"), 5, "File access denied"},
+      {"/dev/zero", 5, "File access denied"},
+      {"/dev/null", 5, "File access denied"},
+  };
+  for (const auto& c : cases) {
+    try {
+      TextFileReader reader(c.name);
+      ADD_FAILURE() << c.name << " was opened";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.Code(), c.code) << c.name;
+      EXPECT_STREQ(e.what(), c.message) << c.name;
+    }
+  }
 }
 
 TEST(TextFileBytes, CrLfAfterEveryLineEncodedAndCut) {

@@ -1,6 +1,6 @@
 // The recent-file list reader on any file content, in a directory that holds a
 // few gear-set files: the entries are the first three lines that name an
-// existing file, in file order, used entries first; they save and load again
+// existing regular file, in file order, used entries first; they save and load again
 // to the same entries; pushing names keeps the list in most-recent order.
 #include <sys/stat.h>
 
@@ -35,11 +35,11 @@ void MakeFiles() {
   std::filesystem::current_path(dir.Path());
 }
 
-// Whether the name is there, asked of the system directly. A text with a NUL
-// names nothing: the system would see only the part before it.
-bool NamesSomething(const std::string& name) {
+// Whether the name is a regular file, asked of the system directly. A text
+// with a NUL names nothing: the system would see only the part before it.
+bool IsRegularFile(const std::string& name) {
   struct stat st {};
-  return name.find('\0') == std::string::npos && ::stat(name.c_str(), &st) == 0;
+  return name.find('\0') == std::string::npos && ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 void CheckShape(const RecentFiles& files) {
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> lines = ReferenceLines(bytes);
   for (std::size_t i = 0; i < 3; ++i) {
     const std::string name = DecodeCp1251(LineAt(lines, i));
-    if (NamesSomething(name)) expected.push_back(name);
+    if (IsRegularFile(name)) expected.push_back(name);
   }
   expected.resize(3);
 
@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fail(std::string("a readable list loads without error, got: ") + e.what());
   }
   Check(std::vector<std::string>(files.Entries().begin(), files.Entries().end()) == expected,
-        "the entries are the lines that name an existing file, in file order");
+        "the entries are the lines that name an existing regular file, in file order");
   CheckShape(files);
 
   const std::string copy = Scratch().File("copy.lrf");

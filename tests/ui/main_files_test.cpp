@@ -109,6 +109,14 @@ class MainFilesTest : public QObject {
     QCOMPARE(f->Edit("Edit3")->text(), QStringLiteral("B"));
   }
 
+  void anAmpersandInANameIsShownAsItStands() {
+    f->Start();
+    Open(f->WriteLines("R&D.pmz", {"R"}));
+    QCOMPARE(RecentMenu(), QStringList{"R&&D.PMZ"});  // Qt shows "&&" as one "&", no access key
+    f->Action("mifi1")->trigger();
+    QCOMPARE(f->Edit("Edit3")->text(), QStringLiteral("R"));
+  }
+
   void saveAsWritesTheFieldsAndNamesTheWindow() {
     TForm1& form = f->Start();
     f->Edit("Edit3")->setText("Токарный 1К62");
