@@ -46,7 +46,9 @@ RunOutcome RunCalculateCommand(const CalcRequest& request, CalcView& view) {
   view.ShowResultTexts(RunningResultTexts(), false);
   const Method method = MethodFromItem(request.methodItem);
   try {
-    view.ShowResultTexts(ShowResult(RunSearch(checked, view), method), true);
+    const SearchResult result = RunSearch(checked, view);
+    view.TakeSearchResult(result);
+    view.ShowResultTexts(ShowResult(result, method), true);
   } catch (const ProgramError& error) {
     view.EndRun(request.settings.Beep());
     view.ShowErrorReport(std::string(error.what()) + ".");

@@ -34,6 +34,9 @@ class CalcView : public ProgressSink {
   virtual void ShowWarning(const std::string& message) = 0;
   // Busy cursor; the progress window shown with its bar at 0.
   virtual void BeginRun() = 0;
+  // The search's result itself, right before its texts are shown; for views
+  // that work on with the gears (a thread job's obtained lead).
+  virtual void TakeSearchResult(const SearchResult&) {}
   // Writes the result fields; C and D only when withCD is set.
   virtual void ShowResultTexts(const ResultTexts& texts, bool withCD) = 0;
   // Caption and title restored, progress window hidden, the beep when asked

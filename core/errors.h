@@ -21,6 +21,13 @@ class ConversionError : public ProgramError {
   using ProgramError::ProgramError;
 };
 
+// An input that a command checks itself before it calculates anything, such
+// as a thread job with a zero pitch; the window shows it in the warning box.
+class InputError : public ProgramError {
+ public:
+  using ProgramError::ProgramError;
+};
+
 // A number outside the range of the field that receives it: "Range check error".
 class RangeError : public ProgramError {
  public:

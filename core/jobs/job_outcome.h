@@ -1,0 +1,32 @@
+#pragma once
+// What a found train cuts for a thread job: the obtained lead
+// (ratio obtained × lead-screw pitch × i0) and its deviation from the lead
+// wanted, computed from the train's exact ratio.
+
+#include <optional>
+#include <string>
+
+#include "core/search_result.h"
+#include "thread_job.h"
+
+namespace shesteran {
+
+struct JobOutcome {
+  long double lead = 0;      // mm
+  long double ppm = 0;       // signed: (obtained − wanted) / wanted · 10^6
+  long double mmPer100 = 0;  // signed: the same per 100 mm of thread
+};
+
+// The exact ratio of a found train: A/B, or (A·C)/(B·D).
+Rational TrainRatio(const SearchResult& result, Method method);
+
+// Nothing when the search found no train.
+std::optional<JobOutcome> OutcomeOf(const JobRatio& job, const SearchResult& result, Method method);
+
+// The texts of an outcome in the general number format; "-" for no train.
+struct JobOutcomeTexts {
+  std::string lead = "-", ppm = "-", mmPer100 = "-";
+};
+JobOutcomeTexts OutcomeTexts(const std::optional<JobOutcome>& outcome);
+
+}  // namespace shesteran
