@@ -37,10 +37,12 @@ class BatchView : public CalcView {
   std::string warning;
   std::string errorReport;
   ResultTexts fields = ClearedResultTexts();
+  SearchResult result;
 
   void SetRatioText(const std::string& text) override { ratioText = text; }
   void ShowWarning(const std::string& message) override { warning = message; }
   void BeginRun() override {}
+  void TakeSearchResult(const SearchResult& found) override { result = found; }
   void ShowResultTexts(const ResultTexts& texts, bool withCD) override;
   void EndRun(bool) override {}
   void ShowErrorReport(const std::string& text) override { errorReport = text; }

@@ -7,6 +7,8 @@
 
 #include "batch_view.h"
 #include "core/errors.h"
+#include "core/jobs/job_spec.h"
+#include "core/jobs/thread_job.h"
 #include "core/settings_validation.h"
 #include "core/text_limit.h"
 #include "data/config_file.h"
@@ -85,6 +87,87 @@ std::vector<std::string> RatioTexts(const Options& o, std::istream& in) {
   return ratios;
 }
 
+// The machine and starts of --lead-screw, --constant and --starts, checked as
+// the threads dialog checks them; a refusal is a bad option.
+struct JobMode {
+  Machine machine;
+  std::string starts;
+};
+
+std::optional<JobMode> TakeJobMode(const Options& o) {
+  if (!o.leadScrew) return std::nullopt;
+  const std::optional<LeadScrew> screw = ParseLeadScrewSpec(*o.leadScrew);
+  if (!screw) throw UsageError("--lead-screw takes a pitch such as 6mm or 4tpi, not '" + *o.leadScrew + "'");
+  JobMode mode{{*screw, o.constant.value_or("1")}, o.starts.value_or("1")};
+  try {
+    CheckMachine(mode.machine);
+    CheckStarts(mode.starts);
+  } catch (const InputError& e) {
+    throw UsageError(e.what());
+  }
+  return mode;
+}
+
+// One ratio, or one thread job, through the calculate command.
+class BatchRun {
+ public:
+  BatchRun(const Options& o, const std::optional<JobMode>& jobs, CalcRequest& request, BatchProgress& progress,
+           Outcome& outcome, std::ostream& out, std::ostream& err)
+      : o_(o), jobs_(jobs), request_(request), progress_(progress), outcome_(outcome), out_(out), err_(err) {}
+
+  void Ratio(const std::string& text) {
+    request_.ratioText = text;
+    BatchView view(progress_);
+    if (!Calculate(view)) return;
+    const bool found = view.fields.a != "-";
+    out_ << (o_.json ? JsonLine(view.ratioText, view.fields, found) : TabLine(view.ratioText, view.fields)) << "\n";
+  }
+
+  void Job(const std::string& spec) {
+    const std::optional<ThreadJob> job = ParseJobSpec(spec, jobs_->starts);
+    if (!job) return outcome_.Warn(err_, JobSpecMessage(spec));
+    JobRatio ratio;
+    try {
+      ratio = ComputeJobRatio(*job, jobs_->machine);
+    } catch (const InputError& e) {
+      return outcome_.Warn(err_, e.what());
+    }
+    request_.ratioText = ratio.text;
+    BatchView view(progress_);
+    if (!Calculate(view)) return;
+    const JobTexts texts{spec, ratio.text,
+                         OutcomeTexts(OutcomeOf(ratio, view.result, MethodFromItem(request_.methodItem)))};
+    const bool found = view.fields.a != "-";
+    out_ << (o_.json ? JobJsonLine(texts, view.ratioText, view.fields, found)
+                     : JobTabLine(texts, view.ratioText, view.fields))
+         << "\n";
+  }
+
+ private:
+  // False when the command ended in a warning or an error report.
+  bool Calculate(BatchView& view) {
+    switch (RunCalculateCommand(request_, view)) {
+      case RunOutcome::Warning:
+        outcome_.Warn(err_, view.warning);
+        return false;
+      case RunOutcome::Failed:
+        outcome_.Report(err_, view.errorReport);
+        return false;
+      case RunOutcome::Finished:
+        return true;
+    }
+    return false;
+  }
+
+  const Options& o_;
+  const std::optional<JobMode>& jobs_;
+  CalcRequest& request_;
+  BatchProgress& progress_;
+  Outcome& outcome_;
+  std::ostream& out_;
+  std::ostream& err_;
+};
+
 }  // namespace
 
 int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::ostream& err,
@@ -93,6 +176,14 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
   std::optional<std::string> accuracy = o.accuracy;
   if (accuracy && !CheckDecimalText(*accuracy)) {
     err << "shesteran-calc: " << kAccuracyMessage << "\n" << kUsage << "\n";
+    return kBadOptions;
+  }
+
+  std::optional<JobMode> jobs;
+  try {
+    jobs = TakeJobMode(o);
+  } catch (const UsageError& e) {
+    err << "shesteran-calc: " << e.what() << "\n" << kUsage << "\n";
     return kBadOptions;
   }
 
@@ -112,23 +203,11 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
 
   const std::vector<std::string> ratios = RatioTexts(o, in);
   BatchProgress progress(static_cast<int>(ratios.size()), progressOnTerminal);
+  BatchRun run(o, jobs, request, progress, outcome, out, err);
   for (std::size_t i = 0; i < ratios.size(); ++i) {
     progress.BeginRatio(static_cast<int>(i));
-    request.ratioText = ratios[i];
-    BatchView view(progress);
-    switch (RunCalculateCommand(request, view)) {
-      case RunOutcome::Warning:
-        outcome.Warn(err, view.warning);
-        break;
-      case RunOutcome::Failed:
-        outcome.Report(err, view.errorReport);
-        break;
-      case RunOutcome::Finished:
-        out << (o.json ? JsonLine(view.ratioText, view.fields, view.fields.a != "-")
-                       : TabLine(view.ratioText, view.fields))
-            << "\n";
-        break;
-    }
+    if (jobs) run.Job(ratios[i]);
+    else run.Ratio(ratios[i]);
   }
   return outcome.Status();
 }

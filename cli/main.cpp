@@ -21,6 +21,13 @@ int main(int argc, char** argv) {
                  "--sum) or A/B*C/D (--method two, under the limits of the settings file) whose\n"
                  "ratio matches each RATIO (0,875 or 7/8; \"-\" reads ratios from standard input).\n"
                  "Prints: ratio, A, B, C, D, ratio obtained, absolute error (tab-separated).\n"
+                 "\n"
+                 "--lead-screw SPEC (6mm or 4tpi) makes every argument a thread job instead:\n"
+                 "1,25mm (metric pitch), 11tpi (threads per inch), m2 (module worm), dp10\n"
+                 "(diametral-pitch worm), each with --starts Z (default 1) and the machine\n"
+                 "constant --constant RATIO (default 1). A job line adds the job and the ratio\n"
+                 "text it gives in front, and the obtained lead (mm) and its deviation (ppm).\n"
+                 "\n"
                  "Exit status: 0 all calculated, 2 warnings, 3 error reports, 64 bad options.\n";
     return kAllCalculated;
   }

@@ -31,6 +31,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
       {"--method", [&](const std::string& v) { o.methodItem = MethodItem(v); }},
       {"--config", [&](const std::string& v) { o.configFile = v; }},
       {"--first", [&](const std::string& v) { o.accuracy = v; }},
+      {"--lead-screw", [&](const std::string& v) { o.leadScrew = v; }},
+      {"--starts", [&](const std::string& v) { o.starts = v; }},
+      {"--constant", [&](const std::string& v) { o.constant = v; }},
   };
   const std::map<std::string, bool*> flags = {
       {"--best", &o.best}, {"--json", &o.json}, {"--help", &o.help}, {"--version", &o.version}};
@@ -63,8 +66,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (o.help || o.version) return o;
   if (o.gears && o.setFile) throw UsageError("--gears and --set cannot be used together");
   if (o.best && o.accuracy) throw UsageError("--best and --first cannot be used together");
+  if ((o.starts || o.constant) && !o.leadScrew) throw UsageError("--starts and --constant need --lead-screw");
   if (!o.gears && !o.setFile) throw UsageError("no gears: give --gears LIST or --set FILE");
-  if (o.ratios.empty()) throw UsageError("no ratio given");
+  if (o.ratios.empty()) throw UsageError(o.leadScrew ? "no job given" : "no ratio given");
   return o;
 }
 

@@ -23,15 +23,19 @@ struct Options {
   bool best = false;                      // --best
   std::optional<std::string> accuracy;    // --first ACCURACY
   bool json = false;                      // --json
+  std::optional<std::string> leadScrew;   // --lead-screw 6mm|4tpi: RATIO arguments are thread jobs
+  std::optional<std::string> starts;      // --starts Z
+  std::optional<std::string> constant;    // --constant RATIO (the machine's i0)
   bool help = false;
   bool version = false;
-  std::vector<std::string> ratios;        // "-" reads them from standard input
+  std::vector<std::string> ratios;        // or jobs; "-" reads them from standard input
 };
 
 Options ParseOptions(const std::vector<std::string>& args);
 
 inline constexpr const char* kUsage =
     "usage: shesteran-calc [--gears LIST | --set FILE] [--sum N] [--method single|two]\n"
-    "                      [--config FILE] [--best | --first ACCURACY] [--json] RATIO...";
+    "                      [--config FILE] [--best | --first ACCURACY] [--json] RATIO...\n"
+    "       shesteran-calc ... --lead-screw SPEC [--starts Z] [--constant RATIO] JOB...";
 
 }  // namespace shesteran::cli

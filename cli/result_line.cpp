@@ -1,6 +1,8 @@
 #include "result_line.h"
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace shesteran::cli {
 namespace {
@@ -27,6 +29,19 @@ std::string JsonString(const std::string& text) {
   return out + "\"";
 }
 
+using Fields = std::vector<std::pair<const char*, std::string>>;
+
+Fields ResultFields(const std::string& ratioText, const ResultTexts& f) {
+  return {{"ratio", ratioText}, {"a", f.a},         {"b", f.b},        {"c", f.c},
+          {"d", f.d},           {"obtained", f.ratio}, {"error", f.error}};
+}
+
+std::string JsonObject(const Fields& fields, bool found) {
+  std::string out = "{";
+  for (const auto& [name, value] : fields) out += "\"" + std::string(name) + "\":" + JsonString(value) + ",";
+  return out + "\"found\":" + (found ? "true" : "false") + "}";
+}
+
 }  // namespace
 
 std::string TabLine(const std::string& ratioText, const ResultTexts& f) {
@@ -34,9 +49,20 @@ std::string TabLine(const std::string& ratioText, const ResultTexts& f) {
 }
 
 std::string JsonLine(const std::string& ratioText, const ResultTexts& f, bool found) {
-  return "{\"ratio\":" + JsonString(ratioText) + ",\"a\":" + JsonString(f.a) + ",\"b\":" + JsonString(f.b) +
-         ",\"c\":" + JsonString(f.c) + ",\"d\":" + JsonString(f.d) + ",\"obtained\":" + JsonString(f.ratio) +
-         ",\"error\":" + JsonString(f.error) + ",\"found\":" + (found ? "true" : "false") + "}";
+  return JsonObject(ResultFields(ratioText, f), found);
+}
+
+std::string JobTabLine(const JobTexts& job, const std::string& ratioText, const ResultTexts& fields) {
+  return job.job + "\t" + job.ratioText + "\t" + TabLine(ratioText, fields) + "\t" + job.outcome.lead + "\t" +
+         job.outcome.ppm;
+}
+
+std::string JobJsonLine(const JobTexts& job, const std::string& ratioText, const ResultTexts& fields, bool found) {
+  Fields all = {{"job", job.job}, {"jobRatio", job.ratioText}};
+  for (auto& field : ResultFields(ratioText, fields)) all.push_back(std::move(field));
+  all.push_back({"lead", job.outcome.lead});
+  all.push_back({"ppm", job.outcome.ppm});
+  return JsonObject(all, found);
 }
 
 }  // namespace shesteran::cli

@@ -56,6 +56,8 @@ std::string FractionText(const Rational& fraction) {
 
 Rational JobRatio::Exact() const { return withPi ? fraction * PiFraction() : fraction; }
 
+void CheckStarts(const std::string& starts) { Starts(starts); }
+
 void CheckMachine(const Machine& machine) {
   LeadScrewPitch(machine.leadScrew);
   Positive(machine.constant, kConstantMessage);

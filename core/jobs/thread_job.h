@@ -61,9 +61,10 @@ struct JobRatio {
 // each must be a positive number (starts a positive whole number).
 JobRatio ComputeJobRatio(const ThreadJob& job, const Machine& machine);
 
-// The checks of the machine alone (the lead screw, then the constant), for
-// front ends that take the machine before any job.
+// The checks of the machine alone (the lead screw, then the constant) and of
+// the starts, for front ends that take them before any job.
 void CheckMachine(const Machine& machine);
+void CheckStarts(const std::string& starts);
 
 inline constexpr const char* kMetricPitchMessage = "Шаг резьбы должен быть числом больше нуля.";
 inline constexpr const char* kThreadsPerInchMessage = "Число ниток на дюйм должно быть числом больше нуля.";

@@ -180,6 +180,63 @@ TEST_F(CalculatorRun, JsonLines) {
             "\"0,873015873015873\",\"error\":\"0,00198412698412698\",\"found\":true}\n");
 }
 
+const std::string kLathe = "20,25,30,35,40,45,50,55,60,65,70,75,80,127";
+
+TEST_F(CalculatorRun, ThreadJobsGiveTheirRatioTextTrainAndLead) {
+  Outcome run = Calc({"--gears", kLathe, "--method", "two", "--lead-screw", "6mm", "1,25mm", "11tpi", "m1"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "1,25mm\t5/24\t5/24\t20\t80\t50\t60\t0,208333333333333\t0\t1,25\t0\n"
+            "11tpi\t127/330\t127/330\t30\t60\t50\t65\t0,384615384615385\t0,000233100233100233\t2,30769230769231"
+            "\t-605,693519079346\n"
+            "m1\t0,52359877559829887308\t0,52359877559829887308\t40\t70\t55\t60\t0,523809523809524\t"
+            "0,000210748211224936\t3,14285714285714\t402,499434770682\n");
+
+  // Starts, the machine constant and an inch lead screw; jobs from standard input.
+  run = Calc({"--gears", kLathe, "--method", "two", "--lead-screw", "4TPI", "--starts", "2", "--constant", "1/2",
+              "--json", "-"},
+             "1.5mm\r\n");
+  EXPECT_EQ(run.out,
+            "{\"job\":\"1.5mm\",\"jobRatio\":\"120/127\",\"ratio\":\"120/127\",\"a\":\"40\",\"b\":\"50\","
+            "\"c\":\"65\",\"d\":\"55\",\"obtained\":\"0,945454545454545\",\"error\":\"0,000572655690765927\","
+            "\"lead\":\"3,00181818181818\",\"ppm\":\"606,060606060606\",\"found\":true}\n");
+
+  // Single-pair, and a job no train meets.
+  run = Calc({"--gears", "20,25,30,40,50,60,75", "--sum", "80", "--lead-screw", "6mm", "--first", "0,0001", "1,75mm"});
+  EXPECT_EQ(run.out, "1,75mm\t7/24\t7/24\t-\t-\tнет\tнет\tТаких колес нет\t-\t-\t-\n");
+}
+
+TEST_F(CalculatorRun, RefusedJobsAndJobOptions) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string err;  // expected start of standard error
+  };
+  const Case cases[] = {
+      // A job that is refused prints no line; the others go on.
+      {{"--gears", kLathe, "--method", "two", "--lead-screw", "6mm", "x", "0mm", "1mm"}, 2,
+       "Задание резьбы не распознано: 'x' (например: 1,25mm, 11tpi, m2, dp10).\n"
+       "Шаг резьбы должен быть числом больше нуля.\n"},
+      {{"--gears", kLathe, "--lead-screw", "6", "1mm"}, 64,
+       "shesteran-calc: --lead-screw takes a pitch such as 6mm or 4tpi, not '6'\nusage:"},
+      {{"--gears", kLathe, "--lead-screw", "0mm", "1mm"}, 64,
+       "shesteran-calc: Шаг ходового винта должен быть числом больше нуля.\nusage:"},
+      {{"--gears", kLathe, "--lead-screw", "6mm", "--constant", "-1", "1mm"}, 64,
+       "shesteran-calc: Постоянная станка должна быть числом больше нуля.\n"},
+      {{"--gears", kLathe, "--lead-screw", "6mm", "--starts", "0", "1mm"}, 64,
+       "shesteran-calc: Число заходов должно быть целым числом больше нуля.\n"},
+      {{"--gears", kLathe, "--starts", "2", "1mm"}, 64, "shesteran-calc: --starts and --constant need --lead-screw"},
+      {{"--gears", kLathe, "--lead-screw", "6mm"}, 64, "shesteran-calc: no job given"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Calc(c.args);
+    EXPECT_EQ(run.status, c.status) << c.err;
+    EXPECT_EQ(run.err.substr(0, c.err.size()), c.err);
+  }
+  const Outcome run = Calc(cases[0].args);
+  EXPECT_EQ(run.out, "1mm\t1/6\t1/6\t20\t75\t50\t80\t0,166666666666667\t0\t1\t0\n");
+}
+
 TEST_F(CalculatorRun, HelpAndVersion) {
   Outcome run = Calc({"--help"});
   EXPECT_EQ(run.status, 0);
