@@ -8,6 +8,7 @@ list(APPEND UI_MAIN_SOURCES
   main_window.cpp
   main_window_calc.cpp
   main_window_files.cpp
+  main_window_jobs.cpp
   main_window_layout.cpp
   progress_window.cpp
   qt_dialogs.cpp

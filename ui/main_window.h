@@ -30,6 +30,7 @@ class GearListModel;
 class ProgramError;
 class TAboutBox;
 class TForm3;
+class ThreadDialog;
 
 inline constexpr const char* kGearSetFilter = "Наборы шестерен (*.pmz)|*.pmz";
 inline constexpr const char* kOpenDialogTitle = "Открытие файла с  набором шестерен";
@@ -110,6 +111,10 @@ class TForm1 : public QMainWindow {
   void UpdateRecentMenu();
   void PushRecentFile(const QString& fileName);
 
+  // Thread jobs (main_window_jobs.cpp).
+  void miThreadsClick();
+  void ThreadRatioChosen(const QString& ratioText, bool calculate);
+
   // Other menu commands.
   void N4Click();
   void N5Click();
@@ -134,6 +139,7 @@ class TForm1 : public QMainWindow {
   QDialog* settingsDialog_ = nullptr;
   TForm3* progress_ = nullptr;
   TAboutBox* aboutBox_ = nullptr;
+  ThreadDialog* threadDialog_ = nullptr;
 
   QGroupBox* IshData = nullptr;
   QLineEdit* Edit3 = nullptr;
@@ -167,6 +173,8 @@ class TForm1 : public QMainWindow {
   QAction* miExit = nullptr;
   QAction* mifi0 = nullptr;
   QAction* mifi[3] = {};
+  QMenu* miCalc = nullptr;
+  QAction* miThreads = nullptr;
   QMenu* N3 = nullptr;
   QAction* N4 = nullptr;
 };

@@ -201,6 +201,10 @@ void TForm1::CreateMenu() {
     connect(item, &QAction::triggered, this, [this, k] { mifiClick(k); });
     mifi[k - 1] = item;
   }
+  miCalc = bar->addMenu(QStringLiteral("&Расчет"));
+  miCalc->setObjectName(QStringLiteral("miCalc"));
+  miThreads = Item(miCalc, "miThreads", QStringLiteral("&Резьба..."));
+  miThreads->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   N3 = bar->addMenu(QStringLiteral("&Помощь"));
   N3->setObjectName(QStringLiteral("N3"));
   N4 = Item(N3, "N4", QStringLiteral("О программе"));
@@ -211,6 +215,7 @@ void TForm1::CreateMenu() {
   connect(N5, &QAction::triggered, this, &TForm1::N5Click);
   connect(miExit, &QAction::triggered, this, &TForm1::miExitClick);
   connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+  connect(miThreads, &QAction::triggered, this, &TForm1::miThreadsClick);
 }
 
 void TForm1::SetTabOrder() {

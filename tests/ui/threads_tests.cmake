@@ -1,0 +1,6 @@
+# Window tests of the thread-job dialog.
+add_executable(ui_threads_tests thread_dialog_test.cpp main_fixture.h)
+target_link_libraries(ui_threads_tests PRIVATE ui Qt6::Test)
+target_include_directories(ui_threads_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+add_test(NAME ui_threads_tests COMMAND ui_threads_tests)
+set_tests_properties(ui_threads_tests PROPERTIES ENVIRONMENT "${UI_TEST_ENVIRONMENT}")

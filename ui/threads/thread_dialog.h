@@ -1,0 +1,62 @@
+#pragma once
+// "Передаточное отношение по резьбе": the guitar ratio of a thread or worm job
+// on the current machine, shown as the fields change; "OK" hands its ratio
+// text to the main window's ratio field, "Вычислить" also starts the calculation.
+
+#include <QDialog>
+#include <QString>
+
+#include "core/jobs/thread_job.h"
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace shesteran {
+
+class Dialogs;
+
+class ThreadDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  ThreadDialog(Dialogs& dialogs, QWidget* parent = nullptr);
+
+  // Shows the dialog (modal to its parent, without waiting) for the machine
+  // `model`, with its remembered lead screw and constant.
+  void Open(const QString& model);
+
+  // The fields as they stand.
+  ThreadJob Job() const;
+  Machine TakeMachine() const;
+
+ signals:
+  // The job's ratio text, once the dialog has closed; `calculate` for "Вычислить".
+  void RatioChosen(const QString& ratioText, bool calculate);
+
+ private:
+  void CreateControls();
+  void ShowMachine(const Machine& machine);
+  void UpdateRatio();
+  void Choose(bool calculate);
+
+  Dialogs& dialogs_;
+  QString model_;
+
+  QButtonGroup* kinds_ = nullptr;
+  QLineEdit* EditValue = nullptr;
+  QSpinBox* SpinStarts = nullptr;
+  QLineEdit* EditLeadScrew = nullptr;
+  QComboBox* CBLeadScrewUnit = nullptr;
+  QLineEdit* EditConstant = nullptr;
+  QLabel* LabelExact = nullptr;
+  QLabel* LabelDecimal = nullptr;
+  QPushButton* ButtonOK = nullptr;
+  QPushButton* ButtonCalc = nullptr;
+  QPushButton* ButtonCancel = nullptr;
+};
+
+}  // namespace shesteran
