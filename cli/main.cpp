@@ -28,7 +28,23 @@ int main(int argc, char** argv) {
                  "constant --constant RATIO (default 1). A job line adds the job and the ratio\n"
                  "text it gives in front, and the obtained lead (mm) and its deviation (ppm).\n"
                  "\n"
-                 "Exit status: 0 all calculated, 2 warnings, 3 error reports, 64 bad options.\n";
+                 "Options (a value may also follow an equals sign, as in --method=two):\n"
+                 "  --gears LIST         the machine's gears, tooth counts separated by commas\n"
+                 "  --set FILE           the gears and the meshing sum from a gear-set file (.pmz)\n"
+                 "  --sum N              meshing sum A+B of a single-pair train (default: the set's)\n"
+                 "  --method single|two  single-pair train A/B (default) or two-pair train A/B*C/D\n"
+                 "  --config FILE        settings file (default: rdq_pm.cfg here, when it exists)\n"
+                 "  --best               the train of the smallest error, whatever the settings say\n"
+                 "  --first ACCURACY     the first train whose error is below ACCURACY\n"
+                 "  --json               one JSON object per ratio instead of tab-separated fields\n"
+                 "  --lead-screw SPEC    the machine's lead screw; the arguments are thread jobs\n"
+                 "  --starts Z           the number of starts of every thread job (default 1)\n"
+                 "  --constant RATIO     the machine constant i0 of the thread jobs (default 1)\n"
+                 "  --help               this text\n"
+                 "  --version            the version\n"
+                 "\n"
+                 "Exit status: 0 all calculated, 2 warnings, 3 error reports, 64 bad options.\n"
+                 "More in the manual page shesteran-calc(1).\n";
     return kAllCalculated;
   }
   if (options.version) {

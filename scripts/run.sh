@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the program and starts it in the caller's current directory, where it
-# keeps its files (recent-file list, settings).
+# Builds the program (only it and what it needs, not the tests) and starts it
+# in the caller's current directory, where it keeps its files (recent-file
+# list, settings).
 set -euo pipefail
 here="$PWD"
 repo="$(cd "$(dirname "$0")/.." && pwd)"
@@ -8,9 +9,9 @@ cd "$repo"
 
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  cmake --build build -j "$(nproc)" --target shesteran-calc
   cat >&2 <<TEXT
 Шестеран is a windowed program, and no display is available here
 (neither DISPLAY nor WAYLAND_DISPLAY is set), so its window cannot open.
@@ -22,5 +23,6 @@ The same calculation runs without a window in the command-line calculator:
 TEXT
   exit 1
 fi
+cmake --build build -j "$(nproc)" --target shesteran
 cd "$here"
 exec "$repo/build/app/shesteran"

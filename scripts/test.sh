@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the ordinary build, the whole suite
-# again under AddressSanitizer and UndefinedBehaviorSanitizer (window tests
-# included, offscreen), and a short run of every fuzz target on its corpus
+# Builds everything and runs every test: the ordinary build, the install and
+# the Debian package with their validations (scripts/package.sh), the whole
+# suite again under AddressSanitizer and UndefinedBehaviorSanitizer (window
+# tests included, offscreen), and a short run of every fuzz target on its corpus
 # (FUZZ_SECONDS each, default 5).
 # Any failure, any sanitizer report and any fuzz finding fails the command.
 set -euo pipefail
@@ -13,6 +14,9 @@ scripts/install-deps.sh clang libclang-rt-14-dev
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# The install and the Debian package, validated.
+scripts/package.sh
 
 scripts/fuzz.sh "${FUZZ_SECONDS:-5}"
 

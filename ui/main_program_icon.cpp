@@ -1,38 +1,25 @@
 #include "main_program_icon.h"
 
 #include <QPainter>
-#include <QPainterPath>
-#include <QtMath>
+#include <QSvgRenderer>
 
 namespace shesteran {
 
-QPixmap ProgramIcon() {
-  constexpr int kSize = 32;
-  constexpr int kTeeth = 12;
-  QPixmap pixmap(kSize, kSize);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
+QImage ProgramIconImage(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QSvgRenderer renderer(QString::fromLatin1(kProgramIconResource));
+  QPainter painter(&image);
+  renderer.render(&painter);
+  return image;
+}
 
-  QPolygonF outline;
-  const QPointF centre(kSize / 2.0, kSize / 2.0);
-  for (int i = 0; i < kTeeth * 4; ++i) {
-    const double angle = 2 * M_PI * i / (kTeeth * 4);
-    const double radius = (i % 4 < 2) ? 15.0 : 11.5;  // two corners on the tip, two at the root
-    outline << centre + QPointF(radius * qCos(angle), radius * qSin(angle));
-  }
-  QPainterPath gear;
-  gear.addPolygon(outline);
-  gear.closeSubpath();
-  gear.addEllipse(centre, 4.0, 4.0);  // the bore
+QPixmap ProgramIcon() { return QPixmap::fromImage(ProgramIconImage(32)); }
 
-  painter.setPen(QPen(Qt::black, 1));
-  painter.setBrush(QColor(Qt::darkCyan));
-  painter.drawPath(gear);
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(Qt::cyan, 1));
-  painter.drawEllipse(centre, 8.0, 8.0);
-  return pixmap;
+QIcon ProgramWindowIcon() {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
+  return icon;
 }
 
 }  // namespace shesteran

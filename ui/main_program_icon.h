@@ -1,11 +1,22 @@
 #pragma once
-// The program's own icon: a change gear, 32 x 32 pixels, drawn in a few plain
-// colours (the program carries no image files).
+// The program's own icon, rendered from its one picture: the SVG file that is
+// also installed for the desktop (held here as the resource kProgramIconResource).
 
+#include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 namespace shesteran {
 
+inline constexpr const char* kProgramIconResource = ":/shesteran.svg";
+
+// The picture at size x size pixels on a transparent ground.
+QImage ProgramIconImage(int size);
+
+// The About box picture, 32 x 32 pixels.
 QPixmap ProgramIcon();
+
+// The window icon at the usual sizes from 16 to 256 pixels.
+QIcon ProgramWindowIcon();
 
 }  // namespace shesteran

@@ -26,7 +26,7 @@ TForm1::TForm1(const CalcSettings& settings, Dialogs& dialogs, QWidget* parent)
       settings_(settings),
       dialogs_(dialogs) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowIcon(QIcon(ProgramIcon()));
+  setWindowIcon(ProgramWindowIcon());
   CreateControls();
   CreateMenu();
   setFixedSize(sizeHint());

@@ -11,6 +11,7 @@
 #include "data/gear_list.h"
 #include "data/recent_files.h"
 #include "main_fixture.h"
+#include "ui/main_program_icon.h"
 
 namespace shesteran::testing {
 
@@ -231,6 +232,22 @@ class MainWindowTest : public QObject {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget()->objectName(), next);
     }
+  }
+
+  // The window icon and the About box picture come from the program's one SVG
+  // picture: a gear with a bore on a transparent ground, at every size.
+  void theIconsAreTheProgramPicture() {
+    TForm1& form = f->Start();
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+      const QImage image = form.windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+      QCOMPARE(image.size(), QSize(size, size));
+      QCOMPARE(image.pixelColor(0, 0).alpha(), 0);                        // the ground
+      QCOMPARE(image.pixelColor(size / 2, size / 2).alpha(), 0);          // the bore
+      QCOMPARE(image.pixelColor(size / 2 - size * 5 / 16, size / 2).alpha(), 255);  // the gear's body
+    }
+    QCOMPARE(ProgramIconImage(256).pixelColor(48, 128), QColor(0x00, 0x80, 0x80));
+    QCOMPARE(ProgramIcon().size(), QSize(32, 32));
+    QCOMPARE(ProgramIcon().toImage(), ProgramIconImage(32));
   }
 
   void f10ClosesAndWritesTheRecentList() {
