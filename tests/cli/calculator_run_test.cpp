@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/example_runs.h"
+
 extern char** environ;
 
 namespace {
@@ -144,6 +146,22 @@ TEST_F(CalculatorRun, GearSetFileSuppliesGearsAndSum) {
   EXPECT_EQ(run.out, "0,5\t30\t50\tнет\tнет\t0,6\t0,1\n");
   run = Calc({"--set", "lathe.pmz", "--sum", "100", "1"});
   EXPECT_EQ(run.out, "1\t40\t60\tнет\tнет\t0,666666666666667\t0,333333333333333\n");
+}
+
+TEST_F(CalculatorRun, ExampleGearSetsCalculateWhatTheReadmeStates) {
+  using shesteran::testing::ExamplePath;
+  for (const shesteran::testing::ExampleRun& example : shesteran::testing::kExampleRuns) {
+    std::vector<std::string> args = {"--set", ExamplePath(example.file)};
+    if (example.methodItem == 1) args.insert(args.end(), {"--method", "two"});
+    if (example.config) args.insert(args.end(), {"--config", ExamplePath(example.config)});
+    args.push_back(example.ratio);
+    std::string line = example.ratio;
+    for (const char* field : example.fields) line += std::string("\t") + field;
+    const Outcome run = Calc(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, line + "\n");
+    EXPECT_EQ(run.err, "");
+  }
 }
 
 TEST_F(CalculatorRun, SettingsFileIsReadLikeTheProgramDoes) {
