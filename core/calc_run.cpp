@@ -25,23 +25,34 @@ SearchResult RunSearch(const CalcRequest& request, ProgressSink& sink) {
   return SearchTwoPair(request.gears, request.ratioText, s, sink);
 }
 
-RunOutcome RunCalculateCommand(const CalcRequest& request, CalcView& view) {
+RequestCheck CheckCalcRequest(const CalcRequest& request) {
+  RequestCheck check;
   const int count = static_cast<int>(request.gears.size());
   if (count > kMaxGearsInCalculation || count < 1) {
-    view.ShowWarning(kGearCountMessage);
-    return RunOutcome::Warning;
+    check.warning = kGearCountMessage;
+    return check;
   }
   // Texts taken from the controls are cut to 255 characters, as everywhere.
-  const RatioCheck check = CheckRatioText(CutText(request.ratioText));
-  if (!request.ratioText.empty()) view.SetRatioText(check.text);
-  if (!check.passed) {
-    view.ShowWarning(kInputErrorMessage);
+  const RatioCheck ratio = CheckRatioText(CutText(request.ratioText));
+  if (!request.ratioText.empty()) check.ratioText = ratio.text;
+  if (!ratio.passed) {
+    check.warning = kInputErrorMessage;
+    return check;
+  }
+  check.checked = request;
+  check.checked.ratioText = ratio.text;
+  check.checked.sumText = CutText(request.sumText);
+  return check;
+}
+
+RunOutcome RunCalculateCommand(const CalcRequest& request, CalcView& view) {
+  const RequestCheck check = CheckCalcRequest(request);
+  if (check.ratioText) view.SetRatioText(*check.ratioText);
+  if (check.warning) {
+    view.ShowWarning(check.warning);
     return RunOutcome::Warning;
   }
-
-  CalcRequest checked = request;
-  checked.ratioText = check.text;
-  checked.sumText = CutText(request.sumText);
+  const CalcRequest& checked = check.checked;
   view.BeginRun();
   view.ShowResultTexts(RunningResultTexts(), false);
   const Method method = MethodFromItem(request.methodItem);

@@ -3,6 +3,7 @@
 // chosen search, and the outcome shown through a CalcView that the window (or
 // the command-line tool) implements.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,22 @@ class CalcView : public ProgressSink {
 };
 
 enum class RunOutcome { Warning, Finished, Failed };
+
+// The outcome of the calculate command's pre-run checks.
+struct RequestCheck {
+  // The message of the first check that failed, for the warning box; null
+  // when every check passed.
+  const char* warning = nullptr;
+  // The ratio box's text after the check turned its points into commas, once
+  // the ratio check has looked at a non-empty text.
+  std::optional<std::string> ratioText;
+  // The request as the search takes it: the texts cut to 255 characters and
+  // the ratio text checked (meaningful only when every check passed).
+  CalcRequest checked;
+};
+
+// The gear count, then the ratio text, in the calculate command's order.
+RequestCheck CheckCalcRequest(const CalcRequest& request);
 
 // The texts the result fields show while a search runs (C and D are left to
 // the search).

@@ -5,22 +5,18 @@
 #include "number_format.h"
 
 namespace shesteran {
-namespace {
-
-long double RatioOf(const SearchResult& r, Method method) {
+long double RatioObtained(const SearchResult& r, Method method) {
   const long double a = r.a, b = r.b;
   if (method == Method::SinglePair) return a / b;
   return a / b * r.c / r.d;
 }
-
-}  // namespace
 
 ResultTexts ShowResult(const SearchResult& result, Method method) {
   const bool single = method == Method::SinglePair;
   if (!result.Found(method)) {
     return {"-", "-", single ? kNoneText : "-", single ? kNoneText : "-", kNoGearsText, "-"};
   }
-  const long double ratio = RatioOf(result, method);
+  const long double ratio = RatioObtained(result, method);
   long double error = std::fabs(ratio - result.target);
   if (error < 1E-15L) error = 0;
   return {std::to_string(result.a),

@@ -22,6 +22,10 @@ struct SearchResult {
   }
 };
 
+// The ratio obtained as the result fields show it: A / B, or ((A / B) * C) / D
+// evaluated left to right.
+long double RatioObtained(const SearchResult& result, Method method);
+
 // The result fields of the main window: gears A, B, C, D, the ratio obtained
 // and the absolute error.
 struct ResultTexts {

@@ -6,34 +6,10 @@
 
 namespace shesteran {
 
-TwoPairEngine::TwoPairEngine(const std::vector<std::uint8_t>& teeth, const TwoPairLimits& limits,
-                             long double target, bool firstWithin, long double accuracy)
-    : limits_(limits), target_(target), firstWithin_(firstWithin), accuracy_(accuracy) {
+TwoPairEngine::TwoPairEngine(const TwoPairTables& tables, long double target, bool firstWithin,
+                             long double accuracy)
+    : t_(tables), limits_(tables.Limits()), target_(target), firstWithin_(firstWithin), accuracy_(accuracy) {
   recorded_.target = target;
-  for (std::uint8_t t : teeth)
-    if (t != 0) ++count_[t];
-  next_[256] = 256;
-  for (int v = 255; v >= 0; --v) next_[v] = count_[v] > 0 ? v : next_[v + 1];
-  for (int v = 1; v < 256; ++v) prev_[v] = count_[v] > 0 ? v : prev_[v - 1];
-  for (int v = 1; v < 256; ++v) rank_[v] = rank_[v - 1] + (count_[v] > 0);
-
-  // C never exceeds SumABMax - K1 (exit C4); a row left out keeps the empty
-  // D range 0..0.
-  const int cLimit = std::clamp(limits_.sumABMax - limits_.k1, 0, 255);
-  quotients_.assign(256 * 256, 0.0L);
-  for (int c = next_[1]; c <= cLimit; c = next_[c + 1]) {
-    long double* row = &quotients_[static_cast<std::size_t>(c) * 256];
-    for (int d = 1; d < 256; ++d) row[d] = static_cast<long double>(c) / d;
-    // C/D falls as D grows, so each bound cuts the D at one place.
-    int lo = 1, hi = 255;
-    while (lo <= 255 && row[lo] > limits_.ratioCDMax) ++lo;
-    while (hi >= 1 && row[hi] < limits_.ratioCDMin) --hi;
-    ratioLo_[c] = lo;
-    ratioHi_[c] = hi;
-  }
-  std::vector<int> present;
-  for (int c = next_[1]; c < 256; c = next_[c + 1]) present.push_back(c);
-  fractions_.emplace(present, limits_.sumCDMin, limits_.sumCDMax, quotients_.data(), ratioLo_, ratioHi_);
 }
 
 bool TwoPairEngine::SearchPair(int a, int b, long double ab) {
@@ -70,35 +46,21 @@ bool TwoPairEngine::SearchFirst(const Pair& p) {
   return true;
 }
 
-// The ratio grows with C/D, so the smallest and the largest quotient of the
-// table bound the error of every train with this A and B; this settles a
-// target far outside the trains' reach at once.
-long double TwoPairEngine::LeastError(const Pair& p) const {
-  const std::vector<Fraction>& f = fractions_->Entries();
-  if (f.empty()) return std::numeric_limits<long double>::infinity();
-  const long double least = p.ab * Row(f.front().c)[f.front().d];
-  const long double most = p.ab * Row(f.back().c)[f.back().d];
-  if (most <= target_) return target_ - most;
-  if (least >= target_) return least - target_;
-  return 0;
-}
+long double TwoPairEngine::LeastError(const Pair& p) const { return t_.LeastError(p.ab, target_); }
 
 // A window entry costs about half a step of the walk over C.
 bool TwoPairEngine::WindowIsCheaper(const Pair& p, std::size_t entries) const {
   const int cMax = std::clamp(p.a + p.b - limits_.k1, 0, 255);
-  return entries <= 2 * static_cast<std::size_t>(rank_[cMax]);
+  return entries <= 2 * static_cast<std::size_t>(t_.Rank(cMax));
 }
 
 std::pair<std::size_t, std::size_t> TwoPairEngine::Window(const Pair& p, long double bound) const {
-  constexpr long double m = 0x1p-50L;
-  const long double reach = bound * (1 + m) + std::fabs(target_) * m;
-  const long double lo = (target_ - reach) / p.ab, hi = (target_ + reach) / p.ab;
-  return fractions_->Within(lo - std::fabs(lo) * m, hi + std::fabs(hi) * m);
+  return t_.Window(p.ab, target_, bound);
 }
 
 TwoPairEngine::Choice TwoPairEngine::PickFromWindow(const Pair& p, std::size_t first, std::size_t last,
                                                     long double bound) const {
-  const std::vector<Fraction>& f = fractions_->Entries();
+  const std::vector<Fraction>& f = t_.Fractions().Entries();
   Choice choice;
   auto earlier = [&](int c, int d) { return c < choice.c || (c == choice.c && d > choice.d); };
   for (std::size_t k = first; k < last;) {
@@ -119,10 +81,7 @@ TwoPairEngine::Choice TwoPairEngine::PickFromWindow(const Pair& p, std::size_t f
   return choice;
 }
 
-bool TwoPairEngine::Admits(const Pair& p, int c, int d) const {
-  return c <= p.a + p.b - limits_.k1 && c + d >= p.b + limits_.k2 && Available(c, p.a, p.b, 0) &&
-         Available(d, p.a, p.b, c);
-}
+bool TwoPairEngine::Admits(const Pair& p, int c, int d) const { return t_.Admits(p.a, p.b, c, d); }
 
 // Walks C upwards as the nest does and hands each C that admits some D to
 // `visit`, with the D nearest the crossing on either side; stops when `visit`
@@ -131,12 +90,12 @@ template <typename Visit>
 bool TwoPairEngine::WalkC(const Pair& p, Visit visit) const {
   const int cMax = std::min(255, p.a + p.b - limits_.k1);
   int crossing = 1;
-  for (int c = next_[1]; c <= cMax; c = next_[c + 1]) {
+  for (int c = t_.Next(1); c <= cMax; c = t_.Next(c + 1)) {
     CStep step{c, Row(c), 0, 0, 0, 0};
-    if (!Available(c, p.a, p.b, 0) || !DRange(p.b, c, step.lo, step.hi)) continue;
+    if (!t_.Available(c, p.a, p.b, 0) || !t_.DRange(p.b, c, step.lo, step.hi)) continue;
     MoveCrossing(p, step.row, crossing);
-    step.below = SmallestAvailable(std::max(step.lo, crossing), step.hi, p.a, p.b, c);
-    step.above = LargestAvailable(step.lo, std::min(step.hi, crossing - 1), p.a, p.b, c);
+    step.below = t_.SmallestAvailable(std::max(step.lo, crossing), step.hi, p.a, p.b, c);
+    step.above = t_.LargestAvailable(step.lo, std::min(step.hi, crossing - 1), p.a, p.b, c);
     if (visit(step)) return true;
   }
   return false;
@@ -154,7 +113,7 @@ void TwoPairEngine::SweepBest(const Pair& p) {
     if (s.below != 0 && (s.above == 0 || belowError <= aboveError)) {
       if (recorded && !(belowError < recordedError_)) return false;
       const int last = LastWithin(p, s.row, s.below, s.hi, belowError, false);
-      Record(p, s.c, LargestAvailable(s.below, last, p.a, p.b, s.c));
+      Record(p, s.c, t_.LargestAvailable(s.below, last, p.a, p.b, s.c));
       recordedError_ = belowError;
     } else if (s.above != 0) {
       if (recorded && !(aboveError < recordedError_)) return false;
@@ -169,7 +128,7 @@ bool TwoPairEngine::SweepFirst(const Pair& p) {
   return WalkC(p, [&](const CStep& s) {
     if (s.below != 0 && ErrorAt(p, s.row, s.below) < accuracy_) {
       const int last = LastWithin(p, s.row, s.below, s.hi, accuracy_, true);
-      Record(p, s.c, LargestAvailable(s.below, last, p.a, p.b, s.c));
+      Record(p, s.c, t_.LargestAvailable(s.below, last, p.a, p.b, s.c));
       return true;
     }
     if (s.above != 0 && ErrorAt(p, s.row, s.above) < accuracy_) {
@@ -178,12 +137,6 @@ bool TwoPairEngine::SweepFirst(const Pair& p) {
     }
     return false;
   });
-}
-
-bool TwoPairEngine::DRange(int b, int c, int& lo, int& hi) const {
-  lo = std::max({b + limits_.k2 - c, limits_.sumCDMin - c, ratioLo_[c], 1});
-  hi = std::min({limits_.sumCDMax - c, ratioHi_[c], 255});
-  return lo <= hi;
 }
 
 void TwoPairEngine::MoveCrossing(const Pair& p, const long double* row, int& crossing) const {
@@ -207,23 +160,6 @@ int TwoPairEngine::LastWithin(const Pair& p, const long double* row, int lo, int
       hi = mid;
   }
   return lo;
-}
-
-bool TwoPairEngine::Available(int v, int a, int b, int c) const {
-  return count_[v] - (v == a) - (v == b) - (v == c) >= 1;
-}
-
-int TwoPairEngine::SmallestAvailable(int lo, int hi, int a, int b, int c) const {
-  for (int v = next_[std::min(lo, 256)]; v <= hi; v = next_[v + 1])
-    if (Available(v, a, b, c)) return v;
-  return 0;
-}
-
-int TwoPairEngine::LargestAvailable(int lo, int hi, int a, int b, int c) const {
-  if (hi < lo) return 0;
-  for (int v = prev_[std::min(hi, 255)]; v >= lo && v > 0; v = prev_[v - 1])
-    if (Available(v, a, b, c)) return v;
-  return 0;
 }
 
 void TwoPairEngine::Record(const Pair& p, int c, int d) {

@@ -12,29 +12,18 @@
 // known (the recorded error, or the accuracy), a table of all quotients C/D in
 // ascending order usually narrows the C and D worth a look to a handful.
 
-#include <array>
-#include <cstdint>
-#include <optional>
+#include <cstddef>
 #include <utility>
-#include <vector>
 
+#include "core/search/two_pair_tables.h"
 #include "search_result.h"
-#include "two_pair_fractions.h"
 
 namespace shesteran {
 
-// The constraint settings as numbers.
-struct TwoPairLimits {
-  int sumABMin = 0, sumABMax = 0, sumCDMin = 0, sumCDMax = 0;
-  long double ratioABMin = 0, ratioABMax = 0, ratioCDMin = 0, ratioCDMax = 0;
-  int k1 = 0, k2 = 0;
-};
-
 class TwoPairEngine {
  public:
-  // `teeth` are the tooth counts of the list; entries of 0 take no part.
-  TwoPairEngine(const std::vector<std::uint8_t>& teeth, const TwoPairLimits& limits, long double target,
-                bool firstWithin, long double accuracy);
+  // The tables must outlive the engine.
+  TwoPairEngine(const TwoPairTables& tables, long double target, bool firstWithin, long double accuracy);
 
   // Every C and D for the pair A, B (whose quotient A/B is `ab`, and which
   // meets the A+B and A/B limits), in the nest's order, against the
@@ -83,8 +72,6 @@ class TwoPairEngine {
   Choice PickFromWindow(const Pair& p, std::size_t first, std::size_t last, long double bound) const;
   // C and D meet the limits that depend on A and B, and have gears of their own.
   bool Admits(const Pair& p, int c, int d) const;
-  // The D range that C admits for B: sums, margin K2 and the C/D bounds.
-  bool DRange(int b, int c, int& lo, int& hi) const;
   // Moves the crossing pointer to the smallest D whose ratio is not above
   // the target; it never moves back while C grows.
   void MoveCrossing(const Pair& p, const long double* row, int& crossing) const;
@@ -93,28 +80,16 @@ class TwoPairEngine {
   // `bound`, on the side of the crossing where the error grows with D.
   int LastWithin(const Pair& p, const long double* row, int lo, int hi, long double bound, bool strict) const;
 
-  bool Available(int v, int a, int b, int c) const;
-  int SmallestAvailable(int lo, int hi, int a, int b, int c) const;
-  int LargestAvailable(int lo, int hi, int a, int b, int c) const;
-  const long double* Row(int c) const { return &quotients_[static_cast<std::size_t>(c) * 256]; }
+  const long double* Row(int c) const { return t_.Row(c); }
   void Record(const Pair& p, int c, int d);
 
-  TwoPairLimits limits_;
+  const TwoPairTables& t_;
+  const TwoPairLimits& limits_;
   long double target_;
   bool firstWithin_;
   long double accuracy_;
   SearchResult recorded_;
   long double recordedError_ = 0;  // the error of recorded_, once there is one
-
-  std::array<int, 256> count_{};  // gears of each tooth count
-  std::array<int, 257> next_{};   // smallest present count >= x, 256 if none
-  std::array<int, 256> prev_{};   // largest present count <= x, 0 if none
-  std::array<int, 256> rank_{};   // present counts <= x
-  // C/D for every present C and every D of 1..255, as the nest forms it.
-  std::vector<long double> quotients_;
-  // The D whose quotient C/D lies within the C/D bounds, per C.
-  std::array<int, 256> ratioLo_{}, ratioHi_{};
-  std::optional<FractionTable> fractions_;
 };
 
 }  // namespace shesteran

@@ -20,6 +20,7 @@ struct Fraction {
 
 class FractionTable {
  public:
+  FractionTable() = default;
   // `present` lists the tooth counts of the list; `quotients` holds C/D at
   // [C * 256 + D]; `ratioLo`, `ratioHi` give per C the D within the C/D bounds.
   FractionTable(const std::vector<int>& present, int sumCDMin, int sumCDMax, const long double* quotients,

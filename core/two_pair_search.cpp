@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/search/two_pair_limits.h"
 #include "number_conversion.h"
 #include "ratio_input.h"
 #include "tooth_counts.h"
@@ -10,21 +11,6 @@
 
 namespace shesteran {
 namespace {
-
-TwoPairLimits ReadLimits(const CalcSettings& s) {
-  TwoPairLimits l;
-  l.sumABMin = s.SumABMin();
-  l.sumABMax = s.SumABMax();
-  l.sumCDMin = s.SumCDMin();
-  l.sumCDMax = s.SumCDMax();
-  l.ratioABMin = ParseDecimal(s.RatioABMin());
-  l.ratioABMax = ParseDecimal(s.RatioABMax());
-  l.ratioCDMin = ParseDecimal(s.RatioCDMin());
-  l.ratioCDMax = ParseDecimal(s.RatioCDMax());
-  l.k1 = s.K1();
-  l.k2 = s.K2();
-  return l;
-}
 
 // The early exits of the search need ascending tooth counts, and a hand-edited
 // gear-set file need not list them so ("7" after "073").
@@ -55,9 +41,10 @@ SearchResult SearchTwoPair(const std::vector<std::string>& gears, const std::str
   const long double target = ParseRatio(ratioText);
   sink.ShowCD("?");
   sink.ShowElapsed();
-  const TwoPairLimits limits = ReadLimits(s);
+  const TwoPairLimits limits = ReadTwoPairLimits(s);
   SortCounts(g);
-  TwoPairEngine engine(g, limits, target, firstWithin, accuracy);
+  const TwoPairTables tables(g, limits);
+  TwoPairEngine engine(tables, target, firstWithin, accuracy);
 
   for (int i = 0; i < n; ++i) {
     sink.ShowStep(i);

@@ -1,0 +1,80 @@
+#include "core/alternatives/alternatives.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "core/number_conversion.h"
+#include "core/number_format.h"
+#include "core/ratio_input.h"
+#include "core/search/single_pair_ranking.h"
+#include "core/search/two_pair_count.h"
+#include "core/search/two_pair_limits.h"
+#include "core/search/two_pair_ranking.h"
+#include "core/search/two_pair_tables.h"
+#include "core/tooth_counts.h"
+
+namespace shesteran {
+namespace {
+
+// The conversions of the single-pair search in its order: gears, accuracy,
+// sum, ratio.
+Alternatives SinglePairAlternatives(const CalcRequest& r, int limit) {
+  const std::vector<std::uint8_t> teeth = ReadToothCounts(r.gears);
+  const bool firstWithin = r.settings.SearchMode() == 1;
+  const long double accuracy = firstWithin ? ParseDecimal(r.settings.Accuracy()) : 0;
+  const int sum = ParseWholeNumberIn(r.sumText, -32768, 32767);
+  Alternatives list;
+  list.method = Method::SinglePair;
+  list.target = ParseRatio(r.ratioText);
+  TrainList ranked = RankSinglePair(teeth, sum, list.target, firstWithin, accuracy, limit);
+  list.trains = std::move(ranked.trains);
+  list.count = ranked.count;
+  return list;
+}
+
+// The conversions of the two-pair search in its order: gears, accuracy, ratio,
+// limits.
+Alternatives TwoPairAlternatives(const CalcRequest& r, int limit) {
+  const std::vector<std::uint8_t> teeth = ReadToothCounts(r.gears);
+  const bool firstWithin = r.settings.SearchMode() == 1;
+  const long double accuracy = firstWithin ? ParseDecimal(r.settings.Accuracy()) : 0;
+  Alternatives list;
+  list.method = Method::TwoPair;
+  list.target = ParseRatio(r.ratioText);
+  const TwoPairTables tables(teeth, ReadTwoPairLimits(r.settings));
+  list.trains = RankTwoPair(tables, list.target, firstWithin, accuracy, limit);
+  list.count = CountTwoPair(tables, list.target, firstWithin, accuracy);
+  return list;
+}
+
+}  // namespace
+
+Alternatives ListAlternatives(const CalcRequest& request, int limit) {
+  limit = std::clamp(limit, 1, kMaxAlternatives);
+  if (MethodFromItem(request.methodItem) == Method::SinglePair) return SinglePairAlternatives(request, limit);
+  return TwoPairAlternatives(request, limit);
+}
+
+AlternativeTexts TextsOf(const Alternatives& list, std::size_t index) {
+  const RankedTrain& t = list.trains.at(index);
+  const SearchResult result{t.a, t.b, t.c, t.d, list.target};
+  AlternativeTexts texts;
+  texts.rank = std::to_string(index + 1);
+  texts.fields = ShowResult(result, list.method);
+
+  const bool single = list.method == Method::SinglePair;
+  const long long p = single ? t.a : static_cast<long long>(t.a) * t.c;
+  const long long q = single ? t.b : static_cast<long long>(t.b) * t.d;
+  const long long g = std::gcd(p, q);
+  texts.exact = std::to_string(p / g) + "/" + std::to_string(q / g);
+
+  // Below 1E-15 the error field shows 0; the deviation follows it.
+  long double deviation = RatioObtained(result, list.method) - list.target;
+  if (std::fabs(deviation) < 1E-15L) deviation = 0;
+  texts.deviation = FormatGeneral(deviation);
+  texts.ppm = list.target == 0 ? "-" : FormatGeneral(deviation / list.target * 1000000);
+  return texts;
+}
+
+}  // namespace shesteran

@@ -1,0 +1,51 @@
+#pragma once
+// The alternatives of a calculation: every admissible train of its method,
+// ranked by its error, for a setter who cannot mount the best one.
+
+#include <string>
+#include <vector>
+
+#include "core/calc_run.h"
+#include "core/search/ranked_train.h"
+#include "core/search_result.h"
+
+namespace shesteran {
+
+inline constexpr int kDefaultAlternatives = 50;
+inline constexpr int kMaxAlternatives = 10000;
+
+struct Alternatives {
+  Method method = Method::SinglePair;
+  long double target = 0;  // the requested value
+  // Best first: by the error the search computes, equal errors in the search's
+  // visiting order. The first is the train the best-result mode finds.
+  std::vector<RankedTrain> trains;
+  // Every admissible train (in first-within-accuracy mode: every one whose
+  // error is below the accuracy), however many are listed.
+  long long count = 0;
+};
+
+// The `limit` best trains (1..kMaxAlternatives) of the request's method and
+// their count. Two-pair: every train that passes the tests of the loop nest,
+// each distinct A, B, C, D once; single-pair: every pair of different gears
+// that meets the meshing sum, each distinct A, B once. In first-within-accuracy
+// mode only trains whose error is below the accuracy.
+//
+// `request` is the calculation's request after CheckCalcRequest (the checked
+// request); its texts are converted in the search's order, so the first that
+// fails is reported with the calculation's message (ProgramError).
+Alternatives ListAlternatives(const CalcRequest& request, int limit);
+
+// The texts of one train of a list, as the main window would show the train,
+// and what the list adds: the obtained ratio as a reduced fraction, the
+// deviation (obtained - requested, signed) and the same in parts per million,
+// in the general number format ("-" when the requested value is 0).
+struct AlternativeTexts {
+  std::string rank;  // 1 for the first train
+  ResultTexts fields;
+  std::string exact, deviation, ppm;
+};
+
+AlternativeTexts TextsOf(const Alternatives& list, std::size_t index);
+
+}  // namespace shesteran

@@ -1,0 +1,199 @@
+#include "core/search/two_pair_tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace shesteran {
+namespace {
+
+// The first v in [lo, end) for which `holds` is false (end if none), `holds`
+// being true up to some point and false after it.
+template <typename Holds>
+int FirstFailing(int lo, int end, Holds holds) {
+  while (lo < end) {
+    const int mid = lo + (end - lo) / 2;
+    if (holds(mid))
+      lo = mid + 1;
+    else
+      end = mid;
+  }
+  return lo;
+}
+
+}  // namespace
+
+TwoPairTables::TwoPairTables(const std::vector<std::uint8_t>& teeth, const TwoPairLimits& limits)
+    : limits_(limits) {
+  for (std::uint8_t t : teeth)
+    if (t != 0) ++count_[t];
+  next_[256] = 256;
+  for (int v = 255; v >= 0; --v) next_[v] = count_[v] > 0 ? v : next_[v + 1];
+  for (int v = 1; v < 256; ++v) prev_[v] = count_[v] > 0 ? v : prev_[v - 1];
+  for (int v = 1; v < 256; ++v) rank_[v] = rank_[v - 1] + (count_[v] > 0);
+  for (int v = next_[1]; v < 256; v = next_[v + 1]) present_.push_back(v);
+
+  // C never exceeds SumABMax - K1 (exit C4); a row left out keeps the empty
+  // D range 0..0.
+  const int cLimit = std::clamp(limits_.sumABMax - limits_.k1, 0, 255);
+  quotients_.assign(256 * 256, 0.0L);
+  for (int c = next_[1]; c <= cLimit; c = next_[c + 1]) {
+    long double* row = &quotients_[static_cast<std::size_t>(c) * 256];
+    for (int d = 1; d < 256; ++d) row[d] = static_cast<long double>(c) / d;
+    // C/D falls as D grows, so each bound cuts the D at one place.
+    int lo = 1, hi = 255;
+    while (lo <= 255 && row[lo] > limits_.ratioCDMax) ++lo;
+    while (hi >= 1 && row[hi] < limits_.ratioCDMin) --hi;
+    ratioLo_[c] = lo;
+    ratioHi_[c] = hi;
+  }
+  // C/D grows with C, so per D each bound cuts the C at one place as well.
+  for (int d : present_) {
+    auto quotient = [d](int c) { return static_cast<long double>(c) / d; };
+    columnLo_[d] = FirstFailing(1, 256, [&](int c) { return quotient(c) < limits_.ratioCDMin; });
+    columnHi_[d] = FirstFailing(1, 256, [&](int c) { return quotient(c) <= limits_.ratioCDMax; }) - 1;
+  }
+  fractions_ = FractionTable(present_, limits_.sumCDMin, limits_.sumCDMax, quotients_.data(), ratioLo_, ratioHi_);
+  BuildCounts();
+}
+
+int TwoPairTables::SmallestAvailable(int lo, int hi, int a, int b, int c) const {
+  for (int v = next_[std::clamp(lo, 0, 256)]; v <= hi; v = next_[v + 1])
+    if (Available(v, a, b, c)) return v;
+  return 0;
+}
+
+int TwoPairTables::LargestAvailable(int lo, int hi, int a, int b, int c) const {
+  if (hi < lo) return 0;
+  for (int v = prev_[std::min(hi, 255)]; v >= lo && v > 0; v = prev_[v - 1])
+    if (Available(v, a, b, c)) return v;
+  return 0;
+}
+
+std::pair<std::size_t, std::size_t> TwoPairTables::Window(long double ab, long double target,
+                                                          long double bound) const {
+  constexpr long double m = 0x1p-50L;
+  const long double reach = bound * (1 + m) + std::fabs(target) * m;
+  const long double lo = (target - reach) / ab, hi = (target + reach) / ab;
+  return fractions_.Within(lo - std::fabs(lo) * m, hi + std::fabs(hi) * m);
+}
+
+long double TwoPairTables::LeastError(long double ab, long double target) const {
+  const std::vector<Fraction>& f = fractions_.Entries();
+  if (f.empty()) return std::numeric_limits<long double>::infinity();
+  const long double least = ab * Row(f.front().c)[f.front().d];
+  const long double most = ab * Row(f.back().c)[f.back().d];
+  if (most <= target) return target - most;
+  if (least >= target) return least - target;
+  return 0;
+}
+
+long double TwoPairTables::MostError(long double ab, long double target) const {
+  const std::vector<Fraction>& f = fractions_.Entries();
+  if (f.empty()) return 0;
+  const long double least = ab * Row(f.front().c)[f.front().d];
+  const long double most = ab * Row(f.back().c)[f.back().d];
+  return std::max(std::fabs(least - target), std::fabs(most - target));
+}
+
+int TwoPairTables::CMax(int a, int b) const { return std::min(255, a + b - limits_.k1); }
+
+bool TwoPairTables::DRange(int b, int c, int& lo, int& hi) const {
+  lo = std::max({b + limits_.k2 - c, limits_.sumCDMin - c, ratioLo_[c], 1});
+  hi = std::min({limits_.sumCDMax - c, ratioHi_[c], 255});
+  return lo <= hi;
+}
+
+int TwoPairTables::PresentIn(int lo, int hi) const {
+  lo = std::max(lo, 1);
+  hi = std::min(hi, 255);
+  return lo <= hi ? rank_[hi] - rank_[lo - 1] : 0;
+}
+
+int TwoPairTables::AvailableIn(int lo, int hi, int a, int b, int c) const {
+  int available = PresentIn(lo, hi);
+  const int used[] = {a, b, c};
+  for (int k = 0; k < 3; ++k) {
+    const int v = used[k];
+    if (v < std::max(lo, 1) || v > hi || std::find(used, used + k, v) != used + k) continue;
+    available -= !Available(v, a, b, c);
+  }
+  return available;
+}
+
+int TwoPairTables::DCount(int b, int c) const {
+  int lo, hi;
+  return DRange(b, c, lo, hi) ? PresentIn(lo, hi) : 0;
+}
+
+void TwoPairTables::CRangeForD(int b, int v, int& lo, int& hi) const {
+  lo = std::max({b + limits_.k2 - v, limits_.sumCDMin - v, columnLo_[v], 1});
+  hi = std::min({limits_.sumCDMax - v, columnHi_[v], 255});
+}
+
+void TwoPairTables::BuildCounts() {
+  rowSums_.assign(present_.size() * 256, 0);
+  for (std::size_t k = 0; k < present_.size(); ++k) {
+    int* sums = &rowSums_[k * 256];
+    for (int c = 1; c < 256; ++c) sums[c] = sums[c - 1] + (count_[c] > 0 ? DCount(present_[k], c) : 0);
+  }
+  // A single gear as both C and D: whether C = D meets the limits of C and D
+  // that do not depend on B.
+  for (int c = 1; c < 256; ++c) {
+    const bool fits = count_[c] == 1 && 2 * c >= limits_.sumCDMin && 2 * c <= limits_.sumCDMax &&
+                      c >= ratioLo_[c] && c <= ratioHi_[c];
+    singleDiagonal_[c] = singleDiagonal_[c - 1] + fits;
+  }
+}
+
+long long TwoPairTables::PairCount(int a, int b) const {
+  const int cMax = CMax(a, b);
+  if (cMax < 1) return 0;
+  return rowSums_[static_cast<std::size_t>(rank_[b] - 1) * 256 + cMax] - UnusableTrains(a, b, cMax);
+}
+
+// The row sums count every present C and D in range; these are the trains
+// among them that would need a gear the list holds too few of. They have
+// C in {A, B}, or D in {A, B}, or D = C, and the three kinds do not overlap.
+long long TwoPairTables::UnusableTrains(int a, int b, int cMax) const {
+  auto taken = [&](int v) { return (v == a) + (v == b); };
+  long long unusable = 0;
+  const int ab[] = {a, b};
+  const int distinct = a == b ? 1 : 2;
+  // C is A or B: the whole row when no gear of it is left, else the D of A, B or C.
+  for (int k = 0; k < distinct; ++k) {
+    const int c = ab[k];
+    int lo, hi;
+    if (c > cMax || !DRange(b, c, lo, hi)) continue;
+    if (count_[c] < taken(c) + 1) {
+      unusable += PresentIn(lo, hi);
+      continue;
+    }
+    const int ds[] = {a, b, c};
+    for (int m = 0; m < 3; ++m) {
+      const int d = ds[m];
+      if (std::find(ds, ds + m, d) != ds + m || d < lo || d > hi) continue;
+      unusable += count_[d] < taken(d) + (d == c) + 1;
+    }
+  }
+  auto inRange = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+  // D is A or B and has no gear left; C is any other count whose row admits that D.
+  for (int k = 0; k < distinct; ++k) {
+    const int d = ab[k];
+    if (count_[d] != taken(d)) continue;
+    int lo, hi;
+    CRangeForD(b, d, lo, hi);
+    hi = std::min(hi, cMax);
+    if (lo > hi) continue;
+    unusable += PresentIn(lo, hi) - inRange(a, lo, hi) - (b != a && inRange(b, lo, hi));
+  }
+  // D = C for a count with one gear, C neither A nor B.
+  const int lo = std::max(1, (b + limits_.k2 + 1) / 2);
+  if (lo <= cMax) {
+    auto single = [&](int v) { return inRange(v, lo, cMax) && singleDiagonal_[v] != singleDiagonal_[v - 1]; };
+    unusable += singleDiagonal_[cMax] - singleDiagonal_[lo - 1] - single(a) - (b != a && single(b));
+  }
+  return unusable;
+}
+
+}  // namespace shesteran

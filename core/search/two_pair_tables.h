@@ -1,0 +1,122 @@
+#pragma once
+// What the two-pair search knows before it is given a ratio: the gears as
+// distinct tooth counts with their multiplicities, every quotient C/D as the
+// loop nest forms it, the D that the C/D bounds admit per C, the quotients in
+// ascending order, and per B and C the number of trains the limits admit.
+// It depends only on the gears and the limits, so one instance serves any
+// number of ratios, modes and accuracies.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "core/search/two_pair_limits.h"
+#include "core/two_pair_fractions.h"
+
+namespace shesteran {
+
+class TwoPairTables {
+ public:
+  // `teeth` are the tooth counts of the list in any order; entries of 0 take
+  // no part.
+  TwoPairTables(const std::vector<std::uint8_t>& teeth, const TwoPairLimits& limits);
+
+  const TwoPairLimits& Limits() const { return limits_; }
+  // The distinct tooth counts present, ascending.
+  const std::vector<int>& Present() const { return present_; }
+
+  // Gears of tooth count v.
+  int Count(int v) const { return count_[v]; }
+  // Smallest present count >= v (256 if none), for v in 0..256.
+  int Next(int v) const { return next_[v]; }
+  // Largest present count <= v (0 if none), for v in 0..255.
+  int Prev(int v) const { return prev_[v]; }
+  // Present counts <= v, for v in 0..255.
+  int Rank(int v) const { return rank_[v]; }
+  // A gear of count v is left once A, B and C (0: not chosen) took theirs.
+  bool Available(int v, int a, int b, int c) const {
+    return count_[v] - (v == a) - (v == b) - (v == c) >= 1;
+  }
+  // Present counts in [lo, hi], and those of them that are left once A, B and
+  // C took their gears.
+  int PresentIn(int lo, int hi) const;
+  int AvailableIn(int lo, int hi, int a, int b, int c) const;
+  // The smallest (largest) present and available count in [lo, hi], 0 if none.
+  int SmallestAvailable(int lo, int hi, int a, int b, int c) const;
+  int LargestAvailable(int lo, int hi, int a, int b, int c) const;
+
+  // The largest C that A + B admits (exit C4), at most 255; below 1 if none.
+  int CMax(int a, int b) const;
+  // C/D for every D of 1..255 as the nest forms it, for every present C up to
+  // the largest C any pair admits (other rows hold 0).
+  const long double* Row(int c) const { return &quotients_[static_cast<std::size_t>(c) * 256]; }
+  // The D range that C admits for B: sums, margin K2 and the C/D bounds.
+  bool DRange(int b, int c, int& lo, int& hi) const;
+  // An entry C/D of the quotient table meets the limits that depend on A and
+  // B (exit C4, margin K2), and every gear of the train has a gear of its own.
+  bool Admits(int a, int b, int c, int d) const {
+    return c <= a + b - limits_.k1 && c + d >= b + limits_.k2 && Available(c, a, b, 0) && Available(d, a, b, c);
+  }
+  // The admitted quotients C/D in ascending order.
+  const FractionTable& Fractions() const { return fractions_; }
+  // The table entries whose C/D could bring a train with quotient `ab` within
+  // `bound` of `target`, and perhaps a few more next to them: a generous
+  // margin covers the rounding of the ratio and the error.
+  std::pair<std::size_t, std::size_t> Window(long double ab, long double target, long double bound) const;
+  // No train with quotient `ab` misses `target` by less (by more): the ratio
+  // grows with C/D, so the table's first and last quotient bound every error.
+  long double LeastError(long double ab, long double target) const;
+  long double MostError(long double ab, long double target) const;
+
+  // Trains A/B * C/D with these A and B that pass every test of the nest
+  // (each distinct tooth-count tuple once). A and B must meet the A+B and
+  // A/B limits and have gears of their own.
+  long long PairCount(int a, int b) const;
+
+ private:
+  int DCount(int b, int c) const;
+  // The C for which D = v passes the limits that depend on B and C alone.
+  void CRangeForD(int b, int v, int& lo, int& hi) const;
+  long long UnusableTrains(int a, int b, int cMax) const;
+  void BuildCounts();
+
+  TwoPairLimits limits_;
+  std::vector<int> present_;
+  std::array<int, 256> count_{};  // gears of each tooth count
+  std::array<int, 257> next_{};   // smallest present count >= x, 256 if none
+  std::array<int, 256> prev_{};   // largest present count <= x, 0 if none
+  std::array<int, 256> rank_{};   // present counts <= x
+  std::vector<long double> quotients_;
+  // The D whose quotient C/D lies within the C/D bounds, per C, and the C
+  // whose quotient C/D does, per D.
+  std::array<int, 256> ratioLo_{}, ratioHi_{};
+  std::array<int, 256> columnLo_{}, columnHi_{};
+  FractionTable fractions_;
+  // Per present B (by rank) and C: the trains of rows up to C, every gear
+  // counted as if it had copies to spare; and the counts of a single gear whose
+  // C = D meets the fixed limits, up to C.
+  std::vector<int> rowSums_;
+  std::array<int, 256> singleDiagonal_{};
+};
+
+// Calls visit(a, b, ab) for every pair A, B that the nest searches, once per
+// distinct pair of tooth counts and in the nest's order (A ascending, B
+// ascending), `ab` being A/B as the nest forms it; stops when visit returns true.
+template <typename Visit>
+bool ForEachPair(const TwoPairTables& t, Visit visit) {
+  const TwoPairLimits& l = t.Limits();
+  for (int a : t.Present()) {
+    for (int b : t.Present()) {
+      if (a + b < l.sumABMin || !t.Available(b, a, 0, 0)) continue;
+      if (a + b > l.sumABMax) break;
+      const long double ab = static_cast<long double>(a) / b;
+      if (ab > l.ratioABMax || ab < l.ratioABMin) continue;
+      if (visit(a, b, ab)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace shesteran
