@@ -121,21 +121,35 @@ int TwoPairTables::AvailableIn(int lo, int hi, int a, int b, int c) const {
   return available;
 }
 
-int TwoPairTables::DCount(int b, int c) const {
-  int lo, hi;
-  return DRange(b, c, lo, hi) ? PresentIn(lo, hi) : 0;
-}
-
 void TwoPairTables::CRangeForD(int b, int v, int& lo, int& hi) const {
   lo = std::max({b + limits_.k2 - v, limits_.sumCDMin - v, columnLo_[v], 1});
   hi = std::min({limits_.sumCDMax - v, columnHi_[v], 255});
 }
 
+// Only what PairCount reads is filled: B up to SumABMax less the smallest
+// count, C up to the largest C any pair admits.
 void TwoPairTables::BuildCounts() {
   rowSums_.assign(present_.size() * 256, 0);
-  for (std::size_t k = 0; k < present_.size(); ++k) {
-    int* sums = &rowSums_[k * 256];
-    for (int c = 1; c < 256; ++c) sums[c] = sums[c - 1] + (count_[c] > 0 ? DCount(present_[k], c) : 0);
+  if (present_.empty()) return;
+  const int cLimit = std::clamp(limits_.sumABMax - limits_.k1, 0, 255);
+  const int bLimit = std::min(255, limits_.sumABMax - present_.front());
+  std::array<int, 256> loFixed{}, hiFixed{};
+  for (int c = next_[1]; c <= cLimit; c = next_[c + 1]) {
+    loFixed[c] = std::max({limits_.sumCDMin - c, ratioLo_[c], 1});
+    hiFixed[c] = std::min({limits_.sumCDMax - c, ratioHi_[c], 255});
+  }
+  for (std::size_t k = 0; k < present_.size() && present_[k] <= bLimit; ++k) {
+    std::uint16_t* sums = &rowSums_[k * 256];
+    const int b = present_[k];
+    int sum = 0, last = 0;
+    for (int c = next_[1]; c <= cLimit; c = next_[c + 1]) {
+      std::fill(sums + last + 1, sums + c, static_cast<std::uint16_t>(sum));
+      const int lo = std::max(loFixed[c], b + limits_.k2 - c), hi = hiFixed[c];
+      if (lo <= hi) sum += rank_[hi] - rank_[lo - 1];
+      sums[c] = static_cast<std::uint16_t>(sum);
+      last = c;
+    }
+    std::fill(sums + last + 1, sums + 256, static_cast<std::uint16_t>(sum));
   }
   // A single gear as both C and D: whether C = D meets the limits of C and D
   // that do not depend on B.

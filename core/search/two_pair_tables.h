@@ -76,7 +76,6 @@ class TwoPairTables {
   long long PairCount(int a, int b) const;
 
  private:
-  int DCount(int b, int c) const;
   // The C for which D = v passes the limits that depend on B and C alone.
   void CRangeForD(int b, int v, int& lo, int& hi) const;
   long long UnusableTrains(int a, int b, int cMax) const;
@@ -97,7 +96,8 @@ class TwoPairTables {
   // Per present B (by rank) and C: the trains of rows up to C, every gear
   // counted as if it had copies to spare; and the counts of a single gear whose
   // C = D meets the fixed limits, up to C.
-  std::vector<int> rowSums_;
+  // (At most 241 * 241, so 16 bits hold them, which keeps the table small.)
+  std::vector<std::uint16_t> rowSums_;
   std::array<int, 256> singleDiagonal_{};
 };
 
