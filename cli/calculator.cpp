@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "batch_view.h"
+#include "core/alternatives/alternatives.h"
 #include "core/errors.h"
 #include "core/jobs/job_spec.h"
 #include "core/jobs/thread_job.h"
@@ -168,6 +169,34 @@ class BatchRun {
   std::ostream& err_;
 };
 
+// The --top lines of one ratio: the calculate command's checks, then the
+// ranked list, best first, in the usual columns.
+void ListTrains(const Options& o, const CalcRequest& request, Outcome& outcome, std::ostream& out,
+                std::ostream& err) {
+  const RequestCheck check = CheckCalcRequest(request);
+  if (check.warning) {
+    outcome.Warn(err, check.warning);
+    return;
+  }
+  Alternatives list;
+  try {
+    list = ListAlternatives(check.checked, *o.top);
+  } catch (const ProgramError& e) {
+    outcome.Report(err, std::string(e.what()) + ".");
+    return;
+  }
+  const std::string& ratio = check.checked.ratioText;
+  if (list.trains.empty()) {
+    const ResultTexts none = ShowResult(SearchResult{.target = list.target}, list.method);
+    out << (o.json ? JsonNoneLine(ratio, none) : TabLine(ratio, none)) << "\n";
+    return;
+  }
+  for (std::size_t k = 0; k < list.trains.size(); ++k) {
+    const AlternativeTexts texts = TextsOf(list, k);
+    out << (o.json ? JsonLine(ratio, texts, k == 0 ? &list.count : nullptr) : TabLine(ratio, texts.fields)) << "\n";
+  }
+}
+
 }  // namespace
 
 int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::ostream& err,
@@ -206,8 +235,14 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
   BatchRun run(o, jobs, request, progress, outcome, out, err);
   for (std::size_t i = 0; i < ratios.size(); ++i) {
     progress.BeginRatio(static_cast<int>(i));
-    if (jobs) run.Job(ratios[i]);
-    else run.Ratio(ratios[i]);
+    if (jobs) {
+      run.Job(ratios[i]);
+    } else if (o.top) {
+      request.ratioText = ratios[i];
+      ListTrains(o, request, outcome, out, err);
+    } else {
+      run.Ratio(ratios[i]);
+    }
   }
   return outcome.Status();
 }

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
                  "  --config FILE        settings file (default: rdq_pm.cfg here, when it exists)\n"
                  "  --best               the train of the smallest error, whatever the settings say\n"
                  "  --first ACCURACY     the first train whose error is below ACCURACY\n"
+                 "  --top N              up to N (1 to 10000) admissible trains per ratio, best first\n"
                  "  --json               one JSON object per ratio instead of tab-separated fields\n"
                  "  --lead-screw SPEC    the machine's lead screw; the arguments are thread jobs\n"
                  "  --starts Z           the number of starts of every thread job (default 1)\n"

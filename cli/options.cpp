@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 
+#include "core/alternatives/alternatives.h"
+
 namespace shesteran::cli {
 namespace {
 
@@ -17,6 +19,17 @@ int MethodItem(const std::string& name) {
   if (name == "single") return 0;
   if (name == "two") return 1;
   throw UsageError("--method takes single or two, not '" + name + "'");
+}
+
+// A whole number from 1 to the longest list, in plain digits.
+int TopCount(const std::string& text) {
+  const bool digits = !text.empty() && text.size() <= 5 &&
+                      text.find_first_not_of("0123456789") == std::string::npos;
+  const int n = digits ? std::stoi(text) : 0;
+  if (n < 1 || n > kMaxAlternatives)
+    throw UsageError("--top takes a whole number from 1 to " + std::to_string(kMaxAlternatives) + ", not '" + text +
+                     "'");
+  return n;
 }
 
 }  // namespace
@@ -34,6 +47,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
       {"--lead-screw", [&](const std::string& v) { o.leadScrew = v; }},
       {"--starts", [&](const std::string& v) { o.starts = v; }},
       {"--constant", [&](const std::string& v) { o.constant = v; }},
+      {"--top", [&](const std::string& v) { o.top = TopCount(v); }},
   };
   const std::map<std::string, bool*> flags = {
       {"--best", &o.best}, {"--json", &o.json}, {"--help", &o.help}, {"--version", &o.version}};
@@ -67,6 +81,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (o.gears && o.setFile) throw UsageError("--gears and --set cannot be used together");
   if (o.best && o.accuracy) throw UsageError("--best and --first cannot be used together");
   if ((o.starts || o.constant) && !o.leadScrew) throw UsageError("--starts and --constant need --lead-screw");
+  if (o.top && o.leadScrew) throw UsageError("--top and --lead-screw cannot be used together");
   if (!o.gears && !o.setFile) throw UsageError("no gears: give --gears LIST or --set FILE");
   if (o.ratios.empty()) throw UsageError(o.leadScrew ? "no job given" : "no ratio given");
   return o;

@@ -26,6 +26,7 @@ struct Options {
   std::optional<std::string> leadScrew;   // --lead-screw 6mm|4tpi: RATIO arguments are thread jobs
   std::optional<std::string> starts;      // --starts Z
   std::optional<std::string> constant;    // --constant RATIO (the machine's i0)
+  std::optional<int> top;                 // --top N: the N best trains per ratio
   bool help = false;
   bool version = false;
   std::vector<std::string> ratios;        // or jobs; "-" reads them from standard input
@@ -35,7 +36,7 @@ Options ParseOptions(const std::vector<std::string>& args);
 
 inline constexpr const char* kUsage =
     "usage: shesteran-calc [--gears LIST | --set FILE] [--sum N] [--method single|two]\n"
-    "                      [--config FILE] [--best | --first ACCURACY] [--json] RATIO...\n"
+    "                      [--config FILE] [--best | --first ACCURACY] [--top N] [--json] RATIO...\n"
     "       shesteran-calc ... --lead-screw SPEC [--starts Z] [--constant RATIO] JOB...";
 
 }  // namespace shesteran::cli

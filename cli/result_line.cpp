@@ -36,10 +36,11 @@ Fields ResultFields(const std::string& ratioText, const ResultTexts& f) {
           {"d", f.d},           {"obtained", f.ratio}, {"error", f.error}};
 }
 
-std::string JsonObject(const Fields& fields, bool found) {
+// `after` holds further members, each with its leading comma.
+std::string JsonObject(const Fields& fields, bool found, const std::string& after = "") {
   std::string out = "{";
   for (const auto& [name, value] : fields) out += "\"" + std::string(name) + "\":" + JsonString(value) + ",";
-  return out + "\"found\":" + (found ? "true" : "false") + "}";
+  return out + "\"found\":" + (found ? "true" : "false") + after + "}";
 }
 
 }  // namespace
@@ -63,6 +64,17 @@ std::string JobJsonLine(const JobTexts& job, const std::string& ratioText, const
   all.push_back({"lead", job.outcome.lead});
   all.push_back({"ppm", job.outcome.ppm});
   return JsonObject(all, found);
+}
+
+std::string JsonLine(const std::string& ratioText, const AlternativeTexts& t, const long long* count) {
+  std::string after = ",\"rank\":" + t.rank + ",\"exact\":" + JsonString(t.exact) +
+                      ",\"deviation\":" + JsonString(t.deviation) + ",\"ppm\":" + JsonString(t.ppm);
+  if (count) after += ",\"count\":" + std::to_string(*count);
+  return JsonObject(ResultFields(ratioText, t.fields), true, after);
+}
+
+std::string JsonNoneLine(const std::string& ratioText, const ResultTexts& fields) {
+  return JsonObject(ResultFields(ratioText, fields), false, ",\"count\":0");
 }
 
 }  // namespace shesteran::cli

@@ -265,3 +265,72 @@ TEST_F(CalculatorRun, HelpAndVersion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CalculatorRun, TopListsTheBestTrainsInTheUsualColumns) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;  // expected start of standard error
+  };
+  const std::string best = "0,875\t40\t56\t55\t45\t0,873015873015873\t0,00198412698412698\n";
+  const Case cases[] = {
+      {{"--gears", kEight, "--method", "two", "--top", "3", "0.875"}, 0,
+       best + "0,875\t65\t32\t40\t96\t0,846354166666667\t0,0286458333333333\n"
+              "0,875\t40\t55\t56\t45\t0,905050505050505\t0,0300505050505051\n",
+       ""},
+      // Within the accuracy only: two trains of 146 are within 0,03.
+      {{"--gears", kEight, "--method", "two", "--first", "0,03", "--top=50", "0,875"}, 0,
+       best + "0,875\t65\t32\t40\t96\t0,846354166666667\t0,0286458333333333\n", ""},
+      {{"--gears", kSeven, "--sum", "80", "--top", "2", "0,5"}, 0,
+       "0,5\t30\t50\tнет\tнет\t0,6\t0,1\n0,5\t20\t60\tнет\tнет\t0,333333333333333\t0,166666666666667\n", ""},
+      // Nothing admissible: the line of a calculation that found nothing.
+      {{"--gears", "24,32,40", "--method", "two", "--top", "5", "1"}, 0, "1\t-\t-\t-\t-\tТаких колес нет\t-\n", ""},
+      {{"--gears", kEight, "--method", "two", "--top", "5", "1,5/2"}, 2, "", "Ошибка ввода! Это не число!\n"},
+      {{"--gears", kEight, "--method", "two", "--top", "5", "5/"}, 3, "", "'' is not a valid integer value.\n"},
+      {{"--gears", kEight, "--top", "0", "1"}, 64, "", "shesteran-calc: --top takes a whole number from 1 to 10000"},
+      {{"--gears", kEight, "--top", "10001", "1"}, 64, "", "shesteran-calc: --top"},
+      {{"--gears", kEight, "--top", "1,5", "1"}, 64, "", "shesteran-calc: --top"},
+      {{"--gears", kEight, "--top", "-3", "1"}, 64, "", "shesteran-calc: --top"},
+      {{"--gears", kEight, "--top"}, 64, "", "shesteran-calc: --top needs a value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    const Outcome run = Calc(c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << run.err;
+    if (c.status == 64) {
+      EXPECT_NE(run.err.find("\nusage: shesteran-calc"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(CalculatorRun, TopJsonLinesCarryRankExactDeviationAndCount) {
+  const Outcome run = Calc({"--gears", kEight, "--method", "two", "--top", "2", "--json", "0,875", "7/8"});
+  EXPECT_EQ(run.status, 0);
+  const std::string first =
+      R"({"ratio":"0,875","a":"40","b":"56","c":"55","d":"45","obtained":"0,873015873015873",)"
+      R"("error":"0,00198412698412698","found":true,"rank":1,"exact":"55/63","deviation":"-0,00198412698412698",)"
+      R"("ppm":"-2267,57369614512","count":146})";
+  const std::string second =
+      R"({"ratio":"0,875","a":"65","b":"32","c":"40","d":"96","obtained":"0,846354166666667",)"
+      R"("error":"0,0286458333333333","found":true,"rank":2,"exact":"325/384","deviation":"-0,0286458333333333",)"
+      R"("ppm":"-32738,0952380952"})";
+  std::istringstream lines(run.out);
+  std::vector<std::string> got;
+  for (std::string line; std::getline(lines, line);) got.push_back(line);
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_EQ(got[0], first);
+  EXPECT_EQ(got[1], second);
+  EXPECT_EQ(got[2].rfind(R"({"ratio":"7/8","a":"40")", 0), 0u);
+  EXPECT_NE(got[2].find(R"("count":146})"), std::string::npos);
+
+  const Outcome none = Calc({"--gears", "24,32,40", "--method", "two", "--top", "2", "--json", "1"});
+  EXPECT_EQ(none.out, R"({"ratio":"1","a":"-","b":"-","c":"-","d":"-","obtained":"Таких колес нет",)"
+                      R"("error":"-","found":false,"count":0})" "\n");
+}
+
+}  // namespace
