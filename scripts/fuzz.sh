@@ -16,7 +16,7 @@ root=$PWD
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(conversion ratio gear_set config_file recent_files single_pair two_pair)
+[ ${#targets[@]} -gt 0 ] || targets=(conversion ratio gear_set config_file recent_files single_pair two_pair alternatives)
 jobs=${FUZZ_JOBS:-$(nproc)}
 
 scripts/install-deps.sh clang libclang-rt-14-dev

@@ -25,6 +25,7 @@ class QPushButton;
 
 namespace shesteran {
 
+class AlternativesWindow;
 class Dialogs;
 class GearListModel;
 class ProgramError;
@@ -111,6 +112,8 @@ class TForm1 : public QMainWindow {
   void UpdateRecentMenu();
   void PushRecentFile(const QString& fileName);
 
+  // Calculation menu.
+  void miAlternativesClick();
   // Thread jobs (main_window_jobs.cpp).
   void miThreadsClick();
   void ThreadRatioChosen(const QString& ratioText, bool calculate);
@@ -139,6 +142,7 @@ class TForm1 : public QMainWindow {
   QDialog* settingsDialog_ = nullptr;
   TForm3* progress_ = nullptr;
   TAboutBox* aboutBox_ = nullptr;
+  AlternativesWindow* alternatives_ = nullptr;
   ThreadDialog* threadDialog_ = nullptr;
 
   QGroupBox* IshData = nullptr;
@@ -174,6 +178,7 @@ class TForm1 : public QMainWindow {
   QAction* mifi0 = nullptr;
   QAction* mifi[3] = {};
   QMenu* miCalc = nullptr;
+  QAction* miAlternatives = nullptr;
   QAction* miThreads = nullptr;
   QMenu* N3 = nullptr;
   QAction* N4 = nullptr;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "alternatives/alternatives_window.h"
 #include "main_calc_view.h"
 #include "main_window.h"
 
@@ -33,6 +34,24 @@ CalcRequest TForm1::TakeCalcRequest() const {
   request.methodItem = MethodItem();
   request.settings = settings_;
   return request;
+}
+
+// Created once and kept; each opening lists the trains for the inputs as they
+// are now.
+void TForm1::miAlternativesClick() {
+  if (running_) return;
+  if (!alternatives_) {
+    alternatives_ = new AlternativesWindow(
+        [this]() -> std::optional<CalcRequest> {
+          if (running_) return std::nullopt;
+          return TakeCalcRequest();
+        },
+        dialogs_, this);
+  }
+  alternatives_->btRecalcClick();
+  alternatives_->show();
+  alternatives_->raise();
+  alternatives_->activateWindow();
 }
 
 void TForm1::Button5Click() {

@@ -203,6 +203,8 @@ void TForm1::CreateMenu() {
   }
   miCalc = bar->addMenu(QStringLiteral("&Расчет"));
   miCalc->setObjectName(QStringLiteral("miCalc"));
+  miAlternatives = Item(miCalc, "miAlternatives", QStringLiteral("&Варианты..."));
+  miAlternatives->setShortcut(Qt::CTRL | Qt::Key_L);
   miThreads = Item(miCalc, "miThreads", QStringLiteral("&Резьба..."));
   miThreads->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   N3 = bar->addMenu(QStringLiteral("&Помощь"));
@@ -215,6 +217,7 @@ void TForm1::CreateMenu() {
   connect(N5, &QAction::triggered, this, &TForm1::N5Click);
   connect(miExit, &QAction::triggered, this, &TForm1::miExitClick);
   connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+  connect(miAlternatives, &QAction::triggered, this, &TForm1::miAlternativesClick);
   connect(miThreads, &QAction::triggered, this, &TForm1::miThreadsClick);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calc_settings.h"
 #include "fuzz_input.h"
 
 namespace shesteran::fuzz {
@@ -48,6 +49,25 @@ inline std::string RatioText(FuzzInput& in) {
   if (choice < 160) return std::to_string(in.Int(0, 999)) + "/" + std::to_string(in.Int(1, 999));
   if (choice < 240) return DecimalText(in);
   return odd[choice % std::size(odd)];
+}
+
+// Settings of a search, a little past each range so that the clamping is
+// exercised as well.
+inline CalcSettings SearchSettings(FuzzInput& in) {
+  CalcSettings s;
+  s.SetSearchMode(in.Int(-2, 2));
+  s.SetSumABMin(in.Int(5, 520));
+  s.SetSumABMax(in.Int(5, 520));
+  s.SetSumCDMin(in.Int(5, 520));
+  s.SetSumCDMax(in.Int(5, 520));
+  s.SetK1(in.Int(5, 260));
+  s.SetK2(in.Int(5, 260));
+  s.SetRatioABMin(DecimalText(in));
+  s.SetRatioABMax(DecimalText(in));
+  s.SetRatioCDMin(DecimalText(in));
+  s.SetRatioCDMax(DecimalText(in));
+  s.SetAccuracy(DecimalText(in));
+  return s;
 }
 
 }  // namespace shesteran::fuzz

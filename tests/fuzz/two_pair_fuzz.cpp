@@ -26,24 +26,6 @@ struct Outcome {
   testing::RecordingSink sink;
 };
 
-CalcSettings Settings(FuzzInput& in) {
-  CalcSettings s;
-  // A little past each range, so that the clamping is exercised as well.
-  s.SetSearchMode(in.Int(-2, 2));
-  s.SetSumABMin(in.Int(5, 520));
-  s.SetSumABMax(in.Int(5, 520));
-  s.SetSumCDMin(in.Int(5, 520));
-  s.SetSumCDMax(in.Int(5, 520));
-  s.SetK1(in.Int(5, 260));
-  s.SetK2(in.Int(5, 260));
-  s.SetRatioABMin(DecimalText(in));
-  s.SetRatioABMax(DecimalText(in));
-  s.SetRatioCDMin(DecimalText(in));
-  s.SetRatioCDMax(DecimalText(in));
-  s.SetAccuracy(DecimalText(in));
-  return s;
-}
-
 // The case and both outcomes, for the report of a failed property.
 std::string Describe(const std::vector<std::string>& gears, const std::string& ratio, const CalcSettings& s,
                      int cancelAfter, const Outcome& want, const Outcome& got) {
@@ -90,7 +72,7 @@ void Run(Outcome& o, int cancelAfter, Search search) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput in(data, size);
-  const CalcSettings settings = Settings(in);
+  const CalcSettings settings = SearchSettings(in);
   const std::string ratio = RatioText(in);
   const int cancelChoice = in.Byte();
   const int cancelAfter = cancelChoice < 192 ? -1 : (cancelChoice - 192) * 7;

@@ -1,0 +1,5 @@
+# The "Варианты" window: the ranked list of the current calculation.
+list(APPEND UI_ALTERNATIVES_SOURCES
+  alternatives/alternatives_model.cpp
+  alternatives/alternatives_window.cpp
+)

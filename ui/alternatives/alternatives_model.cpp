@@ -1,0 +1,80 @@
+#include "alternatives_model.h"
+
+#include <array>
+
+namespace shesteran {
+namespace {
+
+enum Column { kRank, kA, kB, kC, kD, kRatio, kExact, kError, kDeviation, kPpm, kColumns };
+
+const std::array<const char*, kColumns> kHeaders = {
+    "№", "A", "B", "C", "D", "Передаточное отношение", "Точная дробь", "Погрешность", "Отклонение", "ppm"};
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+void AlternativesModel::SetList(Alternatives list) {
+  beginResetModel();
+  list_ = std::move(list);
+  texts_.clear();
+  texts_.reserve(list_.trains.size());
+  for (std::size_t k = 0; k < list_.trains.size(); ++k) texts_.push_back(TextsOf(list_, k));
+  endResetModel();
+}
+
+int AlternativesModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(texts_.size());
+}
+
+int AlternativesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
+
+QStringList AlternativesModel::RowTexts(int row) const {
+  const AlternativeTexts& t = texts_[static_cast<std::size_t>(row)];
+  return {Text(t.rank),         Text(t.fields.a),     Text(t.fields.b), Text(t.fields.c),
+          Text(t.fields.d),     Text(t.fields.ratio), Text(t.exact),    Text(t.fields.error),
+          Text(t.deviation),    Text(t.ppm)};
+}
+
+// Equal values keep the rank order, since the view sorts stably.
+QVariant AlternativesModel::SortValue(int row, int column) const {
+  const RankedTrain& t = list_.trains[static_cast<std::size_t>(row)];
+  const SearchResult result{t.a, t.b, t.c, t.d, list_.target};
+  const long double ratio = RatioObtained(result, list_.method);
+  switch (column) {
+    case kRank: return row;
+    case kA: return t.a;
+    case kB: return t.b;
+    case kC: return t.c;
+    case kD: return t.d;
+    case kRatio:
+    case kExact: return static_cast<double>(ratio);
+    case kError: return static_cast<double>(t.error);
+    case kDeviation:
+    case kPpm: return static_cast<double>(ratio - list_.target);
+  }
+  return {};
+}
+
+QVariant AlternativesModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  if (role == Qt::DisplayRole) return RowTexts(index.row()).at(index.column());
+  if (role == kSortRole) return SortValue(index.row(), index.column());
+  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+  return {};
+}
+
+QVariant AlternativesModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumns) return {};
+  return QString::fromUtf8(kHeaders[static_cast<std::size_t>(section)]);
+}
+
+QString AlternativesModel::TabText(const QList<int>& rows) const {
+  QStringList header;
+  for (const char* h : kHeaders) header << QString::fromUtf8(h);
+  QString text = header.join(QLatin1Char('\t')) + QLatin1Char('\n');
+  for (int row : rows) text += RowTexts(row).join(QLatin1Char('\t')) + QLatin1Char('\n');
+  return text;
+}
+
+}  // namespace shesteran

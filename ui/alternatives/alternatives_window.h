@@ -1,0 +1,60 @@
+#pragma once
+// The "Варианты" window: the admissible trains of the main window's current
+// calculation, best first, in a table that sorts by any column and copies its
+// selected rows. Non-modal; owned by the main window and kept between uses.
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/calc_run.h"
+
+class QLabel;
+class QPushButton;
+class QSortFilterProxyModel;
+class QSpinBox;
+class QTableView;
+
+namespace shesteran {
+
+class AlternativesModel;
+class Dialogs;
+
+class AlternativesWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The main window's current inputs, taken as the calculate command takes
+  // them; none while a calculation runs.
+  using RequestSource = std::function<std::optional<CalcRequest>()>;
+
+  AlternativesWindow(RequestSource source, Dialogs& dialogs, QWidget* owner);
+
+  // "Пересчитать": the list for the current inputs and the number asked for.
+  void btRecalcClick();
+  // Ctrl+C: the selected rows as tab-separated text with a header line.
+  void CopyRows();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateControls();
+  void ShowList(const std::string& ratioText);
+  QWidget* BoxParent();
+
+  RequestSource source_;
+  Dialogs& dialogs_;
+  AlternativesModel* model_ = nullptr;
+  QSortFilterProxyModel* sorted_ = nullptr;
+
+  QLabel* lblRatio = nullptr;
+  QLabel* lblMethod = nullptr;
+  QLabel* lblCount = nullptr;
+  QSpinBox* edCount = nullptr;
+  QPushButton* btRecalc = nullptr;
+  QTableView* tblTrains = nullptr;
+};
+
+}  // namespace shesteran
