@@ -16,7 +16,7 @@ std::optional<JobOutcome> OutcomeOf(const JobRatio& job, const SearchResult& res
   const Rational relative = obtained / job.Exact() - Rational::Of(1);
   return JobOutcome{NearestExtended(obtained * job.leadPerRatio),
                     NearestExtended(relative * Rational::Of(1000000)),
-                    NearestExtended(relative * Rational::Of(100))};
+                    NearestExtended(relative * Rational::Of(100)), relative};
 }
 
 JobOutcomeTexts OutcomeTexts(const std::optional<JobOutcome>& outcome) {

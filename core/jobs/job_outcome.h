@@ -15,6 +15,10 @@ struct JobOutcome {
   long double lead = 0;      // mm
   long double ppm = 0;       // signed: (obtained − wanted) / wanted · 10^6
   long double mmPer100 = 0;  // signed: the same per 100 mm of thread
+  Rational relative;         // (obtained − wanted) / wanted, exact up to the π fraction
+
+  // |relative deviation| <= tolerance (a fraction, not percent).
+  bool Within(const Rational& tolerance) const { return MagnitudeAtMost(relative, tolerance); }
 };
 
 // The exact ratio of a found train: A/B, or (A·C)/(B·D).

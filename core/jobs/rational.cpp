@@ -46,6 +46,10 @@ bool operator==(const Rational& a, const Rational& b) {
   return a.negative_ == b.negative_ && a.numerator_ * b.denominator_ == b.numerator_ * a.denominator_;
 }
 
+bool MagnitudeAtMost(const Rational& a, const Rational& b) {
+  return a.numerator_ * b.denominator_ <= b.numerator_ * a.denominator_;
+}
+
 long double NearestExtended(const Rational& value) {
   if (value.IsZero()) return 0;
   const BigNatural& p = value.Numerator();

@@ -29,6 +29,8 @@ class Rational {
   friend Rational operator+(const Rational& a, const Rational& b);
   friend Rational operator-(const Rational& a, const Rational& b);
   friend bool operator==(const Rational& a, const Rational& b);
+  // |a| <= |b|.
+  friend bool MagnitudeAtMost(const Rational& a, const Rational& b);
 
  private:
   BigNatural numerator_;

@@ -1,0 +1,127 @@
+// The thread chart and the gear to buy, in one run: the whole default chart
+// (82 jobs) on a 25-gear set and on 1000 gears with wide limits, against the
+// calculate command job by job; the suggestion against recalculating the
+// chart with each of the 241 gears added. Wall-clock times (the chart uses
+// every core).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+
+#include "core/jobs/gear_suggestion.h"
+#include "core/jobs/thread_chart.h"
+#include "core/jobs/thread_series.h"
+
+namespace {
+
+using namespace shesteran;
+
+std::string Entry(int tooth) {
+  std::string t = std::to_string(tooth);
+  return std::string(3 - t.size(), '0') + t;
+}
+
+std::vector<ThreadJob> DefaultJobs() {
+  std::vector<ThreadJob> jobs;
+  for (JobKind kind : kAllJobKinds)
+    for (const ThreadJob& job : SeriesJobs(kind, DefaultSeriesText(kind), "1")) jobs.push_back(job);
+  return jobs;
+}
+
+// A lathe's usual set of change gears, with a 6 mm lead screw.
+ChartSetup Lathe25() {
+  ChartSetup s;
+  for (int t : {20, 20, 24, 25, 30, 32, 35, 36, 40, 44, 45, 48, 50, 52, 55, 56, 60, 64, 65, 70, 72, 75, 80, 90, 127})
+    s.calc.gears.push_back(Entry(t));
+  s.calc.methodItem = 1;
+  s.machine = {{"6", LeadScrewUnit::Millimetres}, "1"};
+  return s;
+}
+
+ChartSetup Wide1000() {
+  ChartSetup s = Lathe25();
+  std::mt19937 rng(1000);
+  std::uniform_int_distribution<int> tooth(10, 250);
+  s.calc.gears.clear();
+  for (int i = 0; i < 1000; ++i) s.calc.gears.push_back(Entry(tooth(rng)));
+  std::sort(s.calc.gears.begin(), s.calc.gears.end());
+  CalcSettings& c = s.calc.settings;
+  c.SetSumABMin(10), c.SetSumABMax(500), c.SetSumCDMin(10), c.SetSumCDMax(500);
+  c.SetRatioABMin("0,01"), c.SetRatioABMax("99"), c.SetRatioCDMin("0,01"), c.SetRatioCDMax("99");
+  c.SetK1(10), c.SetK2(10);
+  return s;
+}
+
+void Chart(benchmark::State& state, const ChartSetup& setup) {
+  const std::vector<ThreadJob> jobs = DefaultJobs();
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeChart(jobs, setup));
+}
+
+// The calculate command's view with nothing to show.
+class QuietView : public CalcView {
+ public:
+  ResultTexts fields;
+  void SetRatioText(const std::string&) override {}
+  void ShowWarning(const std::string&) override {}
+  void BeginRun() override {}
+  void ShowResultTexts(const ResultTexts& texts, bool) override { fields = texts; }
+  void EndRun(bool) override {}
+  void ShowErrorReport(const std::string&) override {}
+  void Start() override {}
+  void SetRange(int) override {}
+  void ShowElapsed() override {}
+  void ShowCD(const std::string&) override {}
+  void ShowStep(int) override {}
+  void ProcessPending() override {}
+  bool Cancelled() override { return false; }
+};
+
+// The literal way: the calculate command for each job's ratio text, one after another.
+void JobByJob(benchmark::State& state, const ChartSetup& setup) {
+  const std::vector<ThreadJob> jobs = DefaultJobs();
+  for (auto _ : state) {
+    for (const ThreadJob& job : jobs) {
+      CalcRequest request = setup.calc;
+      request.ratioText = ComputeJobRatio(job, setup.machine).text;
+      QuietView view;
+      RunCalculateCommand(request, view);
+      benchmark::DoNotOptimize(view.fields);
+    }
+  }
+}
+
+void BM_Chart25_JobByJob(benchmark::State& s) { JobByJob(s, Lathe25()); }
+void BM_Chart25(benchmark::State& s) { Chart(s, Lathe25()); }
+void BM_Chart1000Wide_JobByJob(benchmark::State& s) { JobByJob(s, Wide1000()); }
+void BM_Chart1000Wide(benchmark::State& s) { Chart(s, Wide1000()); }
+
+void BM_Suggest25(benchmark::State& state) {
+  const ChartSetup setup = Lathe25();
+  const ThreadChart chart = ComputeChart(DefaultJobs(), setup);
+  GearAdvice advice;
+  for (auto _ : state) benchmark::DoNotOptimize(advice = SuggestGears(chart, setup));
+  state.counters["recalculated"] = static_cast<double>(advice.recalculated);
+  state.counters["considered"] = static_cast<double>(advice.considered);
+}
+
+// The plain way: the whole chart again with each gear added.
+void BM_Suggest25_EveryChart(benchmark::State& state) {
+  const ChartSetup setup = Lathe25();
+  const std::vector<ThreadJob> jobs = DefaultJobs();
+  for (auto _ : state) {
+    for (int g = 10; g <= 250; ++g) {
+      ChartSetup with = setup;
+      with.calc.gears = WithGear(setup.calc.gears, g);
+      benchmark::DoNotOptimize(ComputeChart(jobs, with));
+    }
+  }
+}
+
+BENCHMARK(BM_Chart25_JobByJob)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Chart25)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Chart1000Wide_JobByJob)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Chart1000Wide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Suggest25)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Suggest25_EveryChart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include "thread_chart.h"
+
+#include "core/errors.h"
+#include "core/text_limit.h"
+#include "exact_number.h"
+#include "parallel_for.h"
+#include "thread_series.h"
+
+namespace shesteran {
+
+Rational ToleranceFraction(const std::string& percentText) {
+  const std::optional<Rational> percent = ParseExactNumber(percentText);
+  if (!percent) throw InputError(kToleranceMessage);
+  return *percent / Rational::Of(100);
+}
+
+ChartRow ChartRowOf(const ThreadJob& job, const JobRatio& ratio, const SearchResult& train, Method method,
+                    const Rational& tolerance) {
+  ChartRow row{job, JobSpecText(job), ratio, train, ShowResult(train, method), OutcomeOf(ratio, train, method)};
+  row.mark = !row.outcome ? ChartMark::NoTrain
+             : row.outcome->Within(tolerance) ? ChartMark::Within
+                                               : ChartMark::OutOfTolerance;
+  return row;
+}
+
+ThreadChart ComputeChart(const std::vector<ThreadJob>& jobs, const ChartSetup& setup, const TrainFinder& finder) {
+  const int count = static_cast<int>(setup.calc.gears.size());
+  if (count > kMaxGearsInCalculation || count < 1) throw InputError(kGearCountMessage);
+  ThreadChart chart{MethodFromItem(setup.calc.methodItem), ToleranceFraction(setup.tolerance), {}};
+  std::vector<JobRatio> ratios;
+  for (const ThreadJob& job : jobs) ratios.push_back(ComputeJobRatio(job, setup.machine));
+
+  std::vector<SearchResult> trains(jobs.size());
+  ParallelFor(jobs.size(), [&](std::size_t i) { trains[i] = finder.Find(ratios[i].text); });
+  for (std::size_t i = 0; i < jobs.size(); ++i)
+    chart.rows.push_back(ChartRowOf(jobs[i], ratios[i], trains[i], chart.method, chart.tolerance));
+  return chart;
+}
+
+ThreadChart ComputeChart(const std::vector<ThreadJob>& jobs, const ChartSetup& setup) {
+  CalcRequest request = setup.calc;
+  request.sumText = CutText(request.sumText);
+  return ComputeChart(jobs, setup, *MakeTrainFinder(request));
+}
+
+const char* MarkText(ChartMark mark) {
+  switch (mark) {
+    case ChartMark::Within: return "";
+    case ChartMark::OutOfTolerance: return "вне допуска";
+    case ChartMark::NoTrain: return "нет колес";
+  }
+  return "";
+}
+
+}  // namespace shesteran

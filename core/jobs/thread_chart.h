@@ -1,0 +1,60 @@
+#pragma once
+// The thread chart of a gear set: for every job of the chosen series the train
+// the calculation finds for the job's ratio text, the lead it cuts, and a mark
+// where it misses the tolerance or where no train exists.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/calc_run.h"
+#include "job_outcome.h"
+#include "thread_job.h"
+#include "train_finder.h"
+
+namespace shesteran {
+
+struct ChartSetup {
+  CalcRequest calc;                // gears, meshing sum, method, settings; the ratio text is the job's
+  Machine machine;
+  std::string tolerance = "0,1";   // percent of the lead
+};
+
+enum class ChartMark { Within, OutOfTolerance, NoTrain };
+
+struct ChartRow {
+  ThreadJob job;
+  std::string spec;   // the job written short: "1,25mm"
+  JobRatio ratio;
+  SearchResult train;
+  ResultTexts texts;  // as the main window shows the train
+  std::optional<JobOutcome> outcome;
+  ChartMark mark = ChartMark::NoTrain;
+};
+
+struct ThreadChart {
+  Method method = Method::SinglePair;
+  Rational tolerance;  // a fraction: 0,1 % is 1/1000
+  std::vector<ChartRow> rows;
+};
+
+// The tolerance text in percent (a number of 0 or more) as a fraction; fails
+// with an InputError.
+Rational ToleranceFraction(const std::string& percentText);
+inline constexpr const char* kToleranceMessage = "Допуск должен быть числом (в процентах).";
+
+// The row of a job whose train is known.
+ChartRow ChartRowOf(const ThreadJob& job, const JobRatio& ratio, const SearchResult& train, Method method,
+                    const Rational& tolerance);
+
+// Checks what the calculate command checks (the gear count; then each job's
+// inputs and the tolerance, with InputError), then finds every job's train
+// through `finder`; conversion errors of the calculation are thrown as it
+// throws them.
+ThreadChart ComputeChart(const std::vector<ThreadJob>& jobs, const ChartSetup& setup, const TrainFinder& finder);
+ThreadChart ComputeChart(const std::vector<ThreadJob>& jobs, const ChartSetup& setup);
+
+// The text of a mark, so that a print without colour keeps it.
+const char* MarkText(ChartMark mark);
+
+}  // namespace shesteran
