@@ -8,8 +8,11 @@
 #include "batch_view.h"
 #include "core/alternatives/alternatives.h"
 #include "core/errors.h"
+#include "core/jobs/gear_suggestion.h"
 #include "core/jobs/job_spec.h"
+#include "core/jobs/thread_chart.h"
 #include "core/jobs/thread_job.h"
+#include "core/jobs/thread_series.h"
 #include "core/settings_validation.h"
 #include "core/text_limit.h"
 #include "data/config_file.h"
@@ -88,21 +91,30 @@ std::vector<std::string> RatioTexts(const Options& o, std::istream& in) {
   return ratios;
 }
 
+inline constexpr const char* kNoGearHelpsMessage = "Ни одна шестерня не улучшает таблицу.";
+
 // The machine and starts of --lead-screw, --constant and --starts, checked as
 // the threads dialog checks them; a refusal is a bad option.
 struct JobMode {
   Machine machine;
   std::string starts;
+  std::vector<JobKind> chart;  // the series of --chart
 };
 
 std::optional<JobMode> TakeJobMode(const Options& o) {
   if (!o.leadScrew) return std::nullopt;
   const std::optional<LeadScrew> screw = ParseLeadScrewSpec(*o.leadScrew);
   if (!screw) throw UsageError("--lead-screw takes a pitch such as 6mm or 4tpi, not '" + *o.leadScrew + "'");
-  JobMode mode{{*screw, o.constant.value_or("1")}, o.starts.value_or("1")};
+  JobMode mode{{*screw, o.constant.value_or("1")}, o.starts.value_or("1"), {}};
+  if (o.chart) {
+    const auto kinds = SeriesKinds(*o.chart);
+    if (!kinds) throw UsageError("--chart takes metric, inch, module, dp or all, not '" + *o.chart + "'");
+    mode.chart = *kinds;
+  }
   try {
     CheckMachine(mode.machine);
     CheckStarts(mode.starts);
+    if (o.tolerance) ToleranceFraction(*o.tolerance);
   } catch (const InputError& e) {
     throw UsageError(e.what());
   }
@@ -120,8 +132,7 @@ class BatchRun {
     request_.ratioText = text;
     BatchView view(progress_);
     if (!Calculate(view)) return;
-    const bool found = view.fields.a != "-";
-    out_ << (o_.json ? JsonLine(view.ratioText, view.fields, found) : TabLine(view.ratioText, view.fields)) << "\n";
+    out_ << FormatLine(RatioFields(view.ratioText, view.fields), Format(), view.fields.a != "-");
   }
 
   void Job(const std::string& spec) {
@@ -138,11 +149,25 @@ class BatchRun {
     if (!Calculate(view)) return;
     const JobTexts texts{spec, ratio.text,
                          OutcomeTexts(OutcomeOf(ratio, view.result, MethodFromItem(request_.methodItem)))};
-    const bool found = view.fields.a != "-";
-    out_ << (o_.json ? JobJsonLine(texts, view.ratioText, view.fields, found)
-                     : JobTabLine(texts, view.ratioText, view.fields))
-         << "\n";
+    out_ << FormatLine(JobFields(texts, view.ratioText, view.fields), Format(), view.fields.a != "-");
   }
+
+  // The gears to buy for the chart's jobs.
+  void Suggest(const std::vector<ThreadJob>& jobs) {
+    const ChartSetup setup{request_, jobs_->machine, o_.tolerance.value_or("0,1")};
+    GearAdvice advice;
+    try {
+      advice = SuggestGears(ComputeChart(jobs, setup), setup);
+    } catch (const InputError& e) {
+      return outcome_.Warn(err_, e.what());
+    } catch (const ProgramError& e) {
+      return outcome_.Report(err_, std::string(e.what()) + ".");
+    }
+    for (const GearSuggestion& s : advice.best) out_ << FormatLine(SuggestionFields(s), Format());
+    if (advice.best.empty()) err_ << kNoGearHelpsMessage << "\n";
+  }
+
+  LineFormat Format() const { return o_.csv ? LineFormat::Csv : o_.json ? LineFormat::Json : LineFormat::Tab; }
 
  private:
   // False when the command ended in a warning or an error report.
@@ -188,13 +213,32 @@ void ListTrains(const Options& o, const CalcRequest& request, Outcome& outcome, 
   const std::string& ratio = check.checked.ratioText;
   if (list.trains.empty()) {
     const ResultTexts none = ShowResult(SearchResult{.target = list.target}, list.method);
-    out << (o.json ? JsonNoneLine(ratio, none) : TabLine(ratio, none)) << "\n";
+    if (o.json) out << JsonNoneLine(ratio, none) << "\n";
+    else if (o.csv) out << FormatLine(AlternativeFields(ratio, {"", none, "", "", ""}, 0), LineFormat::Csv);
+    else out << FormatLine(RatioFields(ratio, none), LineFormat::Tab);
     return;
   }
   for (std::size_t k = 0; k < list.trains.size(); ++k) {
     const AlternativeTexts texts = TextsOf(list, k);
-    out << (o.json ? JsonLine(ratio, texts, k == 0 ? &list.count : nullptr) : TabLine(ratio, texts.fields)) << "\n";
+    if (o.json) out << JsonLine(ratio, texts, k == 0 ? &list.count : nullptr) << "\n";
+    else if (o.csv) out << FormatLine(AlternativeFields(ratio, texts, list.count), LineFormat::Csv);
+    else out << FormatLine(RatioFields(ratio, texts.fields), LineFormat::Tab);
   }
+}
+
+std::vector<ThreadJob> ChartJobs(const JobMode& mode) {
+  std::vector<ThreadJob> jobs;
+  for (JobKind kind : mode.chart)
+    for (const ThreadJob& job : SeriesJobs(kind, DefaultSeriesText(kind), mode.starts)) jobs.push_back(job);
+  return jobs;
+}
+
+// The header of --csv: the names of the lines that follow.
+std::string Header(const Options& o) {
+  if (o.suggest) return CsvHeader(SuggestionFields({}));
+  if (o.top) return CsvHeader(AlternativeFields({}, {}, 0));
+  if (o.leadScrew) return CsvHeader(JobFields({}, {}, {}));
+  return CsvHeader(RatioFields({}, {}));
 }
 
 }  // namespace
@@ -230,9 +274,16 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
   request.sumText = CutText(o.sum ? *o.sum : set.meshingSum);
   request.methodItem = o.methodItem;
 
-  const std::vector<std::string> ratios = RatioTexts(o, in);
-  BatchProgress progress(static_cast<int>(ratios.size()), progressOnTerminal);
+  std::vector<std::string> ratios = RatioTexts(o, in);
+  const std::vector<ThreadJob> chart = jobs ? ChartJobs(*jobs) : std::vector<ThreadJob>{};
+  for (const ThreadJob& job : chart) ratios.push_back(JobSpecText(job));
+  if (o.csv) out << Header(o);
+  BatchProgress progress(o.suggest ? 0 : static_cast<int>(ratios.size()), progressOnTerminal);
   BatchRun run(o, jobs, request, progress, outcome, out, err);
+  if (o.suggest) {
+    run.Suggest(chart);
+    return outcome.Status();
+  }
   for (std::size_t i = 0; i < ratios.size(); ++i) {
     progress.BeginRatio(static_cast<int>(i));
     if (jobs) {

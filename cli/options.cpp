@@ -48,9 +48,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
       {"--starts", [&](const std::string& v) { o.starts = v; }},
       {"--constant", [&](const std::string& v) { o.constant = v; }},
       {"--top", [&](const std::string& v) { o.top = TopCount(v); }},
+      {"--chart", [&](const std::string& v) { o.chart = v; }},
+      {"--tolerance", [&](const std::string& v) { o.tolerance = v; }},
   };
   const std::map<std::string, bool*> flags = {
-      {"--best", &o.best}, {"--json", &o.json}, {"--help", &o.help}, {"--version", &o.version}};
+      {"--best", &o.best},       {"--json", &o.json}, {"--csv", &o.csv},
+      {"--suggest", &o.suggest}, {"--help", &o.help}, {"--version", &o.version}};
 
   bool onlyRatios = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -83,6 +86,14 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if ((o.starts || o.constant) && !o.leadScrew) throw UsageError("--starts and --constant need --lead-screw");
   if (o.top && o.leadScrew) throw UsageError("--top and --lead-screw cannot be used together");
   if (!o.gears && !o.setFile) throw UsageError("no gears: give --gears LIST or --set FILE");
+  if (o.json && o.csv) throw UsageError("--json and --csv cannot be used together");
+  if (o.chart && !o.leadScrew) throw UsageError("--chart needs --lead-screw");
+  if (o.suggest && !o.chart) throw UsageError("--suggest needs --chart");
+  if (o.tolerance && !o.suggest) throw UsageError("--tolerance needs --suggest");
+  if (o.chart) {
+    if (!o.ratios.empty()) throw UsageError("--chart takes no JOB arguments");
+    return o;
+  }
   if (o.ratios.empty()) throw UsageError(o.leadScrew ? "no job given" : "no ratio given");
   return o;
 }

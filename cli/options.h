@@ -27,6 +27,10 @@ struct Options {
   std::optional<std::string> starts;      // --starts Z
   std::optional<std::string> constant;    // --constant RATIO (the machine's i0)
   std::optional<int> top;                 // --top N: the N best trains per ratio
+  std::optional<std::string> chart;       // --chart metric|inch|module|dp|all: the series' jobs
+  bool suggest = false;                   // --suggest: the gears to buy for the chart
+  std::optional<std::string> tolerance;   // --tolerance PERCENT (for --suggest)
+  bool csv = false;                       // --csv
   bool help = false;
   bool version = false;
   std::vector<std::string> ratios;        // or jobs; "-" reads them from standard input
@@ -36,7 +40,9 @@ Options ParseOptions(const std::vector<std::string>& args);
 
 inline constexpr const char* kUsage =
     "usage: shesteran-calc [--gears LIST | --set FILE] [--sum N] [--method single|two]\n"
-    "                      [--config FILE] [--best | --first ACCURACY] [--top N] [--json] RATIO...\n"
-    "       shesteran-calc ... --lead-screw SPEC [--starts Z] [--constant RATIO] JOB...";
+    "                      [--config FILE] [--best | --first ACCURACY] [--top N] [--json | --csv] RATIO...\n"
+    "       shesteran-calc ... --lead-screw SPEC [--starts Z] [--constant RATIO] JOB...\n"
+    "       shesteran-calc ... --lead-screw SPEC --chart metric|inch|module|dp|all\n"
+    "                      [--suggest [--tolerance PERCENT]]";
 
 }  // namespace shesteran::cli

@@ -1,8 +1,9 @@
 #include "result_line.h"
 
 #include <cstdio>
-#include <utility>
-#include <vector>
+
+#include "core/jobs/csv_text.h"
+#include "core/number_format.h"
 
 namespace shesteran::cli {
 namespace {
@@ -29,52 +30,78 @@ std::string JsonString(const std::string& text) {
   return out + "\"";
 }
 
-using Fields = std::vector<std::pair<const char*, std::string>>;
-
-Fields ResultFields(const std::string& ratioText, const ResultTexts& f) {
-  return {{"ratio", ratioText}, {"a", f.a},         {"b", f.b},        {"c", f.c},
-          {"d", f.d},           {"obtained", f.ratio}, {"error", f.error}};
+std::vector<std::string> Values(const LineFields& fields) {
+  std::vector<std::string> values;
+  for (const auto& field : fields) values.push_back(field.second);
+  return values;
 }
 
 // `after` holds further members, each with its leading comma.
-std::string JsonObject(const Fields& fields, bool found, const std::string& after = "") {
+std::string JsonObject(const LineFields& fields, std::optional<bool> found, const std::string& after = "") {
   std::string out = "{";
-  for (const auto& [name, value] : fields) out += "\"" + std::string(name) + "\":" + JsonString(value) + ",";
-  return out + "\"found\":" + (found ? "true" : "false") + after + "}";
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    out += (i ? ",\"" : "\"") + fields[i].first + "\":" + JsonString(fields[i].second);
+  if (found) out += std::string(",\"found\":") + (*found ? "true" : "false");
+  return out + after + "}";
 }
 
 }  // namespace
 
-std::string TabLine(const std::string& ratioText, const ResultTexts& f) {
-  return ratioText + "\t" + f.a + "\t" + f.b + "\t" + f.c + "\t" + f.d + "\t" + f.ratio + "\t" + f.error;
+LineFields RatioFields(const std::string& ratioText, const ResultTexts& f) {
+  return {{"ratio", ratioText}, {"a", f.a},           {"b", f.b},         {"c", f.c},
+          {"d", f.d},           {"obtained", f.ratio}, {"error", f.error}};
 }
 
-std::string JsonLine(const std::string& ratioText, const ResultTexts& f, bool found) {
-  return JsonObject(ResultFields(ratioText, f), found);
+LineFields AlternativeFields(const std::string& ratioText, const AlternativeTexts& t, long long count) {
+  LineFields all = RatioFields(ratioText, t.fields);
+  all.insert(all.end(), {{"rank", t.rank}, {"exact", t.exact}, {"deviation", t.deviation}, {"ppm", t.ppm},
+                         {"count", std::to_string(count)}});
+  return all;
 }
 
-std::string JobTabLine(const JobTexts& job, const std::string& ratioText, const ResultTexts& fields) {
-  return job.job + "\t" + job.ratioText + "\t" + TabLine(ratioText, fields) + "\t" + job.outcome.lead + "\t" +
-         job.outcome.ppm;
-}
-
-std::string JobJsonLine(const JobTexts& job, const std::string& ratioText, const ResultTexts& fields, bool found) {
-  Fields all = {{"job", job.job}, {"jobRatio", job.ratioText}};
-  for (auto& field : ResultFields(ratioText, fields)) all.push_back(std::move(field));
+LineFields JobFields(const JobTexts& job, const std::string& ratioText, const ResultTexts& fields) {
+  LineFields all = {{"job", job.job}, {"jobRatio", job.ratioText}};
+  for (auto& field : RatioFields(ratioText, fields)) all.push_back(std::move(field));
   all.push_back({"lead", job.outcome.lead});
   all.push_back({"ppm", job.outcome.ppm});
-  return JsonObject(all, found);
+  return all;
+}
+
+LineFields SuggestionFields(const GearSuggestion& s) {
+  std::string jobs;
+  for (const std::string& job : s.fixed) jobs += (jobs.empty() ? "" : " ") + job;
+  return {{"gear", std::to_string(s.tooth)},
+          {"fixed", std::to_string(s.fixed.size())},
+          {"largestPpm", s.largestPpm ? FormatGeneral(*s.largestPpm) : "-"},
+          {"jobs", jobs}};
+}
+
+std::string FormatLine(const LineFields& fields, LineFormat format, std::optional<bool> found) {
+  switch (format) {
+    case LineFormat::Csv: return CsvRecord(Values(fields));
+    case LineFormat::Json: return JsonObject(fields, found) + "\n";
+    case LineFormat::Tab: break;
+  }
+  std::string out;
+  for (std::size_t i = 0; i < fields.size(); ++i) out += (i ? "\t" : "") + fields[i].second;
+  return out + "\n";
+}
+
+std::string CsvHeader(const LineFields& fields) {
+  std::vector<std::string> names;
+  for (const auto& field : fields) names.push_back(field.first);
+  return CsvRecord(names);
 }
 
 std::string JsonLine(const std::string& ratioText, const AlternativeTexts& t, const long long* count) {
   std::string after = ",\"rank\":" + t.rank + ",\"exact\":" + JsonString(t.exact) +
                       ",\"deviation\":" + JsonString(t.deviation) + ",\"ppm\":" + JsonString(t.ppm);
   if (count) after += ",\"count\":" + std::to_string(*count);
-  return JsonObject(ResultFields(ratioText, t.fields), true, after);
+  return JsonObject(RatioFields(ratioText, t.fields), true, after);
 }
 
 std::string JsonNoneLine(const std::string& ratioText, const ResultTexts& fields) {
-  return JsonObject(ResultFields(ratioText, fields), false, ",\"count\":0");
+  return JsonObject(RatioFields(ratioText, fields), false, ",\"count\":0");
 }
 
 }  // namespace shesteran::cli

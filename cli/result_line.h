@@ -1,24 +1,30 @@
 #pragma once
-// One output line of shesteran-calc: the ratio text after the check and the six
-// result texts, tab-separated or as a JSON object; for a thread job the job and
-// its ratio text before them and the obtained lead and deviation after them.
+// The output lines of shesteran-calc as named texts, written tab-separated, as
+// JSON objects or as CSV records: a ratio's line (the ratio text after the
+// check and the six result texts), a train of a ranked list, a thread job's
+// line (the job and its ratio text before them, the obtained lead and
+// deviation after them), and a gear to buy.
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/alternatives/alternatives.h"
+#include "core/jobs/gear_suggestion.h"
 #include "core/jobs/job_outcome.h"
 #include "core/search_result.h"
 
 namespace shesteran::cli {
 
-std::string TabLine(const std::string& ratioText, const ResultTexts& fields);
-std::string JsonLine(const std::string& ratioText, const ResultTexts& fields, bool found);
-// A train of a ranked list: the line of a result with its rank, exact
-// fraction, deviation and ppm after the usual fields; `count` (the number of
-// admissible trains) only on the first line of a ratio.
-std::string JsonLine(const std::string& ratioText, const AlternativeTexts& train, const long long* count);
-// An empty ranked list: the line of a result that found nothing, and the count 0.
-std::string JsonNoneLine(const std::string& ratioText, const ResultTexts& fields);
+// Named texts in their order; the names are JSON's field names and CSV's header.
+using LineFields = std::vector<std::pair<std::string, std::string>>;
+
+LineFields RatioFields(const std::string& ratioText, const ResultTexts& fields);
+
+// A train of a ranked list: the fields of a result, then its rank, exact
+// fraction, deviation and ppm, and the number of admissible trains.
+LineFields AlternativeFields(const std::string& ratioText, const AlternativeTexts& train, long long count);
 
 // What a thread job adds to its line.
 struct JobTexts {
@@ -26,7 +32,24 @@ struct JobTexts {
   std::string ratioText;  // handed to the calculation
   JobOutcomeTexts outcome;
 };
-std::string JobTabLine(const JobTexts& job, const std::string& ratioText, const ResultTexts& fields);
-std::string JobJsonLine(const JobTexts& job, const std::string& ratioText, const ResultTexts& fields, bool found);
+LineFields JobFields(const JobTexts& job, const std::string& ratioText, const ResultTexts& fields);
+
+// Tooth count, jobs fixed, the largest deviation left (ppm), the jobs fixed.
+LineFields SuggestionFields(const GearSuggestion& suggestion);
+
+enum class LineFormat { Tab, Json, Csv };
+
+// One line with its line end ("\n"; CR LF for CSV). JSON objects of results
+// end with "found" when it is given.
+std::string FormatLine(const LineFields& fields, LineFormat format, std::optional<bool> found = std::nullopt);
+// The CSV header of such lines.
+std::string CsvHeader(const LineFields& fields);
+
+// The JSON lines of a ranked list: a train's line has the result's members,
+// "found", then rank (a number), exact, deviation, ppm and, on the first line
+// of a ratio only, count; an empty list has one line of a result that found
+// nothing, with the count 0.
+std::string JsonLine(const std::string& ratioText, const AlternativeTexts& train, const long long* count);
+std::string JsonNoneLine(const std::string& ratioText, const ResultTexts& fields);
 
 }  // namespace shesteran::cli

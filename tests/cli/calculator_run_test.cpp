@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -253,6 +254,90 @@ TEST_F(CalculatorRun, RefusedJobsAndJobOptions) {
   }
   const Outcome run = Calc(cases[0].args);
   EXPECT_EQ(run.out, "1mm\t1/6\t1/6\t20\t75\t50\t80\t0,166666666666667\t0\t1\t0\n");
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::istringstream in(line);
+  for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+  return fields;
+}
+
+const std::string kLathe25 = "20,20,24,25,30,32,35,36,40,44,45,48,50,52,55,56,60,64,65,70,72,75,80,90,127";
+
+TEST_F(CalculatorRun, ChartPrintsTheJobLinesOfASeries) {
+  const Outcome chart = Calc({"--gears", kLathe25, "--method", "two", "--lead-screw", "6mm", "--chart", "dp"});
+  EXPECT_EQ(chart.status, 0) << chart.err;
+  const std::vector<std::string> lines = Lines(chart.out);
+  ASSERT_EQ(lines.size(), 13u);
+  EXPECT_EQ(lines.front().substr(0, 4), "dp4\t");
+  EXPECT_EQ(lines.back().substr(0, 5), "dp64\t");
+  // The same lines as the jobs given one by one.
+  const Outcome jobs = Calc({"--gears", kLathe25, "--method", "two", "--lead-screw", "6mm", "dp4", "dp64"});
+  EXPECT_EQ(jobs.out, lines.front() + "\n" + lines.back() + "\n");
+
+  const Outcome all = Calc({"--gears", kLathe25, "--method", "two", "--lead-screw", "6mm", "--chart", "all"});
+  EXPECT_EQ(Lines(all.out).size(), 82u);
+  EXPECT_EQ(Lines(all.out)[24].substr(0, 5), "4tpi\t");  // after the 24 metric pitches
+}
+
+TEST_F(CalculatorRun, CsvWithAHeaderLine) {
+  Outcome run = Calc({"--gears", kEight, "--method", "two", "--csv", "0.875", "1"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "ratio,a,b,c,d,obtained,error\r\n"
+            "\"0,875\",40,56,55,45,\"0,873015873015873\",\"0,00198412698412698\"\r\n"
+            "1,56,40,45,65,\"0,969230769230769\",\"0,0307692307692308\"\r\n");
+  run = Calc({"--gears", kLathe, "--method", "two", "--lead-screw", "6mm", "--csv", "1,25mm"});
+  EXPECT_EQ(run.out,
+            "job,jobRatio,ratio,a,b,c,d,obtained,error,lead,ppm\r\n"
+            "\"1,25mm\",5/24,5/24,20,80,50,60,\"0,208333333333333\",0,\"1,25\",0\r\n");
+}
+
+TEST_F(CalculatorRun, SuggestNamesTheGearsToBuy) {
+  const Outcome run =
+      Calc({"--gears", kLathe25, "--method", "two", "--lead-screw", "6mm", "--chart", "all", "--suggest"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 5u);
+  int previous = 1000;
+  for (const std::string& line : lines) {
+    const std::vector<std::string> f = Fields(line);
+    ASSERT_EQ(f.size(), 4u) << line;
+    const int tooth = std::stoi(f[0]), fixed = std::stoi(f[1]);
+    EXPECT_TRUE(tooth >= 10 && tooth <= 250) << line;
+    EXPECT_LE(fixed, previous) << "ranked by the jobs fixed";
+    EXPECT_EQ(std::count(f[3].begin(), f[3].end(), ' ') + 1, fixed) << line;
+    previous = fixed;
+  }
+  const Outcome csv = Calc({"--gears", kLathe25, "--method", "two", "--lead-screw", "6mm", "--chart", "metric",
+                            "--suggest", "--tolerance", "0,01", "--csv"});
+  EXPECT_EQ(csv.out.substr(0, 28), "gear,fixed,largestPpm,jobs\r\n");
+}
+
+TEST_F(CalculatorRun, ChartOptionsThatCannotBeUsed) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--gears", kLathe, "--chart", "all"},
+      {"--gears", kLathe, "--lead-screw", "6mm", "--chart", "threads"},
+      {"--gears", kLathe, "--lead-screw", "6mm", "--chart", "all", "1mm"},
+      {"--gears", kLathe, "--lead-screw", "6mm", "--suggest", "1mm"},
+      {"--gears", kLathe, "--lead-screw", "6mm", "--chart", "all", "--suggest", "--tolerance", "x"},
+      {"--gears", kLathe, "--lead-screw", "6mm", "--chart", "all", "--tolerance", "1"},
+      {"--gears", kLathe, "--json", "--csv", "1"},
+  };
+  for (const auto& args : cases) {
+    const Outcome run = Calc(args);
+    EXPECT_EQ(run.status, 64) << args[2];
+    EXPECT_EQ(run.err.rfind("shesteran-calc: ", 0), 0u) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
 }
 
 TEST_F(CalculatorRun, HelpAndVersion) {
