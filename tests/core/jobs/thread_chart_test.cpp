@@ -8,6 +8,8 @@
 
 #include "core/calc_run.h"
 #include "core/errors.h"
+#include "core/jobs/chart_table.h"
+#include "core/jobs/csv_text.h"
 #include "core/jobs/gear_suggestion.h"
 #include "core/jobs/thread_chart.h"
 #include "core/jobs/thread_series.h"
@@ -233,6 +235,20 @@ TEST(SuggestGears, TheGearThatFixesTheMetricThreadsOnAnInchScrew) {
   // A full set takes no more gears.
   setup.calc.gears.assign(1000, "040");
   EXPECT_TRUE(SuggestGears(ComputeChart(jobs, setup), setup).best.empty());
+}
+
+TEST(ChartCsv, QuotesWhatRfc4180Quotes) {
+  EXPECT_EQ(CsvRecord({"plain", "1,25", "say \"hi\"", "two\nlines", "Токарный"}),
+            "plain,\"1,25\",\"say \"\"hi\"\"\",\"two\nlines\",Токарный\r\n");
+  ChartSetup setup;
+  setup.calc.gears = {"020", "025", "030", "040", "050", "060", "075", "080"};
+  setup.calc.methodItem = 1;
+  setup.machine = {{"6", LeadScrewUnit::Millimetres}, "1"};
+  const std::string csv = ChartCsv(ComputeChart({{JobKind::MetricThread, "1,25"}}, setup), "1К62, \"цех 2\"");
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
+            "Станок,Резьба,Отношение,A,B,C,D,Получено,Погрешность,\"Шаг, мм\",\"Отклонение, ppm\",мм на 100 мм,Отметка");
+  const std::string row = "\"1К62, \"\"цех 2\"\"\",\"1,25 мм\",5/24,";
+  EXPECT_EQ(csv.substr(csv.find("\r\n") + 2, row.size()), row);
 }
 
 }  // namespace
