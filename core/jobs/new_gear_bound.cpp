@@ -14,21 +14,6 @@ constexpr long double kNone = std::numeric_limits<long double>::infinity();
 // refuse stops there; the error reached still bounds every entry beyond.
 constexpr int kWalkLimit = 64;
 
-TwoPairLimits ReadLimits(const CalcSettings& s) {
-  TwoPairLimits l;
-  l.sumABMin = s.SumABMin();
-  l.sumABMax = s.SumABMax();
-  l.sumCDMin = s.SumCDMin();
-  l.sumCDMax = s.SumCDMax();
-  l.ratioABMin = ParseDecimal(s.RatioABMin());
-  l.ratioABMax = ParseDecimal(s.RatioABMax());
-  l.ratioCDMin = ParseDecimal(s.RatioCDMin());
-  l.ratioCDMax = ParseDecimal(s.RatioCDMax());
-  l.k1 = s.K1();
-  l.k2 = s.K2();
-  return l;
-}
-
 long double Divided(int x, int y) { return static_cast<long double>(x) / y; }
 
 }  // namespace
@@ -44,7 +29,7 @@ NewGearBound::NewGearBound(const std::vector<std::uint8_t>& teeth, int methodIte
     sum_ = ParseWholeNumberIn(sumText, -32768, 32767);
     return;
   }
-  limits_ = ReadLimits(settings);
+  limits_ = ReadTwoPairLimits(settings);
   for (int x : present_) {
     for (int y : present_) {
       if (FitsPair(x, y, true, count_)) pairsAB_.push_back({Divided(x, y), std::uint8_t(x), std::uint8_t(y)});

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "core/calc_settings.h"
-#include "core/two_pair_engine.h"
+#include "core/search/two_pair_limits.h"
+#include "core/search_result.h"
 
 namespace shesteran {
 
