@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 namespace shesteran {
@@ -34,6 +35,9 @@ class Dialogs {
   virtual void OpenDocument(QWidget* parent, const QString& fileName) = 0;
   // The system's default beep.
   virtual void Beep() = 0;
+  // The print dialog for `printer` (a printer, or a PDF file); false when the
+  // user cancelled.
+  virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
 // The central error report for `error`: titled with the application title cut

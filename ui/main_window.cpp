@@ -104,6 +104,7 @@ void TForm1::Button3Click() {
 void TForm1::ShowGears() {
   const std::optional<int> selection = set_.gears.Selection();
   gearModel_->Reload();
+  ChartInputsChanged();
   if (selection) lbxListKol->setCurrentIndex(gearModel_->index(*selection));
 }
 
@@ -117,6 +118,7 @@ void TForm1::lbxListKolSelect() {
 void TForm1::RGMetodClick() {
   Label3->setEnabled(MethodItem() != 1);
   Edit2->setEnabled(Label3->isEnabled());
+  ChartInputsChanged();
 }
 
 int TForm1::MethodItem() const { return methodItems_->checkedId(); }
@@ -186,6 +188,7 @@ void TForm1::N4Click() {
 void TForm1::N5Click() {
   if (running_ || !settingsDialog_) return;
   settingsDialog_->exec();
+  ChartInputsChanged();
 }
 
 void TForm1::miExitClick() { close(); }

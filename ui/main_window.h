@@ -26,6 +26,8 @@ class QPushButton;
 namespace shesteran {
 
 class AlternativesWindow;
+class ChartWindow;
+struct ChartContext;
 class Dialogs;
 class GearListModel;
 class ProgramError;
@@ -116,6 +118,11 @@ class TForm1 : public QMainWindow {
   void miAlternativesClick();
   // Thread jobs (main_window_jobs.cpp).
   void miThreadsClick();
+  void miChartClick();
+  // The chart's inputs: the calculation's, the lead screw of the machine model.
+  ChartContext TakeChartContext() const;
+  // An open chart follows every change of its inputs.
+  void ChartInputsChanged();
   void ThreadRatioChosen(const QString& ratioText, bool calculate);
 
   // Other menu commands.
@@ -144,6 +151,7 @@ class TForm1 : public QMainWindow {
   TAboutBox* aboutBox_ = nullptr;
   AlternativesWindow* alternatives_ = nullptr;
   ThreadDialog* threadDialog_ = nullptr;
+  ChartWindow* chartWindow_ = nullptr;
 
   QGroupBox* IshData = nullptr;
   QLineEdit* Edit3 = nullptr;
@@ -180,6 +188,7 @@ class TForm1 : public QMainWindow {
   QMenu* miCalc = nullptr;
   QAction* miAlternatives = nullptr;
   QAction* miThreads = nullptr;
+  QAction* miChart = nullptr;
   QMenu* N3 = nullptr;
   QAction* N4 = nullptr;
 };

@@ -207,6 +207,7 @@ void TForm1::CreateMenu() {
   miAlternatives->setShortcut(Qt::CTRL | Qt::Key_L);
   miThreads = Item(miCalc, "miThreads", QStringLiteral("&Резьба..."));
   miThreads->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  miChart = Item(miCalc, "miChart", QStringLiteral("&Таблица резьб..."));
   N3 = bar->addMenu(QStringLiteral("&Помощь"));
   N3->setObjectName(QStringLiteral("N3"));
   N4 = Item(N3, "N4", QStringLiteral("О программе"));
@@ -219,6 +220,7 @@ void TForm1::CreateMenu() {
   connect(N4, &QAction::triggered, this, &TForm1::N4Click);
   connect(miAlternatives, &QAction::triggered, this, &TForm1::miAlternativesClick);
   connect(miThreads, &QAction::triggered, this, &TForm1::miThreadsClick);
+  connect(miChart, &QAction::triggered, this, &TForm1::miChartClick);
 }
 
 void TForm1::SetTabOrder() {

@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QUrl>
 
 namespace shesteran {
@@ -75,5 +77,10 @@ void QtDialogs::OpenDocument(QWidget*, const QString& fileName) {
 }
 
 void QtDialogs::Beep() { QApplication::beep(); }
+
+bool QtDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
 
 }  // namespace shesteran

@@ -14,6 +14,7 @@ class QtDialogs : public Dialogs {
   QString SaveFileName(QWidget* parent, const QString& title, const QString& filter) override;
   void OpenDocument(QWidget* parent, const QString& fileName) override;
   void Beep() override;
+  bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
 };
 
 // A filter of the form "description|pattern|description|pattern..." as the

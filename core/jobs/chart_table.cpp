@@ -27,7 +27,7 @@ std::string JobTitle(const ThreadJob& job) {
 
 std::string MachineTitle(const Machine& machine, const std::string& starts) {
   const bool mm = machine.leadScrew.unit == LeadScrewUnit::Millimetres;
-  return "ходовой винт " + machine.leadScrew.value + (mm ? " мм" : " ниток/дюйм") + ", постоянная " +
+  return "Ходовой винт " + machine.leadScrew.value + (mm ? " мм" : " ниток/дюйм") + ", постоянная " +
          machine.constant + ", заходов " + starts;
 }
 

@@ -21,7 +21,7 @@ std::vector<std::string> ChartCells(const ChartRow& row);
 std::string JobTitle(const ThreadJob& job);
 
 // The lead screw, constant and starts as a heading says them:
-// "ходовой винт 6 мм, постоянная 1, заходов 1".
+// "Ходовой винт 6 мм, постоянная 1, заходов 1".
 std::string MachineTitle(const Machine& machine, const std::string& starts);
 
 // The chart as RFC 4180 CSV: a header line, then one record per job, the

@@ -39,6 +39,9 @@ struct Machine {
   std::string constant = "1";
 };
 
+// A lead screw of 6 mm and a guitar that takes the spindle's turn directly.
+inline Machine DefaultMachine() { return {{"6", LeadScrewUnit::Millimetres}, "1"}; }
+
 // A job's guitar ratio, exact: `fraction` times π when `withPi`.
 struct JobRatio {
   Rational fraction;

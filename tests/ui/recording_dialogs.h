@@ -2,6 +2,7 @@
 // Dialogs for window tests: records every box shown and answers the file
 // dialogs with prepared names.
 
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,7 @@ class RecordingDialogs : public Dialogs {
   };
   QList<Shown> shown;
   QStringList nextFileNames;  // answers of the open and save dialogs, in order; empty: cancel
+  QString nextPrintFile;      // the print dialog prints to this PDF file; empty: cancel
 
   void Warning(QWidget*, const QString& text) override { shown.append({"warning", "Warning", text}); }
   void PlainMessage(QWidget*, const QString& text) override { shown.append({"plain", {}, text}); }
@@ -34,6 +36,13 @@ class RecordingDialogs : public Dialogs {
   }
   void OpenDocument(QWidget*, const QString& fileName) override { shown.append({"document", {}, fileName}); }
   void Beep() override { shown.append({"beep", {}, {}}); }
+  bool ChoosePrinter(QWidget*, QPrinter& printer) override {
+    shown.append({"print", {}, nextPrintFile});
+    if (nextPrintFile.isEmpty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(nextPrintFile);
+    return true;
+  }
 
   int Count(const QString& kind) const {
     int n = 0;

@@ -43,7 +43,7 @@ ThreadDialog::ThreadDialog(Dialogs& dialogs, QWidget* parent) : QDialog(parent),
   setWindowTitle(QStringLiteral("Передаточное отношение по резьбе"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   CreateControls();
-  ShowMachine(Machine{{"6", LeadScrewUnit::Millimetres}, "1"});
+  ShowMachine(DefaultMachine());
   UpdateRatio();
 }
 

@@ -1,0 +1,220 @@
+// The thread chart window: the chart of the main window's gears, series and
+// tolerance, sorting, marks, recalculation when the main window changes, the
+// gear to buy, CSV and printing to a PDF file.
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QtTest>
+
+#include "core/jobs/chart_table.h"
+#include "main_fixture.h"
+#include "ui/chart/chart_model.h"
+#include "ui/chart/chart_window.h"
+#include "ui/threads/thread_dialog.h"
+
+namespace shesteran::testing {
+
+class ChartWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<MainFixture> f;
+  std::unique_ptr<QTemporaryDir> config;
+
+  ChartWindow* Window() const { return f->form->findChild<ChartWindow*>(); }
+  template <typename T>
+  T* In(const char* name) const {
+    T* found = Window()->findChild<T*>(QLatin1String(name));
+    if (!found) qWarning("no control %s", name);
+    return found;
+  }
+  QAbstractItemModel* Table() const { return In<QTableView>("TableChart")->model(); }
+  QString Cell(int row, int column) const { return Table()->index(row, column).data().toString(); }
+  int Rows() const { return Table()->rowCount(); }
+
+  // The lathe's 25 gears, two-pair, and the chart open.
+  void OpenChart() {
+    f->Start();
+    f->AddGears({"20", "20", "24", "25", "30", "32", "35", "36", "40", "44", "45", "48", "50",
+                 "52", "55", "56", "60", "64", "65", "70", "72", "75", "80", "90", "127"});
+    f->Find<QRadioButton>("RGMetodItem1")->click();
+    f->Action("miChart")->trigger();
+    QVERIFY(Window() && Window()->isVisible());
+  }
+
+  void SetTolerance(const QString& percent) const {
+    QLineEdit* edit = In<QLineEdit>("EditTolerance");
+    edit->setText(percent);
+    emit edit->editingFinished();
+  }
+
+ private slots:
+  void init() {
+    config = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config->path());
+    f = std::make_unique<MainFixture>();
+  }
+  void cleanup() {
+    f.reset();
+    config.reset();
+  }
+
+  void menuItemOpensTheWholeChart() {
+    OpenChart();
+    QCOMPARE(f->Action("miChart")->text(), QStringLiteral("&Таблица резьб..."));
+    QList<QAction*> items = f->form->findChild<QMenu*>("miCalc")->actions();
+    QCOMPARE(items.indexOf(f->Action("miChart")), items.indexOf(f->Action("miThreads")) + 1);
+    QCOMPARE(Window()->windowTitle(), QStringLiteral("Таблица резьб"));
+    QCOMPARE(Rows(), 82);
+    QCOMPARE(Cell(0, kJobColumn), QStringLiteral("0,2 мм"));
+    QCOMPARE(Cell(81, kJobColumn), QStringLiteral("DP 64"));
+    QCOMPARE(In<QLabel>("LabelMachine")->text(), QStringLiteral("Ходовой винт 6 мм, постоянная 1, заходов 1"));
+    // 1,25 mm: 5/24 exactly.
+    QCOMPARE(Cell(12, kRatioTextColumn), QStringLiteral("5/24"));
+    QCOMPARE(Cell(12, kPpmColumn), QStringLiteral("0"));
+    QCOMPARE(Cell(12, kMarkColumn), QString());
+    QVERIFY(In<QLabel>("LabelStatus")->text().startsWith(QStringLiteral("Резьб: 82, вне допуска: ")));
+
+    // SHESTERAN_SCREENSHOT=<file.png> keeps a picture of the window.
+    const QString screenshot = qEnvironmentVariable("SHESTERAN_SCREENSHOT");
+    if (!screenshot.isEmpty()) QVERIFY(Window()->grab().save(screenshot));
+  }
+
+  void marksInColourAndAsTextAndSorting() {
+    OpenChart();
+    // 0,2 mm cannot be reached under the default limits.
+    QCOMPARE(Cell(0, kMarkColumn), QStringLiteral("вне допуска"));
+    QVERIFY(Table()->index(0, kJobColumn).data(Qt::BackgroundRole).value<QColor>().isValid());
+    QVERIFY(!Table()->index(12, kJobColumn).data(Qt::BackgroundRole).isValid());
+
+    In<QTableView>("TableChart")->sortByColumn(kPpmColumn, Qt::DescendingOrder);
+    QCOMPARE(Cell(0, kJobColumn), QStringLiteral("0,2 мм"));  // +666 667 ppm, the largest
+    double previous = 1e300;
+    for (int r = 0; r < Rows(); ++r) {
+      const double ppm = Table()->index(r, kPpmColumn).data(ChartModel::kSortRole).toDouble();
+      QVERIFY(ppm <= previous);
+      previous = ppm;
+    }
+    In<QTableView>("TableChart")->sortByColumn(kJobColumn, Qt::AscendingOrder);
+    QCOMPARE(Cell(0, kJobColumn), QStringLiteral("0,2 мм"));
+    QCOMPARE(Cell(1, kJobColumn), QStringLiteral("0,25 мм"));
+  }
+
+  void seriesAndToleranceCanBeChosen() {
+    OpenChart();
+    In<QComboBox>("CBSeries")->setCurrentIndex(3);
+    QCOMPARE(Rows(), 13);
+    QLineEdit* series = In<QLineEdit>("EditSeries");
+    QCOMPARE(series->text(), QStringLiteral("4 5 6 8 10 12 16 20 24 32 40 48 64"));
+    series->setText(QStringLiteral("8 10"));
+    emit series->editingFinished();
+    QCOMPARE(Rows(), 2);
+    QCOMPARE(Cell(1, kJobColumn), QStringLiteral("DP 10"));
+    // A series that is no number says so below the table.
+    series->setText(QStringLiteral("8 x"));
+    emit series->editingFinished();
+    QCOMPARE(Rows(), 0);
+    QCOMPARE(In<QLabel>("LabelStatus")->text(), QStringLiteral("Питч червяка (DP) должен быть числом больше нуля."));
+    In<QPushButton>("ButtonSeriesDefault")->click();
+    QCOMPARE(Rows(), 13);
+
+    In<QComboBox>("CBSeries")->setCurrentIndex(1);
+    SetTolerance(QStringLiteral("0,0001"));
+    int out = 0;
+    for (int r = 0; r < Rows(); ++r) out += Cell(r, kMarkColumn) == QStringLiteral("вне допуска");
+    QVERIFY(out > 20);
+    SetTolerance(QStringLiteral("abc"));
+    QCOMPARE(In<QLabel>("LabelStatus")->text(), QStringLiteral("Допуск должен быть числом (в процентах)."));
+  }
+
+  void followsTheMainWindow() {
+    OpenChart();
+    In<QComboBox>("CBSeries")->setCurrentIndex(1);  // inch
+    const QString before = Cell(0, kAColumn) + Cell(0, kBColumn) + Cell(0, kCColumn) + Cell(0, kDColumn);
+    // The single-pair method with a meshing sum.
+    f->Find<QRadioButton>("RGMetodItem0")->click();
+    f->Type("Edit2", "100");
+    QCOMPARE(Cell(0, kCColumn), QStringLiteral("нет"));
+    // The gear list.
+    f->Find<QRadioButton>("RGMetodItem1")->click();
+    QCOMPARE(Cell(0, kAColumn) + Cell(0, kBColumn) + Cell(0, kCColumn) + Cell(0, kDColumn), before);
+    QTest::mouseClick(f->Button("Button3"), Qt::LeftButton);  // clear the list
+    QCOMPARE(Rows(), 0);
+    QCOMPARE(In<QLabel>("LabelStatus")->text(), QString::fromUtf8(kGearCountMessage));
+    f->AddGears({"20", "25", "30", "40", "50", "60", "80", "127"});
+    QCOMPARE(Rows(), 31);
+    // The lead screw of the threads dialog.
+    f->Action("miThreads")->trigger();
+    ThreadDialog* dialog = f->form->findChild<ThreadDialog*>();
+    dialog->findChild<QLineEdit*>("EditLeadScrew")->setText(QStringLiteral("4"));
+    dialog->findChild<QComboBox*>("CBLeadScrewUnit")->setCurrentIndex(1);
+    dialog->findChild<QPushButton*>("ButtonOK")->click();
+    QCOMPARE(In<QLabel>("LabelMachine")->text(),
+             QStringLiteral("Ходовой винт 4 ниток/дюйм, постоянная 1, заходов 1"));
+    QCOMPARE(Cell(0, kRatioTextColumn), QStringLiteral("1/1"));  // 4 TPI on a 4 TPI screw
+  }
+
+  void suggestsTheGearToBuy() {
+    OpenChart();
+    QTest::mouseClick(In<QPushButton>("ButtonSuggest"), Qt::LeftButton);
+    const QStringList lines = In<QPlainTextEdit>("TextSuggest")->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 5);
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d+ зуб\\.: в допуске еще \\d+")).match(lines[0]).hasMatch());
+  }
+
+  void savesCsvWithTheMachineModel() {
+    OpenChart();
+    f->Edit("Edit3")->setText(QStringLiteral("1К62, \"цех 2\""));
+    const QString file = f->Path("chart.csv");
+    f->dialogs.nextFileNames = {file};
+    QTest::mouseClick(In<QPushButton>("ButtonCsv"), Qt::LeftButton);
+    QCOMPARE(f->dialogs.shown.last().kind, QStringLiteral("save"));
+    QCOMPARE(f->dialogs.shown.last().title, QStringLiteral("Сохранение таблицы резьб"));
+    const QStringList lines = QString::fromUtf8(f->Read("chart.csv")).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 84);  // header, 82 jobs, the end of the last line
+    QVERIFY(lines[0].startsWith(QStringLiteral("Станок,Резьба,Отношение,A,B,C,D,")));
+    QVERIFY(lines[13].startsWith(QStringLiteral("\"1К62, \"\"цех 2\"\"\",\"1,25 мм\",5/24,")));
+  }
+
+  void printsToAPdfFile() {
+    OpenChart();
+    f->Edit("Edit3")->setText(QStringLiteral("Токарный 1К62"));
+    f->Edit("Edit4")->setText(QStringLiteral("двухпарная"));
+    const QString pdf = f->Path("chart.pdf");
+    f->dialogs.nextPrintFile = pdf;
+    QTest::mouseClick(In<QPushButton>("ButtonPrint"), Qt::LeftButton);
+    QVERIFY(QFile::exists(pdf));
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished());
+    const QString pages = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(QRegularExpression(QStringLiteral("Pages:\\s+[1-9]")).match(pages).hasMatch(), qPrintable(pages));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    const QString layer = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(layer.contains(QStringLiteral("Токарный 1К62")), qPrintable(layer.left(300)));
+    QVERIFY(layer.contains(QStringLiteral("Ходовой винт 6 мм")));
+    QVERIFY(layer.contains(QStringLiteral("вне допуска")));
+
+    // Cancelling the print dialog prints nothing.
+    QFile::remove(pdf);
+    f->dialogs.nextPrintFile.clear();
+    QTest::mouseClick(In<QPushButton>("ButtonPrint"), Qt::LeftButton);
+    QVERIFY(!QFile::exists(pdf));
+  }
+};
+
+}  // namespace shesteran::testing
+
+QTEST_MAIN(shesteran::testing::ChartWindowTest)
+#include "chart_window_test.moc"

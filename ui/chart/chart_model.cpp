@@ -1,0 +1,95 @@
+#include "chart_model.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/jobs/chart_table.h"
+
+namespace shesteran {
+namespace {
+
+QStringList ToQt(const std::vector<std::string>& texts) {
+  QStringList list;
+  for (const std::string& t : texts) list << QString::fromStdString(t);
+  return list;
+}
+
+}  // namespace
+
+QColor ChartModel::MarkColour(ChartMark mark) {
+  switch (mark) {
+    case ChartMark::Within: return {};
+    case ChartMark::OutOfTolerance: return QColor(255, 214, 170);
+    case ChartMark::NoTrain: return QColor(255, 170, 170);
+  }
+  return {};
+}
+
+void ChartModel::SetChart(const ThreadChart& chart) {
+  beginResetModel();
+  rows_ = chart.rows;
+  method_ = chart.method;
+  cells_.clear();
+  for (const ChartRow& row : rows_) cells_.push_back(ToQt(ChartCells(row)));
+  endResetModel();
+}
+
+void ChartModel::Clear() { SetChart({}); }
+
+int ChartModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ChartModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kChartColumns; }
+
+QVariant ChartModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const std::size_t row = static_cast<std::size_t>(index.row());
+  switch (role) {
+    case Qt::DisplayRole: return cells_[row][index.column()];
+    case Qt::BackgroundRole: {
+      const QColor colour = MarkColour(rows_[row].mark);
+      return colour.isValid() ? QVariant(colour) : QVariant();
+    }
+    case Qt::TextAlignmentRole:
+      return index.column() == kJobColumn || index.column() == kMarkColumn
+                 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                 : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    case kSortRole: return SortKey(index.row(), index.column());
+  }
+  return {};
+}
+
+QVariant ChartModel::SortKey(int r, int column) const {
+  const ChartRow& row = rows_[static_cast<std::size_t>(r)];
+  const auto number = [&](long double v) { return QVariant(static_cast<double>(v)); };
+  switch (column) {
+    case kJobColumn: return r;
+    case kRatioTextColumn: return number(row.ratio.value);
+    case kAColumn: return row.train.a;
+    case kBColumn: return row.train.b;
+    case kCColumn: return row.train.c;
+    case kDColumn: return row.train.d;
+    case kMarkColumn: return static_cast<int>(row.mark);
+    default: break;
+  }
+  if (!row.outcome) return QVariant(std::numeric_limits<double>::infinity());
+  const long double obtained = NearestExtended(TrainRatio(row.train, method_));
+  switch (column) {
+    case kObtainedColumn: return number(obtained);
+    case kErrorColumn: return number(std::fabs(obtained - row.ratio.value));
+    case kLeadColumn: return number(row.outcome->lead);
+    case kPpmColumn: return number(row.outcome->ppm);
+    case kMm100Column: return number(row.outcome->mmPer100);
+  }
+  return {};
+}
+
+QVariant ChartModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  if (orientation == Qt::Vertical) return section + 1;
+  static const QStringList titles = ToQt(ChartTitles());
+  return titles.value(section);
+}
+
+}  // namespace shesteran

@@ -1,0 +1,53 @@
+#include "chart_print.h"
+
+#include <QPrinter>
+#include <QTextDocument>
+
+#include "chart_model.h"
+#include "core/jobs/chart_table.h"
+
+namespace shesteran {
+namespace {
+
+// What a chart on the machine's cover needs; the window and the CSV keep the
+// ratio texts and the errors as well.
+constexpr ChartColumn kPrinted[] = {kJobColumn,  kAColumn,   kBColumn,   kCColumn,     kDColumn,
+                                    kLeadColumn, kPpmColumn, kMm100Column, kMarkColumn};
+
+QString Cell(const std::string& text, const char* tag, const QColor& colour = {}) {
+  const QString background = colour.isValid() ? QStringLiteral(" bgcolor=\"%1\"").arg(colour.name()) : QString();
+  return QStringLiteral("<%1 nowrap%2>%3</%1>")
+      .arg(QLatin1String(tag), background, QString::fromStdString(text).toHtmlEscaped());
+}
+
+}  // namespace
+
+QString ChartHtml(const ChartHeading& h, const ThreadChart& chart) {
+  QString html = QStringLiteral("<h3>Таблица резьб: %1</h3><p>").arg(h.model.toHtmlEscaped());
+  const QString lines[] = {QStringLiteral("Тип гитары: ") + h.trainType, QStringLiteral("Расчет: ") + h.method,
+                           h.machine, QStringLiteral("Допуск: ") + h.tolerance + QStringLiteral(" %"),
+                           QStringLiteral("Шестерни: ") + h.gears.join(QLatin1Char(' '))};
+  for (const QString& line : lines) html += line.toHtmlEscaped() + QStringLiteral("<br>");
+  html += QStringLiteral("</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>");
+  const std::vector<std::string> titles = ChartTitles();
+  for (ChartColumn column : kPrinted) html += Cell(titles[column], "th");
+  html += QStringLiteral("</tr></thead>");
+  for (const ChartRow& row : chart.rows) {
+    html += QStringLiteral("<tr>");
+    const std::vector<std::string> cells = ChartCells(row);
+    for (ChartColumn column : kPrinted) html += Cell(cells[column], "td", ChartModel::MarkColour(row.mark));
+    html += QStringLiteral("</tr>");
+  }
+  return html + QStringLiteral("</table>");
+}
+
+void PrintChart(QPrinter& printer, const ChartHeading& heading, const ThreadChart& chart) {
+  QTextDocument document;
+  QFont font = document.defaultFont();
+  font.setPointSize(9);
+  document.setDefaultFont(font);
+  document.setHtml(ChartHtml(heading, chart));
+  document.print(&printer);
+}
+
+}  // namespace shesteran

@@ -1,0 +1,22 @@
+#pragma once
+// The printed thread chart: a heading that names the machine (model, gear-train
+// type, lead screw, gear list) and the table, marks as text and in colour.
+
+#include <QString>
+#include <QStringList>
+
+#include "core/jobs/thread_chart.h"
+
+class QPrinter;
+
+namespace shesteran {
+
+struct ChartHeading {
+  QString model, trainType, method, machine, tolerance;
+  QStringList gears;
+};
+
+QString ChartHtml(const ChartHeading& heading, const ThreadChart& chart);
+void PrintChart(QPrinter& printer, const ChartHeading& heading, const ThreadChart& chart);
+
+}  // namespace shesteran

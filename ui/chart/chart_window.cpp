@@ -1,0 +1,264 @@
+#include "chart_window.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "chart_model.h"
+#include "chart_print.h"
+#include "core/errors.h"
+#include "core/jobs/chart_table.h"
+#include "core/jobs/gear_suggestion.h"
+#include "core/jobs/thread_series.h"
+#include "core/number_format.h"
+#include "data/safe_save.h"
+#include "ui/busy_cursor.h"
+#include "ui/dialogs.h"
+#include "ui/user_settings.h"
+
+namespace shesteran {
+namespace {
+
+constexpr const char* kSeriesCaptions[] = {"метрические резьбы", "дюймовые резьбы", "модульные червяки",
+                                           "питчевые червяки", "все ряды"};
+constexpr int kAllSeries = 4;
+
+QString SeriesKey(JobKind kind) { return QStringLiteral("chart/series%1").arg(static_cast<int>(kind)); }
+
+QString SeriesText(JobKind kind) {
+  return UserSettings().value(SeriesKey(kind), QString::fromStdString(DefaultSeriesText(kind))).toString();
+}
+
+QPushButton* Button(const char* name, const char* caption) {
+  auto* button = new QPushButton(QString::fromUtf8(caption));
+  button->setObjectName(QLatin1String(name));
+  button->setAutoDefault(false);
+  return button;
+}
+
+QString SuggestionText(const GearSuggestion& s) {
+  QStringList jobs;
+  for (const std::string& job : s.fixed) jobs << QString::fromStdString(job);
+  QString text = QStringLiteral("%1 зуб.: в допуске еще %2").arg(s.tooth).arg(s.fixed.size());
+  if (!jobs.isEmpty()) text += QStringLiteral(" (") + jobs.join(QStringLiteral(", ")) + QStringLiteral(")");
+  if (s.withoutTrain > 0) text += QStringLiteral("; без колес: %1").arg(s.withoutTrain);
+  if (s.largestPpm)
+    text += QStringLiteral("; наибольшее отклонение %1 ppm").arg(QString::fromStdString(FormatGeneral(*s.largestPpm)));
+  return text;
+}
+
+}  // namespace
+
+ChartWindow::ChartWindow(Dialogs& dialogs, QWidget* parent) : QWidget(parent, Qt::Window), dialogs_(dialogs) {
+  setObjectName(QStringLiteral("ChartWindow"));
+  setWindowTitle(QStringLiteral("Таблица резьб"));
+  CreateControls();
+  resize(1180, 640);
+}
+
+void ChartWindow::CreateControls() {
+  CBSeries = new QComboBox;
+  CBSeries->setObjectName(QStringLiteral("CBSeries"));
+  for (const char* caption : kSeriesCaptions) CBSeries->addItem(QString::fromUtf8(caption));
+  CBSeries->setCurrentIndex(kAllSeries);
+  EditSeries = new QLineEdit;
+  EditSeries->setObjectName(QStringLiteral("EditSeries"));
+  EditSeries->setToolTip(QStringLiteral("Значения ряда через пробел"));
+  ButtonSeriesDefault = Button("ButtonSeriesDefault", "По умолчанию");
+  EditTolerance = new QLineEdit(UserSettings().value(QStringLiteral("chart/tolerance"), QStringLiteral("0,1")).toString());
+  EditTolerance->setObjectName(QStringLiteral("EditTolerance"));
+  EditTolerance->setMaximumWidth(80);
+  LabelMachine = new QLabel;
+  LabelMachine->setObjectName(QStringLiteral("LabelMachine"));
+
+  model_ = new ChartModel(this);
+  sorted_ = new QSortFilterProxyModel(this);
+  sorted_->setSourceModel(model_);
+  sorted_->setSortRole(ChartModel::kSortRole);
+  TableChart = new QTableView;
+  TableChart->setObjectName(QStringLiteral("TableChart"));
+  TableChart->setModel(sorted_);
+  TableChart->setSortingEnabled(true);
+  TableChart->sortByColumn(kJobColumn, Qt::AscendingOrder);
+  TableChart->setSelectionBehavior(QAbstractItemView::SelectRows);
+  TableChart->verticalHeader()->setDefaultSectionSize(20);
+  LabelStatus = new QLabel;
+  LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
+  ButtonSuggest = Button("ButtonSuggest", "Какую шестерню купить");
+  TextSuggest = new QPlainTextEdit;
+  TextSuggest->setObjectName(QStringLiteral("TextSuggest"));
+  TextSuggest->setReadOnly(true);
+  TextSuggest->setMaximumHeight(90);
+  ButtonCsv = Button("ButtonCsv", "Сохранить CSV...");
+  ButtonPrint = Button("ButtonPrint", "Печать...");
+
+  auto* series = new QHBoxLayout;
+  series->addWidget(new QLabel(QStringLiteral("Ряд:")));
+  series->addWidget(CBSeries);
+  series->addWidget(EditSeries, 1);
+  series->addWidget(ButtonSeriesDefault);
+  series->addWidget(new QLabel(QStringLiteral("Допуск, %:")));
+  series->addWidget(EditTolerance);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ButtonSuggest);
+  buttons->addStretch();
+  buttons->addWidget(ButtonCsv);
+  buttons->addWidget(ButtonPrint);
+  auto* column = new QVBoxLayout(this);
+  column->addLayout(series);
+  column->addWidget(LabelMachine);
+  column->addWidget(TableChart, 1);
+  column->addWidget(LabelStatus);
+  column->addWidget(TextSuggest);
+  column->addLayout(buttons);
+
+  connect(CBSeries, &QComboBox::currentIndexChanged, this, &ChartWindow::SeriesChosen);
+  connect(EditSeries, &QLineEdit::editingFinished, this, &ChartWindow::SeriesEdited);
+  connect(ButtonSeriesDefault, &QPushButton::clicked, this, &ChartWindow::ResetSeries);
+  connect(EditTolerance, &QLineEdit::editingFinished, this, [this] {
+    UserSettings().setValue(QStringLiteral("chart/tolerance"), EditTolerance->text());
+    Recalculate();
+  });
+  connect(ButtonSuggest, &QPushButton::clicked, this, &ChartWindow::SuggestClick);
+  connect(ButtonCsv, &QPushButton::clicked, this, &ChartWindow::SaveCsvClick);
+  connect(ButtonPrint, &QPushButton::clicked, this, &ChartWindow::PrintClick);
+  SeriesChosen();
+}
+
+void ChartWindow::Open(const ChartContext& context) {
+  context_ = context;
+  show();
+  raise();
+  activateWindow();
+  Recalculate();
+}
+
+void ChartWindow::Refresh(const ChartContext& context) {
+  context_ = context;
+  if (isVisible()) Recalculate();
+}
+
+// One series can be edited; "все ряды" shows the four as they stand.
+void ChartWindow::SeriesChosen() {
+  const int item = CBSeries->currentIndex();
+  const bool one = item != kAllSeries;
+  EditSeries->setEnabled(one);
+  ButtonSeriesDefault->setEnabled(one);
+  EditSeries->setText(one ? SeriesText(kAllJobKinds[item]) : QString());
+  if (isVisible()) Recalculate();
+}
+
+void ChartWindow::SeriesEdited() {
+  const int item = CBSeries->currentIndex();
+  if (item == kAllSeries || EditSeries->text() == SeriesText(kAllJobKinds[item])) return;
+  UserSettings().setValue(SeriesKey(kAllJobKinds[item]), EditSeries->text());
+  Recalculate();
+}
+
+void ChartWindow::ResetSeries() {
+  const int item = CBSeries->currentIndex();
+  if (item == kAllSeries) return;
+  UserSettings().remove(SeriesKey(kAllJobKinds[item]));
+  EditSeries->setText(SeriesText(kAllJobKinds[item]));
+  Recalculate();
+}
+
+std::vector<ThreadJob> ChartWindow::Jobs() const {
+  const int item = CBSeries->currentIndex();
+  std::vector<ThreadJob> jobs;
+  for (int k = 0; k < 4; ++k) {
+    if (item != kAllSeries && item != k) continue;
+    for (const ThreadJob& job : SeriesJobs(kAllJobKinds[k], SeriesText(kAllJobKinds[k]).toStdString(), context_.starts))
+      jobs.push_back(job);
+  }
+  return jobs;
+}
+
+// A chart that cannot be formed says why below the table, without a box: it
+// is recalculated at every change of the main window.
+void ChartWindow::Recalculate() {
+  LabelMachine->setText(QString::fromStdString(MachineTitle(context_.setup.machine, context_.starts)));
+  TextSuggest->clear();
+  context_.setup.tolerance = EditTolerance->text().toStdString();
+  try {
+    BusyCursor busy;
+    chart_ = ComputeChart(Jobs(), context_.setup);
+  } catch (const InputError& e) {
+    chart_.reset();
+    LabelStatus->setText(QString::fromUtf8(e.what()));
+  } catch (const ProgramError& e) {
+    chart_.reset();
+    LabelStatus->setText(QString::fromUtf8(e.what()) + QStringLiteral("."));
+  }
+  if (!chart_) {
+    model_->Clear();
+    return;
+  }
+  model_->SetChart(*chart_);
+  TableChart->resizeColumnsToContents();
+  int out = 0, none = 0;
+  for (const ChartRow& row : chart_->rows) {
+    out += row.mark == ChartMark::OutOfTolerance;
+    none += row.mark == ChartMark::NoTrain;
+  }
+  LabelStatus->setText(
+      QStringLiteral("Резьб: %1, вне допуска: %2, нет колес: %3").arg(chart_->rows.size()).arg(out).arg(none));
+}
+
+void ChartWindow::SuggestClick() {
+  if (!chart_) return;
+  GearAdvice advice;
+  try {
+    BusyCursor busy;
+    advice = SuggestGears(*chart_, context_.setup);
+  } catch (const ProgramError& e) {
+    TextSuggest->setPlainText(QString::fromUtf8(e.what()) + QStringLiteral("."));
+    return;
+  }
+  QStringList lines;
+  for (const GearSuggestion& s : advice.best) lines << SuggestionText(s);
+  if (lines.isEmpty()) lines << QStringLiteral("Ни одна шестерня не улучшает таблицу.");
+  TextSuggest->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void ChartWindow::SaveCsvClick() {
+  if (!chart_) return;
+  const QString fileName =
+      dialogs_.SaveFileName(this, QStringLiteral("Сохранение таблицы резьб"), QStringLiteral("Таблицы CSV (*.csv)|*.csv"));
+  if (fileName.isEmpty()) return;
+  try {
+    BusyCursor busy;
+    SaveFileWhole(fileName.toStdString(), ChartCsv(*chart_, context_.model.toStdString()));
+  } catch (const ProgramError& e) {
+    ReportError(dialogs_, this, e);
+  }
+}
+
+void ChartWindow::PrintClick() {
+  if (!chart_) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  if (!dialogs_.ChoosePrinter(this, printer)) return;
+  QStringList gears;
+  for (const std::string& g : context_.setup.calc.gears) gears << QString::fromStdString(g);
+  const ChartHeading heading{context_.model,
+                             context_.trainType,
+                             chart_->method == Method::SinglePair ? QStringLiteral("однопарная гитара")
+                                                                  : QStringLiteral("двухпарная гитара"),
+                             LabelMachine->text(),
+                             EditTolerance->text(),
+                             gears};
+  BusyCursor busy;
+  PrintChart(printer, heading, *chart_);
+}
+
+}  // namespace shesteran
