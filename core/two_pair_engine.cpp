@@ -46,16 +46,15 @@ bool TwoPairEngine::SearchFirst(const Pair& p) {
   return true;
 }
 
-long double TwoPairEngine::LeastError(const Pair& p) const { return t_.LeastError(p.ab, target_); }
+long double TwoPairEngine::LeastError(const Pair& p) const { return t_.LeastError(p.a, p.b, p.ab, target_); }
 
 // A window entry costs about half a step of the walk over C.
 bool TwoPairEngine::WindowIsCheaper(const Pair& p, std::size_t entries) const {
-  const int cMax = std::clamp(p.a + p.b - limits_.k1, 0, 255);
-  return entries <= 2 * static_cast<std::size_t>(t_.Rank(cMax));
+  return entries <= 2 * static_cast<std::size_t>(t_.RowsIn(t_.CRange(p.a, p.b)));
 }
 
 std::pair<std::size_t, std::size_t> TwoPairEngine::Window(const Pair& p, long double bound) const {
-  return t_.Window(p.ab, target_, bound);
+  return t_.Window(p.a, p.b, p.ab, target_, bound);
 }
 
 TwoPairEngine::Choice TwoPairEngine::PickFromWindow(const Pair& p, std::size_t first, std::size_t last,
@@ -88,9 +87,9 @@ bool TwoPairEngine::Admits(const Pair& p, int c, int d) const { return t_.Admits
 // returns true.
 template <typename Visit>
 bool TwoPairEngine::WalkC(const Pair& p, Visit visit) const {
-  const int cMax = std::min(255, p.a + p.b - limits_.k1);
+  const TwoPairTables::CSpan span = t_.CRange(p.a, p.b);
   int crossing = 1;
-  for (int c = t_.Next(1); c <= cMax; c = t_.Next(c + 1)) {
+  for (int c = t_.Next(span.first); c <= span.last; c = t_.Next(c + 1)) {
     CStep step{c, Row(c), 0, 0, 0, 0};
     if (!t_.Available(c, p.a, p.b, 0) || !t_.DRange(p.b, c, step.lo, step.hi)) continue;
     MoveCrossing(p, step.row, crossing);
@@ -139,8 +138,19 @@ bool TwoPairEngine::SweepFirst(const Pair& p) {
   });
 }
 
+// Galloping, so that a crossing far from the last one costs a few steps, not
+// one step per D.
 void TwoPairEngine::MoveCrossing(const Pair& p, const long double* row, int& crossing) const {
-  while (crossing <= 255 && p.ab * row[crossing] > target_) ++crossing;
+  auto above = [&](int d) { return d <= 255 && p.ab * row[d] > target_; };
+  if (!above(crossing)) return;
+  int lo = crossing, step = 1;  // above(lo); the crossing is past it
+  while (above(lo + step)) lo += step, step *= 2;
+  int hi = std::min(lo + step, 256);
+  while (hi - lo > 1) {
+    const int mid = lo + (hi - lo) / 2;
+    (above(mid) ? lo : hi) = mid;
+  }
+  crossing = hi;
 }
 
 long double TwoPairEngine::ErrorAt(const Pair& p, const long double* row, int d) const {

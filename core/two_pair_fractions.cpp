@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace shesteran {
 
@@ -45,17 +46,47 @@ FractionTable::FractionTable(const std::vector<int>& present, int sumCDMin, int 
   ForEachProperFraction(addMultiples);                                     // below 1
   addMultiples(1, 1);                                                      // 1
   ForEachProperFraction([&](int p, int q) { addMultiples(q, q - p); });  // above 1: q/(q-p) grows as p/q grows
+  BuildBuckets();
+}
+
+namespace {
+
+std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+}  // namespace
+
+void FractionTable::BuildBuckets() {
+  if (entries_.empty()) return;
+  firstBits_ = Bits(entries_.front().key);
+  const std::uint64_t span = Bits(entries_.back().key) - firstBits_;
+  // About two buckets per entry.
+  while ((span >> shift_) > 2 * entries_.size()) ++shift_;
+  const std::size_t buckets = static_cast<std::size_t>(span >> shift_) + 2;
+  bucketStart_.assign(buckets + 1, static_cast<std::uint32_t>(entries_.size()));
+  std::size_t b = 0;
+  for (std::size_t k = 0; k < entries_.size(); ++k) {
+    const std::size_t own = static_cast<std::size_t>((Bits(entries_[k].key) - firstBits_) >> shift_);
+    while (b <= own) bucketStart_[b++] = static_cast<std::uint32_t>(k);
+  }
+}
+
+std::size_t FractionTable::Bound(double v, bool after) const {
+  if (entries_.empty()) return 0;
+  const double first = entries_.front().key, last = entries_.back().key;
+  if (after ? v < first : !(v > first)) return 0;
+  if (after ? !(v < last) : v > last) return entries_.size();
+  const std::size_t b = static_cast<std::size_t>((Bits(v) - firstBits_) >> shift_);
+  const auto begin = entries_.begin() + bucketStart_[b], end = entries_.begin() + bucketStart_[b + 1];
+  const auto at = after ? std::upper_bound(begin, end, v, [](double x, const Fraction& f) { return x < f.key; })
+                        : std::lower_bound(begin, end, v, [](const Fraction& f, double x) { return f.key < x; });
+  return static_cast<std::size_t>(at - entries_.begin());
 }
 
 std::pair<std::size_t, std::size_t> FractionTable::Within(long double lo, long double hi) const {
   // Rounding to double keeps the order (not strictly), so no entry in the
   // range is lost.
-  const double dlo = static_cast<double>(lo), dhi = static_cast<double>(hi);
-  const auto first = std::lower_bound(entries_.begin(), entries_.end(), dlo,
-                                      [](const Fraction& f, double v) { return f.key < v; });
-  const auto last =
-      std::upper_bound(first, entries_.end(), dhi, [](double v, const Fraction& f) { return v < f.key; });
-  return {static_cast<std::size_t>(first - entries_.begin()), static_cast<std::size_t>(last - entries_.begin())};
+  const std::size_t first = Bound(static_cast<double>(lo), false);
+  return {first, std::max(first, Bound(static_cast<double>(hi), true))};
 }
 
 }  // namespace shesteran

@@ -34,7 +34,17 @@ class FractionTable {
   const std::vector<Fraction>& Entries() const { return entries_; }
 
  private:
+  // The first entry whose key is not below (is above, `after`) v.
+  std::size_t Bound(double v, bool after) const;
+  void BuildBuckets();
+
   std::vector<Fraction> entries_;
+  // The bit patterns of positive doubles ascend with their values, so equal
+  // slices of the patterns from the first key on split the table into
+  // buckets of a few entries; a look-up bisects one bucket only.
+  std::uint64_t firstBits_ = 0;
+  int shift_ = 0;
+  std::vector<std::uint32_t> bucketStart_;  // per bucket, its first entry
 };
 
 }  // namespace shesteran

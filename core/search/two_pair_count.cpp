@@ -11,26 +11,26 @@ namespace {
 // rises along it.
 long long CountWithin(const TwoPairTables& t, int a, int b, long double ab, long double target,
                       long double accuracy) {
-  if (!(t.LeastError(ab, target) < accuracy)) return 0;
+  if (!(t.LeastError(a, b, ab, target) < accuracy)) return 0;
   const long long all = t.PairCount(a, b);
-  if (all == 0 || t.MostError(ab, target) < accuracy) return all;
+  if (all == 0 || t.MostError(a, b, ab, target) < accuracy) return all;
 
   const std::vector<Fraction>& f = t.Fractions().Entries();
   auto within = [&](std::size_t k) { return std::fabs(ab * t.Row(f[k].c)[f[k].d] - target) < accuracy; };
-  auto [first, last] = t.Window(ab, target, accuracy);
+  auto [first, last] = t.Window(a, b, ab, target, accuracy);
   while (first < last && !within(first)) ++first;
   while (last > first && !within(last - 1)) --last;
   if (first == last) return 0;
 
-  const int cMax = t.CMax(a, b);
+  const TwoPairTables::CSpan span = t.CRange(a, b);
   long long n = 0;
-  if (last - first <= 3 * static_cast<std::size_t>(t.Rank(std::max(cMax, 0)))) {
+  if (last - first <= 3 * static_cast<std::size_t>(t.RowsIn(span))) {
     for (std::size_t k = first; k < last; ++k) n += t.Admits(a, b, f[k].c, f[k].d);
     return n;
   }
   // Per C the run is a D range: C/D >= cf/df and C/D <= cl/dl, in integers.
   const int cf = f[first].c, df = f[first].d, cl = f[last - 1].c, dl = f[last - 1].d;
-  for (int c = t.Next(1); c <= cMax; c = t.Next(c + 1)) {
+  for (int c = t.Next(span.first); c <= span.last; c = t.Next(c + 1)) {
     int lo, hi;
     if (!t.Available(c, a, b, 0) || !t.DRange(b, c, lo, hi)) continue;
     lo = std::max(lo, (c * dl + cl - 1) / cl);

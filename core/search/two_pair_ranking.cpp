@@ -45,13 +45,12 @@ class Ranker {
 // list only with an error below the last place's.
 void Ranker::SearchPair(int a, int b, long double ab) {
   if (t_.PairCount(a, b) == 0) return;
-  const long double least = t_.LeastError(ab, target_);
+  const long double least = t_.LeastError(a, b, ab, target_);
   if ((firstWithin_ && !(least < accuracy_)) || (ranking_.Full() && !(least < ranking_.Bound()))) return;
-  const long double bound = Bound();
-  std::size_t first = 0, last = t_.Fractions().Entries().size();
-  if (std::isfinite(bound)) std::tie(first, last) = t_.Window(ab, target_, bound);
+  // An infinite bound gives every quotient the pair reaches.
+  const auto [first, last] = t_.Window(a, b, ab, target_, Bound());
   // A table entry costs about half a step of the walk over C.
-  if (last - first <= 2 * static_cast<std::size_t>(t_.Rank(std::max(t_.CMax(a, b), 0))))
+  if (last - first <= 2 * static_cast<std::size_t>(t_.RowsIn(t_.CRange(a, b))))
     ScanWindow(a, b, ab, first, last);
   else
     WalkRows(a, b, ab);
@@ -70,8 +69,8 @@ void Ranker::ScanWindow(int a, int b, long double ab, std::size_t first, std::si
 // Per C the ratio falls as D grows: from the D where it passes the target the
 // error grows both ways, so each side is walked until the bound stops it.
 void Ranker::WalkRows(int a, int b, long double ab) {
-  const int cMax = t_.CMax(a, b);
-  for (int c = t_.Next(1); c <= cMax; c = t_.Next(c + 1)) {
+  const TwoPairTables::CSpan span = t_.CRange(a, b);
+  for (int c = t_.Next(span.first); c <= span.last; c = t_.Next(c + 1)) {
     int lo, hi;
     if (!t_.Available(c, a, b, 0) || !t_.DRange(b, c, lo, hi)) continue;
     const long double* row = t_.Row(c);

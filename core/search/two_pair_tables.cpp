@@ -54,7 +54,7 @@ TwoPairTables::TwoPairTables(const std::vector<std::uint8_t>& teeth, const TwoPa
     columnHi_[d] = FirstFailing(1, 256, [&](int c) { return quotient(c) <= limits_.ratioCDMax; }) - 1;
   }
   fractions_ = FractionTable(present_, limits_.sumCDMin, limits_.sumCDMax, quotients_.data(), ratioLo_, ratioHi_);
-  BuildCounts();
+  BuildRows();
 }
 
 int TwoPairTables::SmallestAvailable(int lo, int hi, int a, int b, int c) const {
@@ -70,33 +70,47 @@ int TwoPairTables::LargestAvailable(int lo, int hi, int a, int b, int c) const {
   return 0;
 }
 
-std::pair<std::size_t, std::size_t> TwoPairTables::Window(long double ab, long double target,
-                                                          long double bound) const {
-  constexpr long double m = 0x1p-50L;
-  const long double reach = bound * (1 + m) + std::fabs(target) * m;
-  const long double lo = (target - reach) / ab, hi = (target + reach) / ab;
-  return fractions_.Within(lo - std::fabs(lo) * m, hi + std::fabs(hi) * m);
+const TwoPairTables::Cell* TwoPairTables::PairCell(int a, int b) const {
+  const int cMax = CMax(a, b);
+  if (cMax < 1 || rows_.empty()) return nullptr;
+  const Cell& cell = rows_[static_cast<std::size_t>(rank_[b] - 1) * rowStride_ + cMax];
+  return cell.least != 0 ? &cell : nullptr;
 }
 
-long double TwoPairTables::LeastError(long double ab, long double target) const {
-  const std::vector<Fraction>& f = fractions_.Entries();
-  if (f.empty()) return std::numeric_limits<long double>::infinity();
-  const long double least = ab * Row(f.front().c)[f.front().d];
-  const long double most = ab * Row(f.back().c)[f.back().d];
+std::pair<std::size_t, std::size_t> TwoPairTables::Window(int a, int b, long double ab, long double target,
+                                                          long double bound) const {
+  const Cell* cell = PairCell(a, b);
+  if (!cell) return {0, 0};
+  constexpr long double m = 0x1p-50L;
+  const long double reach = bound * (1 + m) + std::fabs(target) * m;
+  long double lo = (target - reach) / ab, hi = (target + reach) / ab;
+  lo = std::max(lo - std::fabs(lo) * m, quotients_[cell->least]);
+  hi = std::min(hi + std::fabs(hi) * m, quotients_[cell->most]);
+  return fractions_.Within(lo, hi);
+}
+
+long double TwoPairTables::LeastError(int a, int b, long double ab, long double target) const {
+  const Cell* cell = PairCell(a, b);
+  if (!cell) return std::numeric_limits<long double>::infinity();
+  const long double least = ab * quotients_[cell->least];
+  const long double most = ab * quotients_[cell->most];
   if (most <= target) return target - most;
   if (least >= target) return least - target;
   return 0;
 }
 
-long double TwoPairTables::MostError(long double ab, long double target) const {
-  const std::vector<Fraction>& f = fractions_.Entries();
-  if (f.empty()) return 0;
-  const long double least = ab * Row(f.front().c)[f.front().d];
-  const long double most = ab * Row(f.back().c)[f.back().d];
-  return std::max(std::fabs(least - target), std::fabs(most - target));
+long double TwoPairTables::MostError(int a, int b, long double ab, long double target) const {
+  const Cell* cell = PairCell(a, b);
+  if (!cell) return 0;
+  return std::max(std::fabs(ab * quotients_[cell->least] - target), std::fabs(ab * quotients_[cell->most] - target));
 }
 
 int TwoPairTables::CMax(int a, int b) const { return std::min(255, a + b - limits_.k1); }
+
+TwoPairTables::CSpan TwoPairTables::CRange(int a, int b) const {
+  const Cell* cell = PairCell(a, b);
+  return cell ? CSpan{cell->first, cell->last} : CSpan{};
+}
 
 bool TwoPairTables::DRange(int b, int c, int& lo, int& hi) const {
   lo = std::max({b + limits_.k2 - c, limits_.sumCDMin - c, ratioLo_[c], 1});
@@ -126,30 +140,37 @@ void TwoPairTables::CRangeForD(int b, int v, int& lo, int& hi) const {
   hi = std::min({limits_.sumCDMax - v, columnHi_[v], 255});
 }
 
-// Only what PairCount reads is filled: B up to SumABMax less the smallest
+// Only what a pair reads is filled: B up to SumABMax less the smallest
 // count, C up to the largest C any pair admits.
-void TwoPairTables::BuildCounts() {
-  rowSums_.assign(present_.size() * 256, 0);
+void TwoPairTables::BuildRows() {
   if (present_.empty()) return;
   const int cLimit = std::clamp(limits_.sumABMax - limits_.k1, 0, 255);
   const int bLimit = std::min(255, limits_.sumABMax - present_.front());
+  rowStride_ = cLimit + 1;
+  rows_.assign(static_cast<std::size_t>(rank_[std::max(bLimit, 0)]) * rowStride_, Cell{});
   std::array<int, 256> loFixed{}, hiFixed{};
   for (int c = next_[1]; c <= cLimit; c = next_[c + 1]) {
     loFixed[c] = std::max({limits_.sumCDMin - c, ratioLo_[c], 1});
     hiFixed[c] = std::min({limits_.sumCDMax - c, ratioHi_[c], 255});
   }
   for (std::size_t k = 0; k < present_.size() && present_[k] <= bLimit; ++k) {
-    std::uint16_t* sums = &rowSums_[k * 256];
+    Cell* cells = &rows_[k * rowStride_];
     const int b = present_[k];
-    int sum = 0, last = 0;
-    for (int c = next_[1]; c <= cLimit; c = next_[c + 1]) {
-      std::fill(sums + last + 1, sums + c, static_cast<std::uint16_t>(sum));
+    Cell cell;
+    for (int c = 1; c <= cLimit; ++c) {
       const int lo = std::max(loFixed[c], b + limits_.k2 - c), hi = hiFixed[c];
-      if (lo <= hi) sum += rank_[hi] - rank_[lo - 1];
-      sums[c] = static_cast<std::uint16_t>(sum);
-      last = c;
+      if (count_[c] > 0 && lo <= hi && next_[lo] <= hi) {
+        cell.trains = static_cast<std::uint16_t>(cell.trains + rank_[hi] - rank_[lo - 1]);
+        // C/D falls as D grows: the largest D gives the row's smallest quotient.
+        const auto least = static_cast<std::uint16_t>(c * 256 + prev_[hi]);
+        const auto most = static_cast<std::uint16_t>(c * 256 + next_[lo]);
+        if (cell.least == 0 || quotients_[least] < quotients_[cell.least]) cell.least = least;
+        if (cell.most == 0 || quotients_[most] > quotients_[cell.most]) cell.most = most;
+        if (cell.first == 0) cell.first = static_cast<std::uint8_t>(c);
+        cell.last = static_cast<std::uint8_t>(c);
+      }
+      cells[c] = cell;
     }
-    std::fill(sums + last + 1, sums + 256, static_cast<std::uint16_t>(sum));
   }
   // A single gear as both C and D: whether C = D meets the limits of C and D
   // that do not depend on B.
@@ -161,9 +182,8 @@ void TwoPairTables::BuildCounts() {
 }
 
 long long TwoPairTables::PairCount(int a, int b) const {
-  const int cMax = CMax(a, b);
-  if (cMax < 1) return 0;
-  return rowSums_[static_cast<std::size_t>(rank_[b] - 1) * 256 + cMax] - UnusableTrains(a, b, cMax);
+  const Cell* cell = PairCell(a, b);
+  return cell ? cell->trains - UnusableTrains(a, b, CMax(a, b)) : 0;
 }
 
 // The row sums count every present C and D in range; these are the trains

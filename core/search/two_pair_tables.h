@@ -49,6 +49,13 @@ class TwoPairTables {
 
   // The largest C that A + B admits (exit C4), at most 255; below 1 if none.
   int CMax(int a, int b) const;
+  // The smallest and the largest C for which some D passes the limits for the
+  // pair A, B (first > last when there is none), and the present C between.
+  struct CSpan {
+    int first = 1, last = 0;
+  };
+  CSpan CRange(int a, int b) const;
+  int RowsIn(const CSpan& span) const { return span.first <= span.last ? PresentIn(span.first, span.last) : 0; }
   // C/D for every D of 1..255 as the nest forms it, for every present C up to
   // the largest C any pair admits (other rows hold 0).
   const long double* Row(int c) const { return &quotients_[static_cast<std::size_t>(c) * 256]; }
@@ -61,14 +68,18 @@ class TwoPairTables {
   }
   // The admitted quotients C/D in ascending order.
   const FractionTable& Fractions() const { return fractions_; }
-  // The table entries whose C/D could bring a train with quotient `ab` within
-  // `bound` of `target`, and perhaps a few more next to them: a generous
-  // margin covers the rounding of the ratio and the error.
-  std::pair<std::size_t, std::size_t> Window(long double ab, long double target, long double bound) const;
-  // No train with quotient `ab` misses `target` by less (by more): the ratio
-  // grows with C/D, so the table's first and last quotient bound every error.
-  long double LeastError(long double ab, long double target) const;
-  long double MostError(long double ab, long double target) const;
+  // For a pair A, B (which meets the A+B and A/B limits) whose quotient A/B
+  // is `ab`: the table entries whose C/D could bring a train within `bound`
+  // of `target`, and perhaps a few more next to them (a generous margin
+  // covers the rounding of the ratio and the error); none outside the
+  // quotients the pair's C and D ranges reach.
+  std::pair<std::size_t, std::size_t> Window(int a, int b, long double ab, long double target,
+                                             long double bound) const;
+  // No train of the pair misses `target` by less (by more): the ratio grows
+  // with C/D, so the smallest and the largest quotient that the pair's C and
+  // D ranges reach bound every error. Infinite (0) when they reach none.
+  long double LeastError(int a, int b, long double ab, long double target) const;
+  long double MostError(int a, int b, long double ab, long double target) const;
 
   // Trains A/B * C/D with these A and B that pass every test of the nest
   // (each distinct tooth-count tuple once). A and B must meet the A+B and
@@ -79,7 +90,10 @@ class TwoPairTables {
   // The C for which D = v passes the limits that depend on B and C alone.
   void CRangeForD(int b, int v, int& lo, int& hi) const;
   long long UnusableTrains(int a, int b, int cMax) const;
-  void BuildCounts();
+  // The rows' cell of the pair, or null when no C and D can pass for it.
+  struct Cell;
+  const Cell* PairCell(int a, int b) const;
+  void BuildRows();
 
   TwoPairLimits limits_;
   std::vector<int> present_;
@@ -93,11 +107,17 @@ class TwoPairTables {
   std::array<int, 256> ratioLo_{}, ratioHi_{};
   std::array<int, 256> columnLo_{}, columnHi_{};
   FractionTable fractions_;
-  // Per present B (by rank) and C: the trains of rows up to C, every gear
-  // counted as if it had copies to spare; and the counts of a single gear whose
-  // C = D meets the fixed limits, up to C.
-  // (At most 241 * 241, so 16 bits hold them, which keeps the table small.)
-  std::vector<std::uint16_t> rowSums_;
+  // Per B and C up to the largest of each that a pair admits: over the rows
+  // up to C, the trains (every gear counted as if it had copies to spare; at
+  // most 241 * 241, so 16 bits hold them) and the smallest and the largest
+  // quotient, as C * 256 + D (0: none), and the first and last C with trains.
+  struct Cell {
+    std::uint16_t trains = 0, least = 0, most = 0;
+    std::uint8_t first = 0, last = 0;  // the first and the last row with trains
+  };
+  std::vector<Cell> rows_;
+  int rowStride_ = 0;
+  // Counts up to C with a single gear whose C = D meets the fixed limits.
   std::array<int, 256> singleDiagonal_{};
 };
 
