@@ -140,7 +140,7 @@ bool TwoPairEngine::SweepFirst(const Pair& p) {
 
 // Galloping, so that a crossing far from the last one costs a few steps, not
 // one step per D.
-void TwoPairEngine::MoveCrossing(const Pair& p, const long double* row, int& crossing) const {
+void TwoPairEngine::MoveCrossing(const Pair& p, QuotientRow row, int& crossing) const {
   auto above = [&](int d) { return d <= 255 && p.ab * row[d] > target_; };
   if (!above(crossing)) return;
   int lo = crossing, step = 1;  // above(lo); the crossing is past it
@@ -153,11 +153,11 @@ void TwoPairEngine::MoveCrossing(const Pair& p, const long double* row, int& cro
   crossing = hi;
 }
 
-long double TwoPairEngine::ErrorAt(const Pair& p, const long double* row, int d) const {
+long double TwoPairEngine::ErrorAt(const Pair& p, QuotientRow row, int d) const {
   return std::fabs(p.ab * row[d] - target_);
 }
 
-int TwoPairEngine::LastWithin(const Pair& p, const long double* row, int lo, int hi, long double bound,
+int TwoPairEngine::LastWithin(const Pair& p, QuotientRow row, int lo, int hi, long double bound,
                               bool strict) const {
   // Invariant: D = lo is within the bound, D = hi + 1 is not (or is past the range).
   ++hi;

@@ -50,7 +50,7 @@ class TwoPairEngine {
   // whose ratio is not above the target and the largest one whose ratio is.
   struct CStep {
     int c;
-    const long double* row;
+    QuotientRow row;
     int lo, hi, below, above;
   };
 
@@ -74,13 +74,13 @@ class TwoPairEngine {
   bool Admits(const Pair& p, int c, int d) const;
   // Moves the crossing pointer to the smallest D whose ratio is not above
   // the target; it never moves back while C grows.
-  void MoveCrossing(const Pair& p, const long double* row, int& crossing) const;
-  long double ErrorAt(const Pair& p, const long double* row, int d) const;
+  void MoveCrossing(const Pair& p, QuotientRow row, int& crossing) const;
+  long double ErrorAt(const Pair& p, QuotientRow row, int d) const;
   // The largest D in [lo, hi] whose error is still at most (`strict`: below)
   // `bound`, on the side of the crossing where the error grows with D.
-  int LastWithin(const Pair& p, const long double* row, int lo, int hi, long double bound, bool strict) const;
+  int LastWithin(const Pair& p, QuotientRow row, int lo, int hi, long double bound, bool strict) const;
 
-  const long double* Row(int c) const { return t_.Row(c); }
+  static QuotientRow Row(int c) { return TwoPairTables::Row(c); }
   void Record(const Pair& p, int c, int d);
 
   const TwoPairTables& t_;

@@ -30,8 +30,7 @@ void ForEachProperFraction(F f) {
 // walking the reduced fractions in order and their multiples by ascending k
 // gives the table sorted without a sort.
 FractionTable::FractionTable(const std::vector<int>& present, int sumCDMin, int sumCDMax,
-                             const long double* quotients, const std::array<int, 256>& ratioLo,
-                             const std::array<int, 256>& ratioHi) {
+                             const std::array<int, 256>& ratioLo, const std::array<int, 256>& ratioHi) {
   std::array<bool, 256> isPresent{};
   for (int v : present) isPresent[v] = true;
   entries_.reserve(present.size() * present.size());
@@ -39,7 +38,8 @@ FractionTable::FractionTable(const std::vector<int>& present, int sumCDMin, int 
     for (int c = p, d = q; c <= kMaxCount && d <= kMaxCount; c += p, d += q) {
       if (!isPresent[c] || !isPresent[d]) continue;
       if (c + d < sumCDMin || c + d > sumCDMax || d < ratioLo[c] || d > ratioHi[c]) continue;
-      const long double value = quotients[static_cast<std::size_t>(c) * 256 + d];
+      // C/D as the search forms it.
+      const long double value = static_cast<long double>(c) / d;
       entries_.push_back({static_cast<double>(value), static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d)});
     }
   };
@@ -59,8 +59,7 @@ void FractionTable::BuildBuckets() {
   if (entries_.empty()) return;
   firstBits_ = Bits(entries_.front().key);
   const std::uint64_t span = Bits(entries_.back().key) - firstBits_;
-  // About two buckets per entry.
-  while ((span >> shift_) > 2 * entries_.size()) ++shift_;
+  while ((span >> shift_) > entries_.size()) ++shift_;
   const std::size_t buckets = static_cast<std::size_t>(span >> shift_) + 2;
   bucketStart_.assign(buckets + 1, static_cast<std::uint32_t>(entries_.size()));
   std::size_t b = 0;
@@ -86,7 +85,11 @@ std::pair<std::size_t, std::size_t> FractionTable::Within(long double lo, long d
   // Rounding to double keeps the order (not strictly), so no entry in the
   // range is lost.
   const std::size_t first = Bound(static_cast<double>(lo), false);
-  return {first, std::max(first, Bound(static_cast<double>(hi), true))};
+  // Most windows hold a few entries: look at those before a second look-up.
+  const double dhi = static_cast<double>(hi);
+  for (std::size_t last = first; last < first + 8; ++last)
+    if (last == entries_.size() || !(entries_[last].key <= dhi)) return {first, last};
+  return {first, std::max(first, Bound(dhi, true))};
 }
 
 }  // namespace shesteran

@@ -21,10 +21,10 @@ struct Fraction {
 class FractionTable {
  public:
   FractionTable() = default;
-  // `present` lists the tooth counts of the list; `quotients` holds C/D at
-  // [C * 256 + D]; `ratioLo`, `ratioHi` give per C the D within the C/D bounds.
-  FractionTable(const std::vector<int>& present, int sumCDMin, int sumCDMax, const long double* quotients,
-                const std::array<int, 256>& ratioLo, const std::array<int, 256>& ratioHi);
+  // `present` lists the tooth counts of the list; `ratioLo`, `ratioHi` give
+  // per C the D within the C/D bounds.
+  FractionTable(const std::vector<int>& present, int sumCDMin, int sumCDMax, const std::array<int, 256>& ratioLo,
+                const std::array<int, 256>& ratioHi);
 
   // The positions [first, last) of every entry whose quotient lies in
   // [lo, hi], and perhaps a few more next to them.
@@ -41,7 +41,7 @@ class FractionTable {
   std::vector<Fraction> entries_;
   // The bit patterns of positive doubles ascend with their values, so equal
   // slices of the patterns from the first key on split the table into
-  // buckets of a few entries; a look-up bisects one bucket only.
+  // buckets of about one entry; a look-up bisects one bucket only.
   std::uint64_t firstBits_ = 0;
   int shift_ = 0;
   std::vector<std::uint32_t> bucketStart_;  // per bucket, its first entry

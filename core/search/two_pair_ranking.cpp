@@ -73,7 +73,7 @@ void Ranker::WalkRows(int a, int b, long double ab) {
   for (int c = t_.Next(span.first); c <= span.last; c = t_.Next(c + 1)) {
     int lo, hi;
     if (!t_.Available(c, a, b, 0) || !t_.DRange(b, c, lo, hi)) continue;
-    const long double* row = t_.Row(c);
+    const QuotientRow row = t_.Row(c);
     int crossing = lo, end = hi + 1;
     while (crossing < end) {
       const int mid = crossing + (end - crossing) / 2;

@@ -7,6 +7,9 @@
 namespace shesteran {
 namespace {
 
+// C/D of a quotient written as C * 256 + D.
+long double Quotient(int code) { return QuotientRow(code >> 8)[code & 255]; }
+
 // The first v in [lo, end) for which `holds` is false (end if none), `holds`
 // being true up to some point and false after it.
 template <typename Holds>
@@ -36,16 +39,11 @@ TwoPairTables::TwoPairTables(const std::vector<std::uint8_t>& teeth, const TwoPa
   // C never exceeds SumABMax - K1 (exit C4); a row left out keeps the empty
   // D range 0..0.
   const int cLimit = std::clamp(limits_.sumABMax - limits_.k1, 0, 255);
-  quotients_.assign(256 * 256, 0.0L);
   for (int c = next_[1]; c <= cLimit; c = next_[c + 1]) {
-    long double* row = &quotients_[static_cast<std::size_t>(c) * 256];
-    for (int d = 1; d < 256; ++d) row[d] = static_cast<long double>(c) / d;
     // C/D falls as D grows, so each bound cuts the D at one place.
-    int lo = 1, hi = 255;
-    while (lo <= 255 && row[lo] > limits_.ratioCDMax) ++lo;
-    while (hi >= 1 && row[hi] < limits_.ratioCDMin) --hi;
-    ratioLo_[c] = lo;
-    ratioHi_[c] = hi;
+    const QuotientRow row(c);
+    ratioLo_[c] = FirstFailing(1, 256, [&](int d) { return row[d] > limits_.ratioCDMax; });
+    ratioHi_[c] = FirstFailing(1, 256, [&](int d) { return row[d] >= limits_.ratioCDMin; }) - 1;
   }
   // C/D grows with C, so per D each bound cuts the C at one place as well.
   for (int d : present_) {
@@ -53,7 +51,7 @@ TwoPairTables::TwoPairTables(const std::vector<std::uint8_t>& teeth, const TwoPa
     columnLo_[d] = FirstFailing(1, 256, [&](int c) { return quotient(c) < limits_.ratioCDMin; });
     columnHi_[d] = FirstFailing(1, 256, [&](int c) { return quotient(c) <= limits_.ratioCDMax; }) - 1;
   }
-  fractions_ = FractionTable(present_, limits_.sumCDMin, limits_.sumCDMax, quotients_.data(), ratioLo_, ratioHi_);
+  fractions_ = FractionTable(present_, limits_.sumCDMin, limits_.sumCDMax, ratioLo_, ratioHi_);
   BuildRows();
 }
 
@@ -84,16 +82,16 @@ std::pair<std::size_t, std::size_t> TwoPairTables::Window(int a, int b, long dou
   constexpr long double m = 0x1p-50L;
   const long double reach = bound * (1 + m) + std::fabs(target) * m;
   long double lo = (target - reach) / ab, hi = (target + reach) / ab;
-  lo = std::max(lo - std::fabs(lo) * m, quotients_[cell->least]);
-  hi = std::min(hi + std::fabs(hi) * m, quotients_[cell->most]);
+  lo = std::max(lo - std::fabs(lo) * m, Quotient(cell->least));
+  hi = std::min(hi + std::fabs(hi) * m, Quotient(cell->most));
   return fractions_.Within(lo, hi);
 }
 
 long double TwoPairTables::LeastError(int a, int b, long double ab, long double target) const {
   const Cell* cell = PairCell(a, b);
   if (!cell) return std::numeric_limits<long double>::infinity();
-  const long double least = ab * quotients_[cell->least];
-  const long double most = ab * quotients_[cell->most];
+  const long double least = ab * Quotient(cell->least);
+  const long double most = ab * Quotient(cell->most);
   if (most <= target) return target - most;
   if (least >= target) return least - target;
   return 0;
@@ -102,7 +100,7 @@ long double TwoPairTables::LeastError(int a, int b, long double ab, long double 
 long double TwoPairTables::MostError(int a, int b, long double ab, long double target) const {
   const Cell* cell = PairCell(a, b);
   if (!cell) return 0;
-  return std::max(std::fabs(ab * quotients_[cell->least] - target), std::fabs(ab * quotients_[cell->most] - target));
+  return std::max(std::fabs(ab * Quotient(cell->least) - target), std::fabs(ab * Quotient(cell->most) - target));
 }
 
 int TwoPairTables::CMax(int a, int b) const { return std::min(255, a + b - limits_.k1); }
@@ -157,15 +155,22 @@ void TwoPairTables::BuildRows() {
     Cell* cells = &rows_[k * rowStride_];
     const int b = present_[k];
     Cell cell;
+    long double leastQ = 0, mostQ = 0;  // the quotients of cell.least and cell.most
     for (int c = 1; c <= cLimit; ++c) {
       const int lo = std::max(loFixed[c], b + limits_.k2 - c), hi = hiFixed[c];
       if (count_[c] > 0 && lo <= hi && next_[lo] <= hi) {
         cell.trains = static_cast<std::uint16_t>(cell.trains + rank_[hi] - rank_[lo - 1]);
         // C/D falls as D grows: the largest D gives the row's smallest quotient.
-        const auto least = static_cast<std::uint16_t>(c * 256 + prev_[hi]);
-        const auto most = static_cast<std::uint16_t>(c * 256 + next_[lo]);
-        if (cell.least == 0 || quotients_[least] < quotients_[cell.least]) cell.least = least;
-        if (cell.most == 0 || quotients_[most] > quotients_[cell.most]) cell.most = most;
+        const QuotientRow row(c);
+        const long double least = row[prev_[hi]], most = row[next_[lo]];
+        if (cell.least == 0 || least < leastQ) {
+          cell.least = static_cast<std::uint16_t>(c * 256 + prev_[hi]);
+          leastQ = least;
+        }
+        if (cell.most == 0 || most > mostQ) {
+          cell.most = static_cast<std::uint16_t>(c * 256 + next_[lo]);
+          mostQ = most;
+        }
         if (cell.first == 0) cell.first = static_cast<std::uint8_t>(c);
         cell.last = static_cast<std::uint8_t>(c);
       }

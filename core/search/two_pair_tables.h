@@ -1,8 +1,7 @@
 #pragma once
 // What the two-pair search knows before it is given a ratio: the gears as
-// distinct tooth counts with their multiplicities, every quotient C/D as the
-// loop nest forms it, the D that the C/D bounds admit per C, the quotients in
-// ascending order, and per B and C the number of trains the limits admit.
+// distinct tooth counts with their multiplicities, the D that the C/D bounds
+// admit per C, the quotients C/D in ascending order, and per B and C the number of trains the limits admit.
 // It depends only on the gears and the limits, so one instance serves any
 // number of ratios, modes and accuracies.
 
@@ -16,6 +15,17 @@
 #include "core/two_pair_fractions.h"
 
 namespace shesteran {
+
+// C/D for one C and any D of 1..255, formed as the nest forms it whenever it
+// is asked for: a division costs less than a look-up in a table of them all.
+class QuotientRow {
+ public:
+  explicit QuotientRow(int c) : c_(static_cast<long double>(c)) {}
+  long double operator[](int d) const { return c_ / d; }
+
+ private:
+  long double c_;
+};
 
 class TwoPairTables {
  public:
@@ -56,9 +66,8 @@ class TwoPairTables {
   };
   CSpan CRange(int a, int b) const;
   int RowsIn(const CSpan& span) const { return span.first <= span.last ? PresentIn(span.first, span.last) : 0; }
-  // C/D for every D of 1..255 as the nest forms it, for every present C up to
-  // the largest C any pair admits (other rows hold 0).
-  const long double* Row(int c) const { return &quotients_[static_cast<std::size_t>(c) * 256]; }
+  // C/D for every D of 1..255 as the nest forms it.
+  static QuotientRow Row(int c) { return QuotientRow(c); }
   // The D range that C admits for B: sums, margin K2 and the C/D bounds.
   bool DRange(int b, int c, int& lo, int& hi) const;
   // An entry C/D of the quotient table meets the limits that depend on A and
@@ -101,7 +110,6 @@ class TwoPairTables {
   std::array<int, 257> next_{};   // smallest present count >= x, 256 if none
   std::array<int, 256> prev_{};   // largest present count <= x, 0 if none
   std::array<int, 256> rank_{};   // present counts <= x
-  std::vector<long double> quotients_;
   // The D whose quotient C/D lies within the C/D bounds, per C, and the C
   // whose quotient C/D does, per D.
   std::array<int, 256> ratioLo_{}, ratioHi_{};
