@@ -172,7 +172,7 @@ class BatchRun {
  private:
   // False when the command ended in a warning or an error report.
   bool Calculate(BatchView& view) {
-    switch (RunCalculateCommand(request_, view)) {
+    switch (RunCalculateCommand(request_, view, &cache_)) {
       case RunOutcome::Warning:
         outcome_.Warn(err_, view.warning);
         return false;
@@ -192,12 +192,14 @@ class BatchRun {
   Outcome& outcome_;
   std::ostream& out_;
   std::ostream& err_;
+  // The ratios of a batch share the gears and the settings.
+  TwoPairCache cache_;
 };
 
 // The --top lines of one ratio: the calculate command's checks, then the
 // ranked list, best first, in the usual columns.
-void ListTrains(const Options& o, const CalcRequest& request, Outcome& outcome, std::ostream& out,
-                std::ostream& err) {
+void ListTrains(const Options& o, const CalcRequest& request, TwoPairCache& cache, Outcome& outcome,
+                std::ostream& out, std::ostream& err) {
   const RequestCheck check = CheckCalcRequest(request);
   if (check.warning) {
     outcome.Warn(err, check.warning);
@@ -205,7 +207,7 @@ void ListTrains(const Options& o, const CalcRequest& request, Outcome& outcome, 
   }
   Alternatives list;
   try {
-    list = ListAlternatives(check.checked, *o.top);
+    list = ListAlternatives(check.checked, *o.top, &cache);
   } catch (const ProgramError& e) {
     outcome.Report(err, std::string(e.what()) + ".");
     return;
@@ -280,6 +282,7 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
   if (o.csv) out << Header(o);
   BatchProgress progress(o.suggest ? 0 : static_cast<int>(ratios.size()), progressOnTerminal);
   BatchRun run(o, jobs, request, progress, outcome, out, err);
+  TwoPairCache listCache;
   if (o.suggest) {
     run.Suggest(chart);
     return outcome.Status();
@@ -290,7 +293,7 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
       run.Job(ratios[i]);
     } else if (o.top) {
       request.ratioText = ratios[i];
-      ListTrains(o, request, outcome, out, err);
+      ListTrains(o, request, listCache, outcome, out, err);
     } else {
       run.Ratio(ratios[i]);
     }

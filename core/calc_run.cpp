@@ -16,13 +16,13 @@ std::string StepCaption(const std::string& savedCaption, int step, int max) {
   return savedCaption + " (Расчет " + std::to_string(percent) + " %)";
 }
 
-SearchResult RunSearch(const CalcRequest& request, ProgressSink& sink) {
+SearchResult RunSearch(const CalcRequest& request, ProgressSink& sink, TwoPairCache* cache) {
   const CalcSettings& s = request.settings;
   if (MethodFromItem(request.methodItem) == Method::SinglePair) {
     return SearchSinglePair(request.gears, request.sumText, request.ratioText, s.SearchMode(),
                             s.Accuracy(), sink);
   }
-  return SearchTwoPair(request.gears, request.ratioText, s, sink);
+  return SearchTwoPair(request.gears, request.ratioText, s, sink, cache);
 }
 
 RequestCheck CheckCalcRequest(const CalcRequest& request) {
@@ -45,7 +45,7 @@ RequestCheck CheckCalcRequest(const CalcRequest& request) {
   return check;
 }
 
-RunOutcome RunCalculateCommand(const CalcRequest& request, CalcView& view) {
+RunOutcome RunCalculateCommand(const CalcRequest& request, CalcView& view, TwoPairCache* cache) {
   const RequestCheck check = CheckCalcRequest(request);
   if (check.ratioText) view.SetRatioText(*check.ratioText);
   if (check.warning) {
@@ -57,7 +57,7 @@ RunOutcome RunCalculateCommand(const CalcRequest& request, CalcView& view) {
   view.ShowResultTexts(RunningResultTexts(), false);
   const Method method = MethodFromItem(request.methodItem);
   try {
-    const SearchResult result = RunSearch(checked, view);
+    const SearchResult result = RunSearch(checked, view, cache);
     view.TakeSearchResult(result);
     view.ShowResultTexts(ShowResult(result, method), true);
   } catch (const ProgramError& error) {

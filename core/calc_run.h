@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc_settings.h"
+#include "core/search/two_pair_cache.h"
 #include "progress_sink.h"
 #include "search_result.h"
 
@@ -74,11 +75,12 @@ ResultTexts RunningResultTexts();
 std::string StepCaption(const std::string& savedCaption, int step, int max);
 
 // The calculate command: checks, run, outcome. Errors of the search end up in
-// the error report, never escape.
-RunOutcome RunCalculateCommand(const CalcRequest& request, CalcView& view);
+// the error report, never escape. `cache` (a batch's) keeps the two-pair
+// search's tables for the next calculation on the same gears and limits.
+RunOutcome RunCalculateCommand(const CalcRequest& request, CalcView& view, TwoPairCache* cache = nullptr);
 
 // The search of the request's method, without the checks and the view's run
 // steps: the result, or a ProgramError.
-SearchResult RunSearch(const CalcRequest& request, ProgressSink& sink);
+SearchResult RunSearch(const CalcRequest& request, ProgressSink& sink, TwoPairCache* cache = nullptr);
 
 }  // namespace shesteran

@@ -29,7 +29,7 @@ void SortCounts(std::vector<std::uint8_t>& teeth) {
 // tooth count as B is searched, since a later one would repeat every ratio and
 // record nothing new.
 SearchResult SearchTwoPair(const std::vector<std::string>& gears, const std::string& ratioText,
-                           const CalcSettings& s, ProgressSink& sink) {
+                           const CalcSettings& s, ProgressSink& sink, TwoPairCache* cache) {
   sink.Start();
   sink.ShowElapsed();
   std::vector<std::uint8_t> g = ReadToothCounts(gears);
@@ -43,7 +43,8 @@ SearchResult SearchTwoPair(const std::vector<std::string>& gears, const std::str
   sink.ShowElapsed();
   const TwoPairLimits limits = ReadTwoPairLimits(s);
   SortCounts(g);
-  const TwoPairTables tables(g, limits);
+  TwoPairCache ownCache;
+  const TwoPairTables& tables = (cache ? *cache : ownCache).TablesFor(g, limits);
   TwoPairEngine engine(tables, target, firstWithin, accuracy);
 
   for (int i = 0; i < n; ++i) {

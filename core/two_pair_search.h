@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc_settings.h"
+#include "core/search/two_pair_cache.h"
 #include "progress_sink.h"
 #include "search_result.h"
 
@@ -19,7 +20,9 @@ namespace shesteran {
 // Progress: ShowStep and ProcessPending at every A position, ProcessPending
 // and a cancel poll at every B position the nest visits, and a poll at every A
 // position as well; a cancel returns what the nest had recorded by then.
+// `cache`, when given, keeps the search's tables for the next search on the
+// same gears and limits; the inputs are converted as always.
 SearchResult SearchTwoPair(const std::vector<std::string>& gears, const std::string& ratioText,
-                           const CalcSettings& settings, ProgressSink& sink);
+                           const CalcSettings& settings, ProgressSink& sink, TwoPairCache* cache = nullptr);
 
 }  // namespace shesteran

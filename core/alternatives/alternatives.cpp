@@ -11,7 +11,6 @@
 #include "core/search/two_pair_count.h"
 #include "core/search/two_pair_limits.h"
 #include "core/search/two_pair_ranking.h"
-#include "core/search/two_pair_tables.h"
 #include "core/tooth_counts.h"
 
 namespace shesteran {
@@ -33,27 +32,42 @@ Alternatives SinglePairAlternatives(const CalcRequest& r, int limit) {
   return list;
 }
 
+Alternatives TwoPairList(const TwoPairTables& tables, long double target, bool firstWithin, long double accuracy,
+                         int limit) {
+  Alternatives list;
+  list.method = Method::TwoPair;
+  list.target = target;
+  list.trains = RankTwoPair(tables, target, firstWithin, accuracy, std::clamp(limit, 1, kMaxAlternatives));
+  list.count = CountTwoPair(tables, target, firstWithin, accuracy);
+  return list;
+}
+
 // The conversions of the two-pair search in its order: gears, accuracy, ratio,
 // limits.
-Alternatives TwoPairAlternatives(const CalcRequest& r, int limit) {
+Alternatives TwoPairAlternatives(const CalcRequest& r, int limit, TwoPairCache& cache) {
   const std::vector<std::uint8_t> teeth = ReadToothCounts(r.gears);
   const bool firstWithin = r.settings.SearchMode() == 1;
   const long double accuracy = firstWithin ? ParseDecimal(r.settings.Accuracy()) : 0;
-  Alternatives list;
-  list.method = Method::TwoPair;
-  list.target = ParseRatio(r.ratioText);
-  const TwoPairTables tables(teeth, ReadTwoPairLimits(r.settings));
-  list.trains = RankTwoPair(tables, list.target, firstWithin, accuracy, limit);
-  list.count = CountTwoPair(tables, list.target, firstWithin, accuracy);
-  return list;
+  const long double target = ParseRatio(r.ratioText);
+  const TwoPairTables& tables = cache.TablesFor(teeth, ReadTwoPairLimits(r.settings));
+  return TwoPairList(tables, target, firstWithin, accuracy, limit);
 }
 
 }  // namespace
 
-Alternatives ListAlternatives(const CalcRequest& request, int limit) {
+Alternatives ListAlternatives(const CalcRequest& request, int limit, TwoPairCache* cache) {
   limit = std::clamp(limit, 1, kMaxAlternatives);
   if (MethodFromItem(request.methodItem) == Method::SinglePair) return SinglePairAlternatives(request, limit);
-  return TwoPairAlternatives(request, limit);
+  TwoPairCache ownCache;
+  return TwoPairAlternatives(request, limit, cache ? *cache : ownCache);
+}
+
+Alternatives ListAlternatives(const PreparedTwoPair& prepared, long double target, int limit) {
+  return TwoPairList(prepared.Tables(), target, prepared.FirstWithin(), prepared.Accuracy(), limit);
+}
+
+Alternatives ListAlternatives(const PreparedTwoPair& prepared, const std::string& ratioText, int limit) {
+  return ListAlternatives(prepared, ParseRatio(ratioText), limit);
 }
 
 AlternativeTexts TextsOf(const Alternatives& list, std::size_t index) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/calc_run.h"
+#include "core/search/prepared_two_pair.h"
+#include "core/search/two_pair_cache.h"
 #include "core/search/ranked_train.h"
 #include "core/search_result.h"
 
@@ -33,8 +35,15 @@ struct Alternatives {
 //
 // `request` is the calculation's request after CheckCalcRequest (the checked
 // request); its texts are converted in the search's order, so the first that
-// fails is reported with the calculation's message (ProgramError).
-Alternatives ListAlternatives(const CalcRequest& request, int limit);
+// fails is reported with the calculation's message (ProgramError). `cache`
+// keeps the two-pair tables for the next list or search on the same gears
+// and limits.
+Alternatives ListAlternatives(const CalcRequest& request, int limit, TwoPairCache* cache = nullptr);
+
+// The same for a prepared gear list and settings and a ratio text as the
+// calculate command's check leaves it, or the requested value itself.
+Alternatives ListAlternatives(const PreparedTwoPair& prepared, const std::string& ratioText, int limit);
+Alternatives ListAlternatives(const PreparedTwoPair& prepared, long double target, int limit);
 
 // The texts of one train of a list, as the main window would show the train,
 // and what the list adds: the obtained ratio as a reduced fraction, the

@@ -8,6 +8,8 @@
 #include "core/alternatives/alternatives.h"
 #include "core/errors.h"
 #include "core/ratio_input.h"
+#include "core/search/prepared_two_pair.h"
+#include "core/search/two_pair_cache.h"
 #include "core/search/two_pair_limits.h"
 #include "core/single_pair_search.h"
 #include "core/tooth_counts.h"
@@ -173,6 +175,32 @@ TEST(Alternatives, SinglePairListIsTheDoubleLoopsSortedHead) {
     listed += !got.trains.empty();
   }
   EXPECT_GT(listed, 300);
+}
+
+// A prepared gear list and a cache give the lists a fresh calculation gives,
+// ratio after ratio; the cache also when the settings change in between.
+TEST(Alternatives, PreparedAndCachedTablesGiveTheSameLists) {
+  TwoPairCache cache;
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    const testing::RandomCase c = testing::MakeCase(seed);
+    const CalcSettings other = testing::MakeCase(seed + 100000).settings;
+    const PreparedTwoPair prepared(c.gears, c.settings);
+    std::mt19937 rng(seed * 7u);
+    for (int k = 0; k < 6; ++k) {
+      const std::string ratio = testing::RandomRatioText(rng);
+      const CalcSettings& s = k % 3 == 2 ? other : c.settings;
+      const int limit = RandomLimit(rng);
+      const Alternatives fresh = ListAlternatives(Request(c.gears, ratio, 1, s), limit);
+      const Alternatives cached = ListAlternatives(Request(c.gears, ratio, 1, s), limit, &cache);
+      ASSERT_EQ(cached.trains, fresh.trains) << seed;
+      ASSERT_EQ(cached.count, fresh.count) << seed;
+      if (&s == &other) continue;
+      const Alternatives ready = ListAlternatives(prepared, ratio, limit);
+      ASSERT_EQ(ready.trains, fresh.trains) << seed;
+      ASSERT_EQ(ready.count, fresh.count) << seed;
+      ASSERT_EQ(ready.target, fresh.target) << seed;
+    }
+  }
 }
 
 std::vector<std::string> Row(const AlternativeTexts& t) {

@@ -4,6 +4,8 @@
 #include <random>
 #include <sstream>
 
+#include "core/search/prepared_two_pair.h"
+#include "core/search/two_pair_cache.h"
 #include "core/two_pair_search.h"
 #include "support/random_two_pair_case.h"
 #include "support/recording_sink.h"
@@ -85,6 +87,74 @@ TEST(TwoPairDifferential, CancelHandsOverWhatTheNestHadRecorded) {
     cancelledWithResult += want.a != 0 && refSink.pending < full.pending;
   }
   EXPECT_GT(cancelledWithResult, 300);
+}
+
+// One prepared gear list serves many ratios, and one cache serves a batch
+// whose gears and settings change now and then (the cache is shared by all
+// the cases): every search records what the nest records for its ratio.
+TEST(TwoPairDifferential, PreparedTablesServeManyRatios) {
+  TwoPairCache cache;
+  int found = 0;
+  for (unsigned seed = 1; seed <= 500; ++seed) {
+    const RandomCase c = MakeCase(seed);
+    // Now and then the same gears under other settings.
+    const CalcSettings other = MakeCase(seed + 100000).settings;
+    const PreparedTwoPair prepared(c.gears, c.settings);
+    std::mt19937 rng(seed * 104729u);
+    for (int k = 0; k < 12; ++k) {
+      const RandomCase one{c.gears, k == 0 ? c.ratio : testing::RandomRatioText(rng), k % 4 == 3 ? other : c.settings};
+      RecordingSink refSink, sink;
+      const SearchResult want = RunOne(one, refSink, true);
+      sink.keepLog = false;
+      const SearchResult cached = SearchTwoPair(one.gears, one.ratio, one.settings, sink, &cache);
+      ASSERT_TRUE(SameGears(want, cached)) << "cached\n" << Describe(seed, one, want, cached);
+      ASSERT_EQ(sink.steps, refSink.steps) << seed;
+      ASSERT_EQ(sink.pending, refSink.pending) << seed;
+      if (k % 4 != 3) {
+        const SearchResult got = prepared.Search(one.ratio);
+        ASSERT_TRUE(SameGears(want, got)) << "prepared\n" << Describe(seed, one, want, got);
+        ASSERT_EQ(got.target, want.target);
+      }
+      found += want.a != 0;
+    }
+  }
+  EXPECT_GT(found, 1500);
+}
+
+// The settings under which the search once walked far more than it needed:
+// no train admissible at all, a target out of reach under a large margin,
+// margins near their maximum with the widest sums and ratios.
+TEST(TwoPairDifferential, SettingsThatOnceWereSlow) {
+  static const char* const targets[] = {"90", "5000", "0,001", "1", "1,2345678", "1/250", "7/3"};
+  int found = 0;
+  for (unsigned seed = 1; seed <= 600; ++seed) {
+    std::mt19937 rng(seed);
+    std::vector<std::string> gears;
+    const int n = Pick(rng, 4, 40);
+    for (int k = 0; k < n; ++k) gears.push_back(std::to_string(Pick(rng, 10, 250)));
+    std::sort(gears.begin(), gears.end());
+    CalcSettings s;
+    const int kind = Pick(rng, 0, 2);
+    if (kind == 0) {
+      s.SetK2(Pick(rng, 0, 1) == 0 ? 250 : Pick(rng, 160, 250));  // C + D >= B + K2 beyond C + D <= 150
+    } else {
+      s.SetSumABMin(10), s.SetSumABMax(500), s.SetSumCDMin(10), s.SetSumCDMax(500);
+      s.SetRatioABMin("0,01"), s.SetRatioABMax("99"), s.SetRatioCDMin("0,01"), s.SetRatioCDMax("99");
+      static const int margins[] = {10, 150, 200, 230, 250};
+      s.SetK1(testing::PickOf(rng, margins));
+      s.SetK2(testing::PickOf(rng, margins));
+    }
+    s.SetSearchMode(Pick(rng, 0, 1));
+    static const char* const accuracies[] = {"0,0001", "0,1", "10", "100"};
+    s.SetAccuracy(testing::PickOf(rng, accuracies));
+    const RandomCase c{gears, testing::PickOf(rng, targets), s};
+    RecordingSink refSink, sink;
+    const SearchResult want = RunOne(c, refSink, true);
+    const SearchResult got = RunOne(c, sink, false);
+    ASSERT_TRUE(SameGears(want, got)) << Describe(seed, c, want, got);
+    found += want.a != 0;
+  }
+  EXPECT_GT(found, 150);
 }
 
 }  // namespace
