@@ -1,11 +1,19 @@
 // The two-pair search against the plain loop nest, in one run: 1000 gears with
 // the default limits, and wide limits on 200 gears (both) and 1000 gears (the
-// search only, the nest would take tens of minutes there).
+// search only, the nest would take tens of minutes there). Then the settings
+// that once made the search slow, each on a gear list and target of its own,
+// against the nest where it ends within seconds; the floor of the search (one
+// look-up in the quotient table per pair A, B); and a batch of 1000 ratios with
+// the tables rebuilt for every ratio and kept from one to the next.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <random>
 
+#include "core/ratio_input.h"
+#include "core/search/two_pair_cache.h"
+#include "core/search/two_pair_limits.h"
+#include "core/search/two_pair_tables.h"
 #include "core/two_pair_search.h"
 #include "support/reference_two_pair.h"
 
@@ -25,8 +33,8 @@ class NullSink : public ProgressSink {
 };
 
 // Random tooth counts 10..250 as the add command writes them, in list order.
-std::vector<std::string> RandomGears(int count) {
-  std::mt19937 rng(static_cast<unsigned>(count));
+std::vector<std::string> RandomGears(int count, unsigned seed = 0) {
+  std::mt19937 rng(seed != 0 ? seed : static_cast<unsigned>(count));
   std::uniform_int_distribution<int> tooth(10, 250);
   std::vector<std::string> gears;
   for (int i = 0; i < count; ++i) {
@@ -77,6 +85,95 @@ void BM_Wide200First_Search(benchmark::State& s) { Run<false>(s, 200, true, true
 void BM_Wide1000Best_Search(benchmark::State& s) { Run<false>(s, 1000, true, false); }
 void BM_Wide1000First_Search(benchmark::State& s) { Run<false>(s, 1000, true, true); }
 
+// The widest sums and ratios, with margins K1 and K2.
+CalcSettings Margins(int k1, int k2) {
+  CalcSettings s = Settings(true, false);
+  s.SetK1(k1), s.SetK2(k2);
+  return s;
+}
+
+struct SlowCase {
+  unsigned seed;  // of the gear list
+  CalcSettings settings;
+  const char* ratio;
+};
+
+// No train at all, each bound alone reasonable: C + D >= B + 250 can never
+// meet C + D <= 150.
+SlowCase NoTrain() {
+  CalcSettings s = Margins(10, 250);
+  s.SetSumCDMax(150);
+  return {1001, s, "1,2345678"};
+}
+// Targets out of reach under a large margin.
+SlowCase OutOfReachK2() { return {1002, Margins(10, 200), "90"}; }
+SlowCase OutOfReachK1() { return {1003, Margins(200, 10), "5000"}; }
+// Margins near their maximum with the widest sums and ratios.
+SlowCase Margins250() { return {1004, Margins(250, 250), "1,2345678"}; }
+SlowCase MarginK1() { return {1005, Margins(200, 10), "1,2345678"}; }
+SlowCase MarginK2() { return {1006, Margins(10, 200), "1,2345678"}; }
+
+template <bool kLiteral>
+void RunSlow(benchmark::State& state, SlowCase (*make)()) {
+  const SlowCase c = make();
+  const std::vector<std::string> gears = RandomGears(1000, c.seed);
+  NullSink sink;
+  for (auto _ : state) {
+    const SearchResult r = kLiteral ? testing::ReferenceTwoPair(gears, c.ratio, c.settings, sink)
+                                    : SearchTwoPair(gears, c.ratio, c.settings, sink);
+    benchmark::DoNotOptimize(r);
+  }
+}
+
+void BM_NoTrain1000_Literal(benchmark::State& s) { RunSlow<true>(s, NoTrain); }
+void BM_NoTrain1000_Search(benchmark::State& s) { RunSlow<false>(s, NoTrain); }
+void BM_OutOfReachK2_1000_Search(benchmark::State& s) { RunSlow<false>(s, OutOfReachK2); }
+void BM_OutOfReachK1_1000_Search(benchmark::State& s) { RunSlow<false>(s, OutOfReachK1); }
+void BM_Margins250_1000_Literal(benchmark::State& s) { RunSlow<true>(s, Margins250); }
+void BM_Margins250_1000_Search(benchmark::State& s) { RunSlow<false>(s, Margins250); }
+void BM_MarginK1_1000_Search(benchmark::State& s) { RunSlow<false>(s, MarginK1); }
+void BM_MarginK2_1000_Search(benchmark::State& s) { RunSlow<false>(s, MarginK2); }
+
+// What any search of the target must at least do: for every pair A, B, find
+// where the target lies among the quotients C/D (tables built beforehand).
+void BM_Floor1000Wide_LookUpPerPair(benchmark::State& state) {
+  std::vector<std::uint8_t> teeth;
+  for (const std::string& g : RandomGears(1000)) teeth.push_back(static_cast<std::uint8_t>(std::stoi(g)));
+  const TwoPairTables tables(teeth, ReadTwoPairLimits(Settings(true, false)));
+  const long double target = ParseRatio(kRatio);
+  for (auto _ : state) {
+    std::size_t sum = 0;
+    ForEachPair(tables, [&](int, int, long double ab) {
+      sum += tables.Fractions().Within(target / ab, target / ab).first;
+      return false;
+    });
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
+// 1000 ratios p/q on one gear list, as a batch of the command line runs them.
+template <bool kKept>
+void RunBatch(benchmark::State& state, bool wide) {
+  const std::vector<std::string> gears = RandomGears(1000);
+  const CalcSettings settings = Settings(wide, false);
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> part(1, 400);
+  std::vector<std::string> ratios;
+  for (int k = 0; k < 1000; ++k) ratios.push_back(std::to_string(part(rng)) + "/" + std::to_string(part(rng)));
+  NullSink sink;
+  for (auto _ : state) {
+    TwoPairCache cache;
+    for (const std::string& ratio : ratios)
+      benchmark::DoNotOptimize(SearchTwoPair(gears, ratio, settings, sink, kKept ? &cache : nullptr));
+  }
+  state.counters["ratios/s"] = benchmark::Counter(1000.0 * state.iterations(), benchmark::Counter::kIsRate);
+}
+
+void BM_Batch1000Default_Rebuilt(benchmark::State& s) { RunBatch<false>(s, false); }
+void BM_Batch1000Default_Kept(benchmark::State& s) { RunBatch<true>(s, false); }
+void BM_Batch1000Wide_Rebuilt(benchmark::State& s) { RunBatch<false>(s, true); }
+void BM_Batch1000Wide_Kept(benchmark::State& s) { RunBatch<true>(s, true); }
+
 BENCHMARK(BM_Default1000Best_Literal)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Default1000Best_Search)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Wide200Best_Literal)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -85,5 +182,18 @@ BENCHMARK(BM_Wide200First_Literal)->Unit(benchmark::kMillisecond)->Iterations(1)
 BENCHMARK(BM_Wide200First_Search)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Wide1000Best_Search)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Wide1000First_Search)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoTrain1000_Literal)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_NoTrain1000_Search)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutOfReachK2_1000_Search)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutOfReachK1_1000_Search)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Margins250_1000_Literal)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Margins250_1000_Search)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarginK1_1000_Search)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarginK2_1000_Search)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor1000Wide_LookUpPerPair)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Batch1000Default_Rebuilt)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Batch1000Default_Kept)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Batch1000Wide_Rebuilt)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Batch1000Wide_Kept)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "core/calc_settings.h"
 #include "core/errors.h"
+#include "core/search/prepared_two_pair.h"
 #include "core/two_pair_search.h"
 #include "fuzz_check.h"
 #include "search_input.h"
@@ -89,5 +90,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool cancelled = cancelAfter >= 0 && want.sink.pending >= cancelAfter;
   const char* failed = BrokenProperty(want, got, cancelled);
   if (failed) Fail(std::string(failed) + "\n  " + Describe(gears, ratio, settings, cancelAfter, want, got));
+
+  // Prepared for many ratios, the search records the same on this one.
+  if (cancelled || !want.error.empty()) return 0;
+  Outcome prepared;
+  Run(prepared, -1, [&](testing::RecordingSink&) { return PreparedTwoPair(gears, settings).Search(ratio); });
+  const SearchResult &w = want.result, &p = prepared.result;
+  if (!prepared.error.empty() || p.a != w.a || p.b != w.b || p.c != w.c || p.d != w.d || p.target != w.target)
+    Fail("a prepared gear list records what the nest records\n  " +
+         Describe(gears, ratio, settings, cancelAfter, want, prepared));
   return 0;
 }
