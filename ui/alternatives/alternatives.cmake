@@ -2,4 +2,7 @@
 list(APPEND UI_ALTERNATIVES_SOURCES
   alternatives/alternatives_model.cpp
   alternatives/alternatives_window.cpp
+  alternatives/train_drawing.cpp
+  alternatives/train_panel.cpp
+  alternatives/train_picture.cpp
 )

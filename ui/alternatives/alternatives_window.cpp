@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTableView>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "alternatives_model.h"
 #include "core/alternatives/alternatives.h"
 #include "core/errors.h"
+#include "train_panel.h"
 #include "ui/busy_cursor.h"
 #include "ui/dialogs.h"
 
@@ -40,7 +42,7 @@ AlternativesWindow::AlternativesWindow(RequestSource source, Dialogs& dialogs, Q
   setObjectName(QStringLiteral("AlternativesWindow"));
   setWindowTitle(QStringLiteral("Варианты"));
   CreateControls();
-  resize(1040, 520);
+  resize(1520, 600);
 }
 
 void AlternativesWindow::CreateControls() {
@@ -81,11 +83,20 @@ void AlternativesWindow::CreateControls() {
   tblTrains->verticalHeader()->hide();
   tblTrains->horizontalHeader()->setStretchLastSection(true);
   tblTrains->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-  grid->addWidget(tblTrains, 2, 0, 1, 4);
+  pnlTrain = new TrainPanel(dialogs_, this);
+  auto* split = new QSplitter(this);
+  split->addWidget(tblTrains);
+  split->addWidget(pnlTrain);
+  split->setStretchFactor(0, 1);
+  split->setSizes({960, 520});  // the table's columns whole, the rest for the picture
+  split->setChildrenCollapsible(false);
+  grid->addWidget(split, 2, 0, 1, 4);
 
   // The view would copy only its current cell.
   tblTrains->installEventFilter(this);
 
+  connect(tblTrains->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          &AlternativesWindow::ShowCurrentTrain);
   connect(btRecalc, &QPushButton::clicked, this, &AlternativesWindow::btRecalcClick);
   connect(edCount, &QSpinBox::editingFinished, this, [this] {
     if (edCount->hasFocus()) btRecalcClick();
@@ -110,6 +121,7 @@ void AlternativesWindow::btRecalcClick() {
   if (!request) return;
   // Nothing of an earlier list stays beside inputs it no longer belongs to.
   model_->Clear();
+  pnlTrain->Clear();
   lblRatio->clear();
   lblMethod->clear();
   lblCount->clear();
@@ -125,7 +137,13 @@ void AlternativesWindow::btRecalcClick() {
     ReportError(dialogs_, BoxParent(), error);
     return;
   }
+  k1_ = check.checked.settings.K1();
+  k2_ = check.checked.settings.K2();
   ShowList(check.checked.ratioText);
+  // The best train is drawn at once.
+  if (model_->rowCount() > 0)
+    tblTrains->selectionModel()->setCurrentIndex(sorted_->index(0, 0),
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void AlternativesWindow::ShowList(const std::string& ratioText) {
@@ -134,6 +152,16 @@ void AlternativesWindow::ShowList(const std::string& ratioText) {
   lblMethod->setText(QStringLiteral("Метод: ") + MethodText(list.method));
   lblCount->setText(QStringLiteral("Найдено вариантов: %1, показано %2").arg(list.count).arg(model_->rowCount()));
   tblTrains->resizeColumnsToContents();
+}
+
+void AlternativesWindow::ShowCurrentTrain(const QModelIndex& current) {
+  if (!current.isValid()) {
+    pnlTrain->Clear();
+    return;
+  }
+  const Alternatives& list = model_->List();
+  const RankedTrain& t = list.trains[static_cast<std::size_t>(sorted_->mapToSource(current).row())];
+  pnlTrain->ShowTrain(list.method, {t.a, t.b, t.c, t.d}, k1_, k2_);
 }
 
 void AlternativesWindow::CopyRows() {

@@ -1,7 +1,8 @@
 #pragma once
 // The "Варианты" window: the admissible trains of the main window's current
 // calculation, best first, in a table that sorts by any column and copies its
-// selected rows. Non-modal; owned by the main window and kept between uses.
+// selected rows, with a picture of the current row's train beside it.
+// Non-modal; owned by the main window and kept between uses.
 
 #include <QWidget>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "core/calc_run.h"
 
 class QLabel;
+class QModelIndex;
 class QPushButton;
 class QSortFilterProxyModel;
 class QSpinBox;
@@ -20,6 +22,7 @@ namespace shesteran {
 
 class AlternativesModel;
 class Dialogs;
+class TrainPanel;
 
 class AlternativesWindow : public QWidget {
   Q_OBJECT
@@ -43,11 +46,14 @@ class AlternativesWindow : public QWidget {
   void CreateControls();
   void ShowList(const std::string& ratioText);
   QWidget* BoxParent();
+  // The picture follows the table's current row.
+  void ShowCurrentTrain(const QModelIndex& current);
 
   RequestSource source_;
   Dialogs& dialogs_;
   AlternativesModel* model_ = nullptr;
   QSortFilterProxyModel* sorted_ = nullptr;
+  int k1_ = 0, k2_ = 0;  // the margins of the settings the list was made with
 
   QLabel* lblRatio = nullptr;
   QLabel* lblMethod = nullptr;
@@ -55,6 +61,7 @@ class AlternativesWindow : public QWidget {
   QSpinBox* edCount = nullptr;
   QPushButton* btRecalc = nullptr;
   QTableView* tblTrains = nullptr;
+  TrainPanel* pnlTrain = nullptr;
 };
 
 }  // namespace shesteran

@@ -1,0 +1,52 @@
+#pragma once
+// Beside the table of the "Варианты" window: the picture of the selected
+// train, the module it is drawn for (remembered in the user's configuration
+// folder), and copying or saving the picture.
+
+#include <QWidget>
+
+#include "core/geometry/train_geometry.h"
+
+class QDoubleSpinBox;
+class QPushButton;
+
+namespace shesteran {
+
+class Dialogs;
+class TrainPicture;
+
+class TrainPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr double kModuleMin = 0.1, kModuleMax = 50;  // mm
+
+  TrainPanel(Dialogs& dialogs, QWidget* parent);
+
+  // The train of a list entry, checked against the margins of its settings.
+  void ShowTrain(Method method, const GearTeeth& teeth, int k1, int k2);
+  void Clear();
+
+  // "Копировать рисунок": the picture as an image and as SVG text.
+  void btCopyPictureClick();
+  // "Сохранить рисунок...": PNG, or SVG for a name ending in ".svg".
+  void btSavePictureClick();
+
+ private:
+  void CreateControls();
+  void edModuleChange(double module);
+  void Redraw();
+
+  Dialogs& dialogs_;
+  bool shown_ = false;
+  Method method_ = Method::TwoPair;
+  GearTeeth teeth_;
+  int k1_ = 0, k2_ = 0;
+
+  TrainPicture* picTrain = nullptr;
+  QDoubleSpinBox* edModule = nullptr;
+  QPushButton* btCopyPicture = nullptr;
+  QPushButton* btSavePicture = nullptr;
+};
+
+}  // namespace shesteran
