@@ -19,6 +19,7 @@
 #include "ui/alternatives/alternatives_window.h"
 #include "ui/alternatives/train_drawing.h"
 #include "ui/alternatives/train_picture.h"
+#include "ui/user_settings.h"
 
 namespace shesteran::testing {
 
@@ -48,7 +49,7 @@ class TrainPictureTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> config;
+  QTemporaryDir config;
   std::unique_ptr<MainFixture> f;
 
   AlternativesWindow* Window() const { return f->form->findChild<AlternativesWindow*>(); }
@@ -104,15 +105,13 @@ class TrainPictureTest : public QObject {
   }
 
  private slots:
+  // One configuration folder for the run, emptied before each test.
+  void initTestCase() { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path()); }
   void init() {
-    config = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config->path());
+    UserSettings().clear();
     f = std::make_unique<MainFixture>();
   }
-  void cleanup() {
-    f.reset();
-    config.reset();
-  }
+  void cleanup() { f.reset(); }
 
   void drawsTheCurrentTrainAtItsShafts_data() {
     QTest::addColumn<bool>("twoPair");
@@ -262,7 +261,7 @@ class TrainPictureTest : public QObject {
     f = std::make_unique<MainFixture>();
     Open(true);
     QCOMPARE(Module()->value(), 1.5);
-    QSettings(QSettings::IniFormat, QSettings::UserScope, "shesteran", "shesteran").setValue("picture/module", "abc");
+    UserSettings().setValue("picture/module", "abc");
     f = std::make_unique<MainFixture>();
     Open(true);
     QCOMPARE(Module()->value(), 2.0);
