@@ -91,6 +91,51 @@ std::vector<std::string> RatioTexts(const Options& o, std::istream& in) {
   return ratios;
 }
 
+// The ranked list of --top for one ratio and the ratio text as checked.
+struct RankedLines {
+  Alternatives list;
+  std::string ratioText;
+};
+
+// The calculate command's checks, then the list; nothing when a check or a
+// conversion failed (reported).
+std::optional<RankedLines> RankedList(const Options& o, const CalcRequest& request, TwoPairCache& cache,
+                                      Outcome& outcome, std::ostream& err) {
+  const RequestCheck check = CheckCalcRequest(request);
+  if (check.warning) {
+    outcome.Warn(err, check.warning);
+    return std::nullopt;
+  }
+  try {
+    return RankedLines{ListAlternatives(check.checked, *o.top, &cache), check.checked.ratioText};
+  } catch (const ProgramError& e) {
+    outcome.Report(err, std::string(e.what()) + ".");
+    return std::nullopt;
+  }
+}
+
+// The --top lines of one ratio, best first, in the usual columns.
+void ListTrains(const Options& o, const CalcRequest& request, TwoPairCache& cache, Outcome& outcome,
+                std::ostream& out, std::ostream& err) {
+  const std::optional<RankedLines> ranked = RankedList(o, request, cache, outcome, err);
+  if (!ranked) return;
+  const Alternatives& list = ranked->list;
+  const std::string& ratio = ranked->ratioText;
+  if (list.trains.empty()) {
+    const ResultTexts none = ShowResult(SearchResult{.target = list.target}, list.method);
+    if (o.json) out << JsonNoneLine(ratio, none) << "\n";
+    else if (o.csv) out << FormatLine(AlternativeFields(ratio, {"", none, "", "", ""}, 0), LineFormat::Csv);
+    else out << FormatLine(RatioFields(ratio, none), LineFormat::Tab);
+    return;
+  }
+  for (std::size_t k = 0; k < list.trains.size(); ++k) {
+    const AlternativeTexts texts = TextsOf(list, k);
+    if (o.json) out << JsonLine(ratio, texts, k == 0 ? &list.count : nullptr) << "\n";
+    else if (o.csv) out << FormatLine(AlternativeFields(ratio, texts, list.count), LineFormat::Csv);
+    else out << FormatLine(RatioFields(ratio, texts.fields), LineFormat::Tab);
+  }
+}
+
 inline constexpr const char* kNoGearHelpsMessage = "Ни одна шестерня не улучшает таблицу.";
 
 // The machine and starts of --lead-screw, --constant and --starts, checked as
@@ -145,11 +190,40 @@ class BatchRun {
       return outcome_.Warn(err_, e.what());
     }
     request_.ratioText = ratio.text;
+    if (o_.top) return JobTrains(spec, ratio);
     BatchView view(progress_);
     if (!Calculate(view)) return;
     const JobTexts texts{spec, ratio.text,
                          OutcomeTexts(OutcomeOf(ratio, view.result, MethodFromItem(request_.methodItem)))};
     out_ << FormatLine(JobFields(texts, view.ratioText, view.fields), Format(), view.fields.a != "-");
+  }
+
+  // The --top lines of a job: each train of the ranked list with the lead it
+  // cuts; JSON and CSV add its rank.
+  void JobTrains(const std::string& spec, const JobRatio& ratio) {
+    const std::optional<RankedLines> ranked = RankedList(o_, request_, cache_, outcome_, err_);
+    if (!ranked) return;
+    const Alternatives& list = ranked->list;
+    if (list.trains.empty()) {
+      const ResultTexts none = ShowResult(SearchResult{.target = list.target}, list.method);
+      LineFields fields = JobFields({spec, ratio.text, {}}, ratio.text, none);
+      if (o_.csv) fields.push_back({"rank", ""});
+      out_ << FormatLine(fields, Format(), false);
+      return;
+    }
+    for (std::size_t k = 0; k < list.trains.size(); ++k) {
+      const RankedTrain& r = list.trains[k];
+      const SearchResult train{r.a, r.b, r.c, r.d, list.target};
+      const AlternativeTexts texts = TextsOf(list, k);
+      LineFields fields = JobFields({spec, ratio.text, OutcomeTexts(OutcomeOf(ratio, train, list.method))},
+                                    ratio.text, texts.fields);
+      if (o_.json) {
+        out_ << RankedJsonLine(fields, texts.rank) << "\n";
+        continue;
+      }
+      if (o_.csv) fields.push_back({"rank", texts.rank});
+      out_ << FormatLine(fields, Format());
+    }
   }
 
   // The gears to buy for the chart's jobs.
@@ -196,38 +270,6 @@ class BatchRun {
   TwoPairCache cache_;
 };
 
-// The --top lines of one ratio: the calculate command's checks, then the
-// ranked list, best first, in the usual columns.
-void ListTrains(const Options& o, const CalcRequest& request, TwoPairCache& cache, Outcome& outcome,
-                std::ostream& out, std::ostream& err) {
-  const RequestCheck check = CheckCalcRequest(request);
-  if (check.warning) {
-    outcome.Warn(err, check.warning);
-    return;
-  }
-  Alternatives list;
-  try {
-    list = ListAlternatives(check.checked, *o.top, &cache);
-  } catch (const ProgramError& e) {
-    outcome.Report(err, std::string(e.what()) + ".");
-    return;
-  }
-  const std::string& ratio = check.checked.ratioText;
-  if (list.trains.empty()) {
-    const ResultTexts none = ShowResult(SearchResult{.target = list.target}, list.method);
-    if (o.json) out << JsonNoneLine(ratio, none) << "\n";
-    else if (o.csv) out << FormatLine(AlternativeFields(ratio, {"", none, "", "", ""}, 0), LineFormat::Csv);
-    else out << FormatLine(RatioFields(ratio, none), LineFormat::Tab);
-    return;
-  }
-  for (std::size_t k = 0; k < list.trains.size(); ++k) {
-    const AlternativeTexts texts = TextsOf(list, k);
-    if (o.json) out << JsonLine(ratio, texts, k == 0 ? &list.count : nullptr) << "\n";
-    else if (o.csv) out << FormatLine(AlternativeFields(ratio, texts, list.count), LineFormat::Csv);
-    else out << FormatLine(RatioFields(ratio, texts.fields), LineFormat::Tab);
-  }
-}
-
 std::vector<ThreadJob> ChartJobs(const JobMode& mode) {
   std::vector<ThreadJob> jobs;
   for (JobKind kind : mode.chart)
@@ -238,8 +280,12 @@ std::vector<ThreadJob> ChartJobs(const JobMode& mode) {
 // The header of --csv: the names of the lines that follow.
 std::string Header(const Options& o) {
   if (o.suggest) return CsvHeader(SuggestionFields({}));
+  if (o.leadScrew) {
+    LineFields fields = JobFields({}, {}, {});
+    if (o.top) fields.push_back({"rank", ""});
+    return CsvHeader(fields);
+  }
   if (o.top) return CsvHeader(AlternativeFields({}, {}, 0));
-  if (o.leadScrew) return CsvHeader(JobFields({}, {}, {}));
   return CsvHeader(RatioFields({}, {}));
 }
 

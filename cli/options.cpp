@@ -84,7 +84,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (o.gears && o.setFile) throw UsageError("--gears and --set cannot be used together");
   if (o.best && o.accuracy) throw UsageError("--best and --first cannot be used together");
   if ((o.starts || o.constant) && !o.leadScrew) throw UsageError("--starts and --constant need --lead-screw");
-  if (o.top && o.leadScrew) throw UsageError("--top and --lead-screw cannot be used together");
+  if (o.top && o.suggest) throw UsageError("--top and --suggest cannot be used together");
   if (!o.gears && !o.setFile) throw UsageError("no gears: give --gears LIST or --set FILE");
   if (o.json && o.csv) throw UsageError("--json and --csv cannot be used together");
   if (o.chart && !o.leadScrew) throw UsageError("--chart needs --lead-screw");

@@ -100,6 +100,10 @@ std::string JsonLine(const std::string& ratioText, const AlternativeTexts& t, co
   return JsonObject(RatioFields(ratioText, t.fields), true, after);
 }
 
+std::string RankedJsonLine(const LineFields& fields, const std::string& rank) {
+  return JsonObject(fields, true, ",\"rank\":" + rank);
+}
+
 std::string JsonNoneLine(const std::string& ratioText, const ResultTexts& fields) {
   return JsonObject(RatioFields(ratioText, fields), false, ",\"count\":0");
 }

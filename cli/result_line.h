@@ -51,5 +51,8 @@ std::string CsvHeader(const LineFields& fields);
 // nothing, with the count 0.
 std::string JsonLine(const std::string& ratioText, const AlternativeTexts& train, const long long* count);
 std::string JsonNoneLine(const std::string& ratioText, const ResultTexts& fields);
+// A found train of a ranked list with other fields (a thread job's): "found",
+// then its rank as a number.
+std::string RankedJsonLine(const LineFields& fields, const std::string& rank);
 
 }  // namespace shesteran::cli

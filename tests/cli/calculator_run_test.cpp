@@ -322,6 +322,22 @@ TEST_F(CalculatorRun, SuggestNamesTheGearsToBuy) {
   EXPECT_EQ(csv.out.substr(0, 28), "gear,fixed,largestPpm,jobs\r\n");
 }
 
+TEST_F(CalculatorRun, TopListsTheTrainsOfAJobWithTheirLeads) {
+  const Outcome one = Calc({"--gears", kLathe, "--method", "two", "--lead-screw", "6mm", "m1"});
+  const Outcome top = Calc({"--gears", kLathe, "--method", "two", "--lead-screw", "6mm", "--top", "3", "m1"});
+  EXPECT_EQ(top.status, 0) << top.err;
+  const std::vector<std::string> lines = Lines(top.out);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0] + "\n", one.out);  // the first is the calculation's train
+  EXPECT_EQ(lines[1], "m1\t0,52359877559829887308\t0,52359877559829887308\t50\t70\t55\t75\t0,523809523809524\t"
+                      "0,000210748211224936\t3,14285714285714\t402,499434770682");
+  const Outcome json = Calc({"--gears", kLathe, "--method", "two", "--lead-screw", "6mm", "--top", "1", "--json", "1mm"});
+  EXPECT_EQ(json.out,
+            "{\"job\":\"1mm\",\"jobRatio\":\"1/6\",\"ratio\":\"1/6\",\"a\":\"20\",\"b\":\"75\",\"c\":\"50\","
+            "\"d\":\"80\",\"obtained\":\"0,166666666666667\",\"error\":\"0\",\"lead\":\"1\",\"ppm\":\"0\","
+            "\"found\":true,\"rank\":1}\n");
+}
+
 TEST_F(CalculatorRun, ChartOptionsThatCannotBeUsed) {
   const std::vector<std::vector<std::string>> cases = {
       {"--gears", kLathe, "--chart", "all"},
@@ -331,6 +347,7 @@ TEST_F(CalculatorRun, ChartOptionsThatCannotBeUsed) {
       {"--gears", kLathe, "--lead-screw", "6mm", "--chart", "all", "--suggest", "--tolerance", "x"},
       {"--gears", kLathe, "--lead-screw", "6mm", "--chart", "all", "--tolerance", "1"},
       {"--gears", kLathe, "--json", "--csv", "1"},
+      {"--gears", kLathe, "--lead-screw", "6mm", "--chart", "all", "--suggest", "--top", "2"},
   };
   for (const auto& args : cases) {
     const Outcome run = Calc(args);
