@@ -92,6 +92,11 @@ void JobByJob(benchmark::State& state, const ChartSetup& setup) {
 
 void BM_Chart25_JobByJob(benchmark::State& s) { JobByJob(s, Lathe25()); }
 void BM_Chart25(benchmark::State& s) { Chart(s, Lathe25()); }
+void BM_Chart25_RunnerUp(benchmark::State& s) {
+  ChartSetup setup = Lathe25();
+  setup.runnerUp = true;
+  Chart(s, setup);
+}
 void BM_Chart1000Wide_JobByJob(benchmark::State& s) { JobByJob(s, Wide1000()); }
 void BM_Chart1000Wide(benchmark::State& s) { Chart(s, Wide1000()); }
 
@@ -119,6 +124,7 @@ void BM_Suggest25_EveryChart(benchmark::State& state) {
 
 BENCHMARK(BM_Chart25_JobByJob)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Chart25)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Chart25_RunnerUp)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Chart1000Wide_JobByJob)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_Chart1000Wide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Suggest25)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

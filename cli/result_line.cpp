@@ -39,8 +39,10 @@ std::vector<std::string> Values(const LineFields& fields) {
 // `after` holds further members, each with its leading comma.
 std::string JsonObject(const LineFields& fields, std::optional<bool> found, const std::string& after = "") {
   std::string out = "{";
-  for (std::size_t i = 0; i < fields.size(); ++i)
-    out += (i ? ",\"" : "\"") + fields[i].first + "\":" + JsonString(fields[i].second);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) out += ',';
+    out += "\"" + fields[i].first + "\":" + JsonString(fields[i].second);
+  }
   if (found) out += std::string(",\"found\":") + (*found ? "true" : "false");
   return out + after + "}";
 }
@@ -69,7 +71,10 @@ LineFields JobFields(const JobTexts& job, const std::string& ratioText, const Re
 
 LineFields SuggestionFields(const GearSuggestion& s) {
   std::string jobs;
-  for (const std::string& job : s.fixed) jobs += (jobs.empty() ? "" : " ") + job;
+  for (const std::string& job : s.fixed) {
+    if (!jobs.empty()) jobs += ' ';
+    jobs += job;
+  }
   return {{"gear", std::to_string(s.tooth)},
           {"fixed", std::to_string(s.fixed.size())},
           {"largestPpm", s.largestPpm ? FormatGeneral(*s.largestPpm) : "-"},
@@ -83,7 +88,10 @@ std::string FormatLine(const LineFields& fields, LineFormat format, std::optiona
     case LineFormat::Tab: break;
   }
   std::string out;
-  for (std::size_t i = 0; i < fields.size(); ++i) out += (i ? "\t" : "") + fields[i].second;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) out += '\t';
+    out += fields[i].second;
+  }
   return out + "\n";
 }
 

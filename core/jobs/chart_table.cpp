@@ -6,13 +6,30 @@ namespace shesteran {
 
 std::vector<std::string> ChartTitles() {
   return {"Резьба",      "Отношение", "A", "B", "C", "D", "Получено", "Погрешность", "Шаг, мм",
-          "Отклонение, ppm", "мм на 100 мм", "Отметка"};
+          "Отклонение, ppm", "мм на 100 мм", "Отметка", "Второй вариант", "Его отклонение, ppm"};
 }
 
 std::vector<std::string> ChartCells(const ChartRow& row) {
   const JobOutcomeTexts outcome = OutcomeTexts(row.outcome);
-  return {JobTitle(row.job), row.ratio.text, row.texts.a,   row.texts.b,   row.texts.c,        row.texts.d,
-          row.texts.ratio,   row.texts.error, outcome.lead, outcome.ppm, outcome.mmPer100, MarkText(row.mark)};
+  return {JobTitle(row.job),
+          row.ratio.text,
+          row.texts.a,
+          row.texts.b,
+          row.texts.c,
+          row.texts.d,
+          row.texts.ratio,
+          row.texts.error,
+          outcome.lead,
+          outcome.ppm,
+          outcome.mmPer100,
+          MarkText(row.mark),
+          row.runnerUp ? TrainText(*row.runnerUp, row.method) : "",
+          row.runnerUp ? OutcomeTexts(row.runnerUpOutcome).ppm : ""};
+}
+
+std::string TrainText(const SearchResult& t, Method method) {
+  const std::string ab = std::to_string(t.a) + "/" + std::to_string(t.b);
+  return method == Method::SinglePair ? ab : ab + "·" + std::to_string(t.c) + "/" + std::to_string(t.d);
 }
 
 std::string JobTitle(const ThreadJob& job) {

@@ -11,11 +11,14 @@ namespace shesteran {
 
 enum ChartColumn {
   kJobColumn, kRatioTextColumn, kAColumn, kBColumn, kCColumn, kDColumn, kObtainedColumn, kErrorColumn,
-  kLeadColumn, kPpmColumn, kMm100Column, kMarkColumn, kChartColumns
+  kLeadColumn, kPpmColumn, kMm100Column, kMarkColumn, kRunnerUpColumn, kRunnerUpPpmColumn, kChartColumns
 };
 
 std::vector<std::string> ChartTitles();
 std::vector<std::string> ChartCells(const ChartRow& row);
+
+// A train written short: "40/56·55/45", "30/50".
+std::string TrainText(const SearchResult& train, Method method);
 
 // The job as the chart names it: "1,25 мм", "11 ниток/дюйм", "модуль 2", "DP 10".
 std::string JobTitle(const ThreadJob& job);

@@ -17,7 +17,10 @@ std::string CsvField(const std::string& text) {
 
 std::string CsvRecord(const std::vector<std::string>& fields) {
   std::string record;
-  for (std::size_t i = 0; i < fields.size(); ++i) record += (i ? "," : "") + CsvField(fields[i]);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) record += ',';
+    record += CsvField(fields[i]);
+  }
   return record + "\r\n";
 }
 

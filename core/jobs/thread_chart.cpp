@@ -1,5 +1,6 @@
 #include "thread_chart.h"
 
+#include "core/alternatives/alternatives.h"
 #include "core/errors.h"
 #include "core/text_limit.h"
 #include "exact_number.h"
@@ -16,12 +17,36 @@ Rational ToleranceFraction(const std::string& percentText) {
 
 ChartRow ChartRowOf(const ThreadJob& job, const JobRatio& ratio, const SearchResult& train, Method method,
                     const Rational& tolerance) {
-  ChartRow row{job, JobSpecText(job), ratio, train, ShowResult(train, method), OutcomeOf(ratio, train, method)};
+  ChartRow row;
+  row.job = job;
+  row.spec = JobSpecText(job);
+  row.ratio = ratio;
+  row.method = method;
+  row.train = train;
+  row.texts = ShowResult(train, method);
+  row.outcome = OutcomeOf(ratio, train, method);
   row.mark = !row.outcome ? ChartMark::NoTrain
              : row.outcome->Within(tolerance) ? ChartMark::Within
                                                : ChartMark::OutOfTolerance;
   return row;
 }
+
+namespace {
+
+// The ranked list's best train that is not `train`.
+std::optional<SearchResult> RunnerUp(const CalcRequest& calc, const JobRatio& ratio, const SearchResult& train) {
+  CalcRequest request = calc;
+  request.ratioText = ratio.text;
+  const RequestCheck check = CheckCalcRequest(request);
+  if (check.warning) return std::nullopt;
+  for (const RankedTrain& r : ListAlternatives(check.checked, 2).trains) {
+    const SearchResult other{r.a, r.b, r.c, r.d, train.target};
+    if (std::tie(r.a, r.b, r.c, r.d) != std::tie(train.a, train.b, train.c, train.d)) return other;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 ThreadChart ComputeChart(const std::vector<ThreadJob>& jobs, const ChartSetup& setup, const TrainFinder& finder) {
   const int count = static_cast<int>(setup.calc.gears.size());
@@ -31,9 +56,18 @@ ThreadChart ComputeChart(const std::vector<ThreadJob>& jobs, const ChartSetup& s
   for (const ThreadJob& job : jobs) ratios.push_back(ComputeJobRatio(job, setup.machine));
 
   std::vector<SearchResult> trains(jobs.size());
-  ParallelFor(jobs.size(), [&](std::size_t i) { trains[i] = finder.Find(ratios[i].text); });
-  for (std::size_t i = 0; i < jobs.size(); ++i)
+  std::vector<std::optional<SearchResult>> runnersUp(jobs.size());
+  ParallelFor(jobs.size(), [&](std::size_t i) {
+    trains[i] = finder.Find(ratios[i].text);
+    if (setup.runnerUp) runnersUp[i] = RunnerUp(setup.calc, ratios[i], trains[i]);
+  });
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
     chart.rows.push_back(ChartRowOf(jobs[i], ratios[i], trains[i], chart.method, chart.tolerance));
+    if (runnersUp[i]) {
+      chart.rows.back().runnerUp = runnersUp[i];
+      chart.rows.back().runnerUpOutcome = OutcomeOf(ratios[i], *runnersUp[i], chart.method);
+    }
+  }
   return chart;
 }
 

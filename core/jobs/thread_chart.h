@@ -18,6 +18,7 @@ struct ChartSetup {
   CalcRequest calc;                // gears, meshing sum, method, settings; the ratio text is the job's
   Machine machine;
   std::string tolerance = "0,1";   // percent of the lead
+  bool runnerUp = false;           // also the best other train of the ranked list
 };
 
 enum class ChartMark { Within, OutOfTolerance, NoTrain };
@@ -26,10 +27,15 @@ struct ChartRow {
   ThreadJob job;
   std::string spec;   // the job written short: "1,25mm"
   JobRatio ratio;
+  Method method = Method::SinglePair;
   SearchResult train;
   ResultTexts texts;  // as the main window shows the train
   std::optional<JobOutcome> outcome;
   ChartMark mark = ChartMark::NoTrain;
+  // The first train of the ranked list other than `train`, for when that one
+  // does not fit the machine (only when the setup asks for it).
+  std::optional<SearchResult> runnerUp;
+  std::optional<JobOutcome> runnerUpOutcome;
 };
 
 struct ThreadChart {

@@ -2,6 +2,7 @@
 // tolerance, sorting, marks, recalculation when the main window changes, the
 // gear to buy, CSV and printing to a PDF file.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -82,6 +83,13 @@ class ChartWindowTest : public QObject {
     QCOMPARE(Cell(12, kPpmColumn), QStringLiteral("0"));
     QCOMPARE(Cell(12, kMarkColumn), QString());
     QVERIFY(In<QLabel>("LabelStatus")->text().startsWith(QStringLiteral("Резьб: 82, вне допуска: ")));
+    // The runner-up from the ranked list: another exact train for 1,25 mm.
+    QCOMPARE(Cell(12, kRunnerUpPpmColumn), QStringLiteral("0"));
+    QVERIFY(Cell(12, kRunnerUpColumn).contains(QStringLiteral("·")));
+    In<QCheckBox>("CheckRunnerUp")->setChecked(false);
+    QVERIFY(In<QTableView>("TableChart")->isColumnHidden(kRunnerUpColumn));
+    QCOMPARE(Cell(12, kRunnerUpColumn), QString());
+    In<QCheckBox>("CheckRunnerUp")->setChecked(true);
 
     // SHESTERAN_SCREENSHOT=<file.png> keeps a picture of the window.
     const QString screenshot = qEnvironmentVariable("SHESTERAN_SCREENSHOT");

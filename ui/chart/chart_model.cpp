@@ -28,7 +28,6 @@ QColor ChartModel::MarkColour(ChartMark mark) {
 void ChartModel::SetChart(const ThreadChart& chart) {
   beginResetModel();
   rows_ = chart.rows;
-  method_ = chart.method;
   cells_.clear();
   for (const ChartRow& row : rows_) cells_.push_back(ToQt(ChartCells(row)));
   endResetModel();
@@ -71,10 +70,13 @@ QVariant ChartModel::SortKey(int r, int column) const {
     case kCColumn: return row.train.c;
     case kDColumn: return row.train.d;
     case kMarkColumn: return static_cast<int>(row.mark);
+    case kRunnerUpColumn: return row.runnerUp ? QString::fromStdString(ChartCells(row)[kRunnerUpColumn]) : QString();
+    case kRunnerUpPpmColumn:
+      return row.runnerUpOutcome ? number(row.runnerUpOutcome->ppm) : QVariant(std::numeric_limits<double>::infinity());
     default: break;
   }
   if (!row.outcome) return QVariant(std::numeric_limits<double>::infinity());
-  const long double obtained = NearestExtended(TrainRatio(row.train, method_));
+  const long double obtained = NearestExtended(TrainRatio(row.train, row.method));
   switch (column) {
     case kObtainedColumn: return number(obtained);
     case kErrorColumn: return number(std::fabs(obtained - row.ratio.value));

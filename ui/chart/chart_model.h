@@ -31,7 +31,6 @@ class ChartModel : public QAbstractTableModel {
   QVariant SortKey(int row, int column) const;
 
   std::vector<ChartRow> rows_;
-  Method method_ = Method::SinglePair;
   std::vector<QStringList> cells_;
 };
 

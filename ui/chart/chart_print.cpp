@@ -1,6 +1,8 @@
 #include "chart_print.h"
 
 #include <QPrinter>
+
+#include <algorithm>
 #include <QTextDocument>
 
 #include "chart_model.h"
@@ -11,8 +13,13 @@ namespace {
 
 // What a chart on the machine's cover needs; the window and the CSV keep the
 // ratio texts and the errors as well.
-constexpr ChartColumn kPrinted[] = {kJobColumn,  kAColumn,   kBColumn,   kCColumn,     kDColumn,
-                                    kLeadColumn, kPpmColumn, kMm100Column, kMarkColumn};
+std::vector<ChartColumn> PrintedColumns(const ThreadChart& chart) {
+  std::vector<ChartColumn> columns = {kJobColumn, kAColumn,   kBColumn,     kCColumn,   kDColumn,
+                                      kLeadColumn, kPpmColumn, kMm100Column, kMarkColumn};
+  if (std::any_of(chart.rows.begin(), chart.rows.end(), [](const ChartRow& r) { return r.runnerUp.has_value(); }))
+    columns.insert(columns.end(), {kRunnerUpColumn, kRunnerUpPpmColumn});
+  return columns;
+}
 
 QString Cell(const std::string& text, const char* tag, const QColor& colour = {}) {
   const QString background = colour.isValid() ? QStringLiteral(" bgcolor=\"%1\"").arg(colour.name()) : QString();
@@ -30,12 +37,13 @@ QString ChartHtml(const ChartHeading& h, const ThreadChart& chart) {
   for (const QString& line : lines) html += line.toHtmlEscaped() + QStringLiteral("<br>");
   html += QStringLiteral("</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>");
   const std::vector<std::string> titles = ChartTitles();
-  for (ChartColumn column : kPrinted) html += Cell(titles[column], "th");
+  const std::vector<ChartColumn> printed = PrintedColumns(chart);
+  for (ChartColumn column : printed) html += Cell(titles[column], "th");
   html += QStringLiteral("</tr></thead>");
   for (const ChartRow& row : chart.rows) {
     html += QStringLiteral("<tr>");
     const std::vector<std::string> cells = ChartCells(row);
-    for (ChartColumn column : kPrinted) html += Cell(cells[column], "td", ChartModel::MarkColour(row.mark));
+    for (ChartColumn column : printed) html += Cell(cells[column], "td", ChartModel::MarkColour(row.mark));
     html += QStringLiteral("</tr>");
   }
   return html + QStringLiteral("</table>");

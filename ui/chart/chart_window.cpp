@@ -1,5 +1,6 @@
 #include "chart_window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -77,6 +78,10 @@ void ChartWindow::CreateControls() {
   EditTolerance = new QLineEdit(UserSettings().value(QStringLiteral("chart/tolerance"), QStringLiteral("0,1")).toString());
   EditTolerance->setObjectName(QStringLiteral("EditTolerance"));
   EditTolerance->setMaximumWidth(80);
+  CheckRunnerUp = new QCheckBox(QStringLiteral("Второй вариант"));
+  CheckRunnerUp->setObjectName(QStringLiteral("CheckRunnerUp"));
+  CheckRunnerUp->setToolTip(QStringLiteral("Лучший другой набор колес, если первый не встает на станок"));
+  CheckRunnerUp->setChecked(UserSettings().value(QStringLiteral("chart/runnerUp"), true).toBool());
   LabelMachine = new QLabel;
   LabelMachine->setObjectName(QStringLiteral("LabelMachine"));
 
@@ -108,6 +113,7 @@ void ChartWindow::CreateControls() {
   series->addWidget(ButtonSeriesDefault);
   series->addWidget(new QLabel(QStringLiteral("Допуск, %:")));
   series->addWidget(EditTolerance);
+  series->addWidget(CheckRunnerUp);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(ButtonSuggest);
   buttons->addStretch();
@@ -126,6 +132,10 @@ void ChartWindow::CreateControls() {
   connect(ButtonSeriesDefault, &QPushButton::clicked, this, &ChartWindow::ResetSeries);
   connect(EditTolerance, &QLineEdit::editingFinished, this, [this] {
     UserSettings().setValue(QStringLiteral("chart/tolerance"), EditTolerance->text());
+    Recalculate();
+  });
+  connect(CheckRunnerUp, &QCheckBox::toggled, this, [this](bool on) {
+    UserSettings().setValue(QStringLiteral("chart/runnerUp"), on);
     Recalculate();
   });
   connect(ButtonSuggest, &QPushButton::clicked, this, &ChartWindow::SuggestClick);
@@ -189,6 +199,8 @@ void ChartWindow::Recalculate() {
   LabelMachine->setText(QString::fromStdString(MachineTitle(context_.setup.machine, context_.starts)));
   TextSuggest->clear();
   context_.setup.tolerance = EditTolerance->text().toStdString();
+  context_.setup.runnerUp = CheckRunnerUp->isChecked();
+  for (int column : {kRunnerUpColumn, kRunnerUpPpmColumn}) TableChart->setColumnHidden(column, !context_.setup.runnerUp);
   try {
     BusyCursor busy;
     chart_ = ComputeChart(Jobs(), context_.setup);

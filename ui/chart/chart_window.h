@@ -10,6 +10,7 @@
 
 #include "core/jobs/thread_chart.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -63,6 +64,7 @@ class ChartWindow : public QWidget {
   QLineEdit* EditSeries = nullptr;
   QPushButton* ButtonSeriesDefault = nullptr;
   QLineEdit* EditTolerance = nullptr;
+  QCheckBox* CheckRunnerUp = nullptr;
   QLabel* LabelMachine = nullptr;
   QTableView* TableChart = nullptr;
   QLabel* LabelStatus = nullptr;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <random>
 
+#include "core/alternatives/alternatives.h"
 #include "core/calc_run.h"
 #include "core/errors.h"
 #include "core/jobs/chart_table.h"
@@ -100,6 +101,29 @@ TEST(ComputeChart, EveryRowIsWhatTheCalculateCommandFindsForTheJob) {
       testing::RecordingView view;
       ASSERT_EQ(RunCalculateCommand(request, view), RunOutcome::Finished);
       EXPECT_EQ(chart.rows[j].texts, view.fields) << "seed 1401 case " << c << " " << chart.rows[j].spec;
+    }
+  }
+}
+
+TEST(ComputeChart, TheRunnerUpIsTheRankedListsBestOtherTrain) {
+  std::mt19937 random(1404);
+  for (int c = 0; c < 20; ++c) {
+    ChartSetup setup = RandomSetup(random);
+    setup.calc.settings.SetSearchMode(0);
+    setup.runnerUp = true;
+    const std::vector<ThreadJob> jobs = SomeJobs(random);
+    for (const ChartRow& row : ComputeChart(jobs, setup).rows) {
+      CalcRequest request = setup.calc;
+      request.ratioText = row.ratio.text;
+      const std::vector<RankedTrain> ranked = ListAlternatives(CheckCalcRequest(request).checked, 2).trains;
+      ASSERT_EQ(row.runnerUp.has_value(), ranked.size() == 2) << "seed 1404 case " << c;
+      if (!row.runnerUp) continue;
+      // In best-result mode the list starts with the chart's own train.
+      EXPECT_EQ(std::tie(ranked[0].a, ranked[0].b, ranked[0].c, ranked[0].d),
+                std::tie(row.train.a, row.train.b, row.train.c, row.train.d));
+      EXPECT_EQ(std::tie(ranked[1].a, ranked[1].b, ranked[1].c, ranked[1].d),
+                std::tie(row.runnerUp->a, row.runnerUp->b, row.runnerUp->c, row.runnerUp->d));
+      EXPECT_TRUE(row.runnerUpOutcome);
     }
   }
 }
@@ -246,7 +270,8 @@ TEST(ChartCsv, QuotesWhatRfc4180Quotes) {
   setup.machine = {{"6", LeadScrewUnit::Millimetres}, "1"};
   const std::string csv = ChartCsv(ComputeChart({{JobKind::MetricThread, "1,25"}}, setup), "1К62, \"цех 2\"");
   EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
-            "Станок,Резьба,Отношение,A,B,C,D,Получено,Погрешность,\"Шаг, мм\",\"Отклонение, ppm\",мм на 100 мм,Отметка");
+            "Станок,Резьба,Отношение,A,B,C,D,Получено,Погрешность,\"Шаг, мм\",\"Отклонение, ppm\",мм на 100 мм,Отметка,"
+            "Второй вариант,\"Его отклонение, ppm\"");
   const std::string row = "\"1К62, \"\"цех 2\"\"\",\"1,25 мм\",5/24,";
   EXPECT_EQ(csv.substr(csv.find("\r\n") + 2, row.size()), row);
 }
