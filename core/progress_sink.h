@@ -27,4 +27,17 @@ class ProgressSink {
   virtual bool Cancelled() = 0;
 };
 
+// For a search nobody watches (each job of a chart): shows nothing, is never
+// cancelled.
+class SilentSink : public ProgressSink {
+ public:
+  void Start() override {}
+  void SetRange(int) override {}
+  void ShowElapsed() override {}
+  void ShowCD(const std::string&) override {}
+  void ShowStep(int) override {}
+  void ProcessPending() override {}
+  bool Cancelled() override { return false; }
+};
+
 }  // namespace shesteran

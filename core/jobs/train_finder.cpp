@@ -3,17 +3,6 @@
 namespace shesteran {
 namespace {
 
-class SilentSink : public ProgressSink {
- public:
-  void Start() override {}
-  void SetRange(int) override {}
-  void ShowElapsed() override {}
-  void ShowCD(const std::string&) override {}
-  void ShowStep(int) override {}
-  void ProcessPending() override {}
-  bool Cancelled() override { return false; }
-};
-
 class CalculationFinder : public TrainFinder {
  public:
   explicit CalculationFinder(const CalcRequest& request) : request_(request) {}

@@ -16,7 +16,7 @@
 #include <QtTest>
 
 #include "core/jobs/chart_table.h"
-#include "main_fixture.h"
+#include "user_config_fixture.h"
 #include "ui/chart/chart_model.h"
 #include "ui/chart/chart_window.h"
 #include "ui/threads/thread_dialog.h"
@@ -27,15 +27,13 @@ class ChartWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainFixture> f;
-  std::unique_ptr<QTemporaryDir> config;
+  std::unique_ptr<UserConfigFixture> fixture;
+  MainFixture* f = nullptr;
 
   ChartWindow* Window() const { return f->form->findChild<ChartWindow*>(); }
   template <typename T>
   T* In(const char* name) const {
-    T* found = Window()->findChild<T*>(QLatin1String(name));
-    if (!found) qWarning("no control %s", name);
-    return found;
+    return Control<T>(Window(), name);
   }
   QAbstractItemModel* Table() const { return In<QTableView>("TableChart")->model(); }
   QString Cell(int row, int column) const { return Table()->index(row, column).data().toString(); }
@@ -59,14 +57,10 @@ class ChartWindowTest : public QObject {
 
  private slots:
   void init() {
-    config = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config->path());
-    f = std::make_unique<MainFixture>();
+    fixture = std::make_unique<UserConfigFixture>();
+    f = fixture->main.get();
   }
-  void cleanup() {
-    f.reset();
-    config.reset();
-  }
+  void cleanup() { fixture.reset(); }
 
   void menuItemOpensTheWholeChart() {
     OpenChart();

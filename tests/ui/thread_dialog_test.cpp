@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <QtTest>
 
-#include "main_fixture.h"
+#include "user_config_fixture.h"
 #include "ui/threads/thread_dialog.h"
 
 namespace shesteran::testing {
@@ -19,15 +19,13 @@ class ThreadDialogTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainFixture> f;
-  std::unique_ptr<QTemporaryDir> config;
+  std::unique_ptr<UserConfigFixture> fixture;
+  MainFixture* f = nullptr;
 
   ThreadDialog* Dialog() const { return f->form->findChild<ThreadDialog*>(); }
   template <typename T>
   T* In(const char* name) const {
-    T* found = Dialog()->findChild<T*>(QLatin1String(name));
-    if (!found) qWarning("no control %s", name);
-    return found;
+    return Control<T>(Dialog(), name);
   }
   QLineEdit* Field(const char* name) const { return In<QLineEdit>(name); }
   QString Label(const char* name) const { return In<QLabel>(name)->text(); }
@@ -47,14 +45,10 @@ class ThreadDialogTest : public QObject {
 
  private slots:
   void init() {
-    config = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config->path());
-    f = std::make_unique<MainFixture>();
+    fixture = std::make_unique<UserConfigFixture>();
+    f = fixture->main.get();
   }
-  void cleanup() {
-    f.reset();
-    config.reset();
-  }
+  void cleanup() { fixture.reset(); }
 
   void menuItemAndShortcut() {
     TForm1& form = f->Start();
@@ -164,7 +158,7 @@ class ThreadDialogTest : public QObject {
     fresh.reject();
 
     // Kept in the user's configuration folder; nothing in the program's directory.
-    QVERIFY(QFile::exists(config->filePath("shesteran/shesteran.ini")));
+    QVERIFY(QFile::exists(fixture->ConfigPath("shesteran/shesteran.ini")));
     QCOMPARE(QDir::current().entryList(QDir::Files), QStringList());
   }
 };
