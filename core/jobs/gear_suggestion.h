@@ -30,8 +30,6 @@ struct GearAdvice {
 
 class NewGearBound;
 
-using FinderFactory = std::function<std::unique_ptr<TrainFinder>(const CalcRequest&)>;
-
 // The chart as it would be with one more gear, each row calculated again only
 // where the gear brings a train that could change it.
 class GearTrials {

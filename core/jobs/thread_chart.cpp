@@ -1,6 +1,7 @@
 #include "thread_chart.h"
 
-#include "core/alternatives/alternatives.h"
+#include <tuple>
+
 #include "core/errors.h"
 #include "core/text_limit.h"
 #include "exact_number.h"
@@ -34,32 +35,31 @@ ChartRow ChartRowOf(const ThreadJob& job, const JobRatio& ratio, const SearchRes
 namespace {
 
 // The ranked list's best train that is not `train`.
-std::optional<SearchResult> RunnerUp(const CalcRequest& calc, const JobRatio& ratio, const SearchResult& train) {
-  CalcRequest request = calc;
-  request.ratioText = ratio.text;
-  const RequestCheck check = CheckCalcRequest(request);
-  if (check.warning) return std::nullopt;
-  for (const RankedTrain& r : ListAlternatives(check.checked, 2).trains) {
-    const SearchResult other{r.a, r.b, r.c, r.d, train.target};
-    if (std::tie(r.a, r.b, r.c, r.d) != std::tie(train.a, train.b, train.c, train.d)) return other;
+std::optional<SearchResult> RunnerUp(const TrainFinder& finder, const JobRatio& ratio, const SearchResult& train) {
+  for (const RankedTrain& r : finder.Ranked(ratio.text, 2)) {
+    if (std::tie(r.a, r.b, r.c, r.d) != std::tie(train.a, train.b, train.c, train.d))
+      return SearchResult{r.a, r.b, r.c, r.d, train.target};
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-ThreadChart ComputeChart(const std::vector<ThreadJob>& jobs, const ChartSetup& setup, const TrainFinder& finder) {
+ThreadChart ComputeChart(const std::vector<ThreadJob>& jobs, const ChartSetup& setup, const FinderFactory& finders) {
   const int count = static_cast<int>(setup.calc.gears.size());
   if (count > kMaxGearsInCalculation || count < 1) throw InputError(kGearCountMessage);
   ThreadChart chart{MethodFromItem(setup.calc.methodItem), ToleranceFraction(setup.tolerance), {}};
   std::vector<JobRatio> ratios;
   for (const ThreadJob& job : jobs) ratios.push_back(ComputeJobRatio(job, setup.machine));
+  CalcRequest request = setup.calc;
+  request.sumText = CutText(request.sumText);
+  const std::unique_ptr<TrainFinder> finder = finders(request);
 
   std::vector<SearchResult> trains(jobs.size());
   std::vector<std::optional<SearchResult>> runnersUp(jobs.size());
   ParallelFor(jobs.size(), [&](std::size_t i) {
-    trains[i] = finder.Find(ratios[i].text);
-    if (setup.runnerUp) runnersUp[i] = RunnerUp(setup.calc, ratios[i], trains[i]);
+    trains[i] = finder->Find(ratios[i].text);
+    if (setup.runnerUp) runnersUp[i] = RunnerUp(*finder, ratios[i], trains[i]);
   });
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     chart.rows.push_back(ChartRowOf(jobs[i], ratios[i], trains[i], chart.method, chart.tolerance));
@@ -69,12 +69,6 @@ ThreadChart ComputeChart(const std::vector<ThreadJob>& jobs, const ChartSetup& s
     }
   }
   return chart;
-}
-
-ThreadChart ComputeChart(const std::vector<ThreadJob>& jobs, const ChartSetup& setup) {
-  CalcRequest request = setup.calc;
-  request.sumText = CutText(request.sumText);
-  return ComputeChart(jobs, setup, *MakeTrainFinder(request));
 }
 
 const char* MarkText(ChartMark mark) {

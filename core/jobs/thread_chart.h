@@ -53,12 +53,12 @@ inline constexpr const char* kToleranceMessage = "Допуск должен бы
 ChartRow ChartRowOf(const ThreadJob& job, const JobRatio& ratio, const SearchResult& train, Method method,
                     const Rational& tolerance);
 
-// Checks what the calculate command checks (the gear count; then each job's
-// inputs and the tolerance, with InputError), then finds every job's train
-// through `finder`; conversion errors of the calculation are thrown as it
-// throws them.
-ThreadChart ComputeChart(const std::vector<ThreadJob>& jobs, const ChartSetup& setup, const TrainFinder& finder);
-ThreadChart ComputeChart(const std::vector<ThreadJob>& jobs, const ChartSetup& setup);
+// Checks what the calculate command checks (the gear count; then the
+// tolerance and each job's inputs, with InputError), then finds every job's
+// train through one finder of `finders`; conversion errors of the calculation
+// are thrown as it throws them.
+ThreadChart ComputeChart(const std::vector<ThreadJob>& jobs, const ChartSetup& setup,
+                         const FinderFactory& finders = MakeTrainFinder);
 
 // The text of a mark, so that a print without colour keeps it.
 const char* MarkText(ChartMark mark);
