@@ -13,7 +13,8 @@ TwoPairEngine::TwoPairEngine(const TwoPairTables& tables, long double target, bo
 }
 
 bool TwoPairEngine::SearchPair(int a, int b, long double ab) {
-  const Pair p{a, b, ab};
+  const Pair p{a, b, ab, t_.Reach(a, b)};
+  if (!p.reach.any) return false;  // no C and D pass for this pair
   if (firstWithin_) return SearchFirst(p);
   SearchBest(p);
   return false;
@@ -46,15 +47,15 @@ bool TwoPairEngine::SearchFirst(const Pair& p) {
   return true;
 }
 
-long double TwoPairEngine::LeastError(const Pair& p) const { return t_.LeastError(p.a, p.b, p.ab, target_); }
+long double TwoPairEngine::LeastError(const Pair& p) const { return t_.LeastError(p.ab, p.reach, target_); }
 
 // A window entry costs about half a step of the walk over C.
 bool TwoPairEngine::WindowIsCheaper(const Pair& p, std::size_t entries) const {
-  return entries <= 2 * static_cast<std::size_t>(t_.RowsIn(t_.CRange(p.a, p.b)));
+  return entries <= 2 * static_cast<std::size_t>(t_.RowsIn(p.reach.span));
 }
 
 std::pair<std::size_t, std::size_t> TwoPairEngine::Window(const Pair& p, long double bound) const {
-  return t_.Window(p.a, p.b, p.ab, target_, bound);
+  return t_.Window(p.ab, p.reach, target_, bound);
 }
 
 TwoPairEngine::Choice TwoPairEngine::PickFromWindow(const Pair& p, std::size_t first, std::size_t last,
@@ -87,9 +88,8 @@ bool TwoPairEngine::Admits(const Pair& p, int c, int d) const { return t_.Admits
 // returns true.
 template <typename Visit>
 bool TwoPairEngine::WalkC(const Pair& p, Visit visit) const {
-  const TwoPairTables::CSpan span = t_.CRange(p.a, p.b);
   int crossing = 1;
-  for (int c = t_.Next(span.first); c <= span.last; c = t_.Next(c + 1)) {
+  for (int c = t_.Next(p.reach.span.first); c <= p.reach.span.last; c = t_.Next(c + 1)) {
     CStep step{c, Row(c), 0, 0, 0, 0};
     if (!t_.Available(c, p.a, p.b, 0) || !t_.DRange(p.b, c, step.lo, step.hi)) continue;
     MoveCrossing(p, step.row, crossing);

@@ -38,6 +38,7 @@ class TwoPairEngine {
   struct Pair {
     int a, b;
     long double ab;
+    TwoPairTables::PairReach reach;
   };
 
   // A C and D for the pair, and the error they give.

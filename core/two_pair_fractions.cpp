@@ -38,9 +38,8 @@ FractionTable::FractionTable(const std::vector<int>& present, int sumCDMin, int 
     for (int c = p, d = q; c <= kMaxCount && d <= kMaxCount; c += p, d += q) {
       if (!isPresent[c] || !isPresent[d]) continue;
       if (c + d < sumCDMin || c + d > sumCDMax || d < ratioLo[c] || d > ratioHi[c]) continue;
-      // C/D as the search forms it.
-      const long double value = static_cast<long double>(c) / d;
-      entries_.push_back({static_cast<double>(value), static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d)});
+      // Correctly rounded, so equal quotients get equal keys.
+      entries_.push_back({static_cast<double>(c) / d, static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d)});
     }
   };
   ForEachProperFraction(addMultiples);                                     // below 1
@@ -84,9 +83,12 @@ std::size_t FractionTable::Bound(double v, bool after) const {
 std::pair<std::size_t, std::size_t> FractionTable::Within(long double lo, long double hi) const {
   // Rounding to double keeps the order (not strictly), so no entry in the
   // range is lost.
-  const std::size_t first = Bound(static_cast<double>(lo), false);
+  return Within(static_cast<double>(lo), static_cast<double>(hi));
+}
+
+std::pair<std::size_t, std::size_t> FractionTable::Within(double lo, double dhi) const {
+  const std::size_t first = Bound(lo, false);
   // Most windows hold a few entries: look at those before a second look-up.
-  const double dhi = static_cast<double>(hi);
   for (std::size_t last = first; last < first + 8; ++last)
     if (last == entries_.size() || !(entries_[last].key <= dhi)) return {first, last};
   return {first, std::max(first, Bound(dhi, true))};

@@ -29,6 +29,7 @@ class FractionTable {
   // The positions [first, last) of every entry whose quotient lies in
   // [lo, hi], and perhaps a few more next to them.
   std::pair<std::size_t, std::size_t> Within(long double lo, long double hi) const;
+  std::pair<std::size_t, std::size_t> Within(double lo, double hi) const;
 
   // Ascending by quotient, and by C among equal quotients.
   const std::vector<Fraction>& Entries() const { return entries_; }

@@ -11,18 +11,19 @@ namespace {
 // rises along it.
 long long CountWithin(const TwoPairTables& t, int a, int b, long double ab, long double target,
                       long double accuracy) {
-  if (!(t.LeastError(a, b, ab, target) < accuracy)) return 0;
+  const TwoPairTables::PairReach reach = t.Reach(a, b);
+  if (!(TwoPairTables::LeastError(ab, reach, target) < accuracy)) return 0;
   const long long all = t.PairCount(a, b);
-  if (all == 0 || t.MostError(a, b, ab, target) < accuracy) return all;
+  if (all == 0 || TwoPairTables::MostError(ab, reach, target) < accuracy) return all;
 
   const std::vector<Fraction>& f = t.Fractions().Entries();
   auto within = [&](std::size_t k) { return std::fabs(ab * t.Row(f[k].c)[f[k].d] - target) < accuracy; };
-  auto [first, last] = t.Window(a, b, ab, target, accuracy);
+  auto [first, last] = t.Window(ab, reach, target, accuracy);
   while (first < last && !within(first)) ++first;
   while (last > first && !within(last - 1)) --last;
   if (first == last) return 0;
 
-  const TwoPairTables::CSpan span = t.CRange(a, b);
+  const TwoPairTables::CSpan& span = reach.span;
   long long n = 0;
   if (last - first <= 3 * static_cast<std::size_t>(t.RowsIn(span))) {
     for (std::size_t k = first; k < last; ++k) n += t.Admits(a, b, f[k].c, f[k].d);

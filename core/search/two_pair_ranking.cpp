@@ -32,7 +32,7 @@ class Ranker {
                     static_cast<std::uint8_t>(d), error});
   }
   void ScanWindow(int a, int b, long double ab, std::size_t first, std::size_t last);
-  void WalkRows(int a, int b, long double ab);
+  void WalkRows(int a, int b, long double ab, const TwoPairTables::CSpan& span);
 
   const TwoPairTables& t_;
   const long double target_;
@@ -44,16 +44,17 @@ class Ranker {
 // Trains of later pairs come later in the nest's order, so a pair enters the
 // list only with an error below the last place's.
 void Ranker::SearchPair(int a, int b, long double ab) {
-  if (t_.PairCount(a, b) == 0) return;
-  const long double least = t_.LeastError(a, b, ab, target_);
+  const TwoPairTables::PairReach reach = t_.Reach(a, b);
+  if (!reach.any || t_.PairCount(a, b) == 0) return;
+  const long double least = TwoPairTables::LeastError(ab, reach, target_);
   if ((firstWithin_ && !(least < accuracy_)) || (ranking_.Full() && !(least < ranking_.Bound()))) return;
   // An infinite bound gives every quotient the pair reaches.
-  const auto [first, last] = t_.Window(a, b, ab, target_, Bound());
+  const auto [first, last] = t_.Window(ab, reach, target_, Bound());
   // A table entry costs about half a step of the walk over C.
-  if (last - first <= 2 * static_cast<std::size_t>(t_.RowsIn(t_.CRange(a, b))))
+  if (last - first <= 2 * static_cast<std::size_t>(t_.RowsIn(reach.span)))
     ScanWindow(a, b, ab, first, last);
   else
-    WalkRows(a, b, ab);
+    WalkRows(a, b, ab, reach.span);
 }
 
 void Ranker::ScanWindow(int a, int b, long double ab, std::size_t first, std::size_t last) {
@@ -68,8 +69,7 @@ void Ranker::ScanWindow(int a, int b, long double ab, std::size_t first, std::si
 
 // Per C the ratio falls as D grows: from the D where it passes the target the
 // error grows both ways, so each side is walked until the bound stops it.
-void Ranker::WalkRows(int a, int b, long double ab) {
-  const TwoPairTables::CSpan span = t_.CRange(a, b);
+void Ranker::WalkRows(int a, int b, long double ab, const TwoPairTables::CSpan& span) {
   for (int c = t_.Next(span.first); c <= span.last; c = t_.Next(c + 1)) {
     int lo, hi;
     if (!t_.Available(c, a, b, 0) || !t_.DRange(b, c, lo, hi)) continue;

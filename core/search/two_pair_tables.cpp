@@ -7,8 +7,9 @@
 namespace shesteran {
 namespace {
 
-// C/D of a quotient written as C * 256 + D.
+// C/D of a quotient written as C * 256 + D, and its key in the quotient table.
 long double Quotient(int code) { return QuotientRow(code >> 8)[code & 255]; }
+double Key(int code) { return static_cast<double>(code >> 8) / (code & 255); }
 
 // The first v in [lo, end) for which `holds` is false (end if none), `holds`
 // being true up to some point and false after it.
@@ -75,40 +76,43 @@ const TwoPairTables::Cell* TwoPairTables::PairCell(int a, int b) const {
   return cell.least != 0 ? &cell : nullptr;
 }
 
-std::pair<std::size_t, std::size_t> TwoPairTables::Window(int a, int b, long double ab, long double target,
-                                                          long double bound) const {
+TwoPairTables::PairReach TwoPairTables::Reach(int a, int b) const {
   const Cell* cell = PairCell(a, b);
-  if (!cell) return {0, 0};
-  constexpr long double m = 0x1p-50L;
-  const long double reach = bound * (1 + m) + std::fabs(target) * m;
-  long double lo = (target - reach) / ab, hi = (target + reach) / ab;
-  lo = std::max(lo - std::fabs(lo) * m, Quotient(cell->least));
-  hi = std::min(hi + std::fabs(hi) * m, Quotient(cell->most));
+  if (!cell) return {};
+  return {true, {cell->first, cell->last}, cell->least, cell->most};
+}
+
+std::pair<std::size_t, std::size_t> TwoPairTables::Window(long double ab, const PairReach& reach, long double target,
+                                                          long double bound) const {
+  if (!reach.any) return {0, 0};
+  constexpr double m = 0x1p-40;
+  const double t = static_cast<double>(target), inverse = 1 / static_cast<double>(ab);
+  const double margin = static_cast<double>(bound) * (1 + m) + std::fabs(t) * m;
+  double lo = (t - margin) * inverse, hi = (t + margin) * inverse;
+  // A target or a bound beyond double's range: the whole reach.
+  if (!std::isfinite(lo) || !std::isfinite(hi)) {
+    lo = -std::numeric_limits<double>::infinity();
+    hi = std::numeric_limits<double>::infinity();
+  }
+  lo = std::max(lo - std::fabs(lo) * m, Key(reach.least));
+  hi = std::min(hi + std::fabs(hi) * m, Key(reach.most));
   return fractions_.Within(lo, hi);
 }
 
-long double TwoPairTables::LeastError(int a, int b, long double ab, long double target) const {
-  const Cell* cell = PairCell(a, b);
-  if (!cell) return std::numeric_limits<long double>::infinity();
-  const long double least = ab * Quotient(cell->least);
-  const long double most = ab * Quotient(cell->most);
+long double TwoPairTables::LeastError(long double ab, const PairReach& reach, long double target) {
+  if (!reach.any) return std::numeric_limits<long double>::infinity();
+  const long double least = ab * Quotient(reach.least), most = ab * Quotient(reach.most);
   if (most <= target) return target - most;
   if (least >= target) return least - target;
   return 0;
 }
 
-long double TwoPairTables::MostError(int a, int b, long double ab, long double target) const {
-  const Cell* cell = PairCell(a, b);
-  if (!cell) return 0;
-  return std::max(std::fabs(ab * Quotient(cell->least) - target), std::fabs(ab * Quotient(cell->most) - target));
+long double TwoPairTables::MostError(long double ab, const PairReach& reach, long double target) {
+  if (!reach.any) return 0;
+  return std::max(std::fabs(ab * Quotient(reach.least) - target), std::fabs(ab * Quotient(reach.most) - target));
 }
 
 int TwoPairTables::CMax(int a, int b) const { return std::min(255, a + b - limits_.k1); }
-
-TwoPairTables::CSpan TwoPairTables::CRange(int a, int b) const {
-  const Cell* cell = PairCell(a, b);
-  return cell ? CSpan{cell->first, cell->last} : CSpan{};
-}
 
 bool TwoPairTables::DRange(int b, int c, int& lo, int& hi) const {
   lo = std::max({b + limits_.k2 - c, limits_.sumCDMin - c, ratioLo_[c], 1});

@@ -64,7 +64,6 @@ class TwoPairTables {
   struct CSpan {
     int first = 1, last = 0;
   };
-  CSpan CRange(int a, int b) const;
   int RowsIn(const CSpan& span) const { return span.first <= span.last ? PresentIn(span.first, span.last) : 0; }
   // C/D for every D of 1..255 as the nest forms it.
   static QuotientRow Row(int c) { return QuotientRow(c); }
@@ -77,18 +76,27 @@ class TwoPairTables {
   }
   // The admitted quotients C/D in ascending order.
   const FractionTable& Fractions() const { return fractions_; }
-  // For a pair A, B (which meets the A+B and A/B limits) whose quotient A/B
-  // is `ab`: the table entries whose C/D could bring a train within `bound`
-  // of `target`, and perhaps a few more next to them (a generous margin
-  // covers the rounding of the ratio and the error); none outside the
-  // quotients the pair's C and D ranges reach.
-  std::pair<std::size_t, std::size_t> Window(int a, int b, long double ab, long double target,
+  // What the limits leave a pair A, B (which meets the A+B and A/B limits):
+  // the span of C, and the smallest and the largest quotient C/D, every gear
+  // counted as if it had copies to spare. `any` is false when no C and D pass.
+  struct PairReach {
+    bool any = false;
+    CSpan span;
+    int least = 0, most = 0;  // the quotients as C * 256 + D
+  };
+  PairReach Reach(int a, int b) const;
+
+  // For a pair whose quotient A/B is `ab`: the table entries whose C/D could
+  // bring a train within `bound` of `target`, and perhaps a few more next to
+  // them (a margin far beyond the rounding of the ratio, the error and this
+  // look-up, which works in double precision); none outside the pair's reach.
+  std::pair<std::size_t, std::size_t> Window(long double ab, const PairReach& reach, long double target,
                                              long double bound) const;
   // No train of the pair misses `target` by less (by more): the ratio grows
-  // with C/D, so the smallest and the largest quotient that the pair's C and
-  // D ranges reach bound every error. Infinite (0) when they reach none.
-  long double LeastError(int a, int b, long double ab, long double target) const;
-  long double MostError(int a, int b, long double ab, long double target) const;
+  // with C/D, so the pair's smallest and largest quotient bound every error.
+  // Infinite (0) when the pair reaches none.
+  static long double LeastError(long double ab, const PairReach& reach, long double target);
+  static long double MostError(long double ab, const PairReach& reach, long double target);
 
   // Trains A/B * C/D with these A and B that pass every test of the nest
   // (each distinct tooth-count tuple once). A and B must meet the A+B and
