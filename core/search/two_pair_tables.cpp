@@ -11,6 +11,10 @@ namespace {
 long double Quotient(int code) { return QuotientRow(code >> 8)[code & 255]; }
 double Key(int code) { return static_cast<double>(code >> 8) / (code & 255); }
 
+// The quotient x is below y. Distinct quotients of counts up to 255 stay
+// distinct in extended precision, so this is the order of Quotient as well.
+bool Below(int x, int y) { return (x >> 8) * (y & 255) < (y >> 8) * (x & 255); }
+
 // The first v in [lo, end) for which `holds` is false (end if none), `holds`
 // being true up to some point and false after it.
 template <typename Holds>
@@ -159,22 +163,14 @@ void TwoPairTables::BuildRows() {
     Cell* cells = &rows_[k * rowStride_];
     const int b = present_[k];
     Cell cell;
-    long double leastQ = 0, mostQ = 0;  // the quotients of cell.least and cell.most
     for (int c = 1; c <= cLimit; ++c) {
       const int lo = std::max(loFixed[c], b + limits_.k2 - c), hi = hiFixed[c];
       if (count_[c] > 0 && lo <= hi && next_[lo] <= hi) {
         cell.trains = static_cast<std::uint16_t>(cell.trains + rank_[hi] - rank_[lo - 1]);
         // C/D falls as D grows: the largest D gives the row's smallest quotient.
-        const QuotientRow row(c);
-        const long double least = row[prev_[hi]], most = row[next_[lo]];
-        if (cell.least == 0 || least < leastQ) {
-          cell.least = static_cast<std::uint16_t>(c * 256 + prev_[hi]);
-          leastQ = least;
-        }
-        if (cell.most == 0 || most > mostQ) {
-          cell.most = static_cast<std::uint16_t>(c * 256 + next_[lo]);
-          mostQ = most;
-        }
+        const int least = c * 256 + prev_[hi], most = c * 256 + next_[lo];
+        if (cell.least == 0 || Below(least, cell.least)) cell.least = static_cast<std::uint16_t>(least);
+        if (cell.most == 0 || Below(cell.most, most)) cell.most = static_cast<std::uint16_t>(most);
         if (cell.first == 0) cell.first = static_cast<std::uint8_t>(c);
         cell.last = static_cast<std::uint8_t>(c);
       }
