@@ -9,6 +9,7 @@
 #include <cmath>
 #include <random>
 
+#include "bench_inputs.h"
 #include "core/alternatives/alternatives.h"
 #include "core/ratio_input.h"
 #include "core/search/two_pair_limits.h"
@@ -18,19 +19,7 @@ namespace {
 
 using namespace shesteran;
 
-// Random tooth counts 10..250 as the add command writes them, in list order.
-std::vector<std::string> RandomGears(int count) {
-  std::mt19937 rng(static_cast<unsigned>(count));
-  std::uniform_int_distribution<int> tooth(10, 250);
-  std::vector<std::string> gears;
-  for (int i = 0; i < count; ++i) {
-    std::string t = std::to_string(tooth(rng));
-    t.insert(0, 3 - std::min<std::size_t>(t.size(), 3), '0');
-    gears.push_back(t);
-  }
-  std::sort(gears.begin(), gears.end());
-  return gears;
-}
+using bench::RandomGears;
 
 CalcRequest Request(int count, bool wide, bool firstWithin) {
   CalcRequest r;
@@ -38,11 +27,7 @@ CalcRequest Request(int count, bool wide, bool firstWithin) {
   r.ratioText = "1,2345678";
   r.methodItem = 1;
   CalcSettings& s = r.settings;
-  if (wide) {
-    s.SetSumABMin(10), s.SetSumABMax(500), s.SetSumCDMin(10), s.SetSumCDMax(500);
-    s.SetRatioABMin("0,01"), s.SetRatioABMax("99"), s.SetRatioCDMin("0,01"), s.SetRatioCDMax("99");
-    s.SetK1(10), s.SetK2(10);
-  }
+  if (wide) bench::SetWideLimits(s);
   s.SetSearchMode(firstWithin ? 1 : 0);
   s.SetAccuracy("0,001");
   return r;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <random>
 
+#include "bench_inputs.h"
 #include "core/ratio_input.h"
 #include "core/search/two_pair_cache.h"
 #include "core/search/two_pair_limits.h"
@@ -21,41 +22,15 @@ namespace {
 
 using namespace shesteran;
 
-class NullSink : public ProgressSink {
- public:
-  void Start() override {}
-  void SetRange(int) override {}
-  void ShowElapsed() override {}
-  void ShowCD(const std::string&) override {}
-  void ShowStep(int) override {}
-  void ProcessPending() override {}
-  bool Cancelled() override { return false; }
-};
-
-// Random tooth counts 10..250 as the add command writes them, in list order.
-std::vector<std::string> RandomGears(int count, unsigned seed = 0) {
-  std::mt19937 rng(seed != 0 ? seed : static_cast<unsigned>(count));
-  std::uniform_int_distribution<int> tooth(10, 250);
-  std::vector<std::string> gears;
-  for (int i = 0; i < count; ++i) {
-    std::string t = std::to_string(tooth(rng));
-    t.insert(0, 3 - std::min<std::size_t>(t.size(), 3), '0');
-    gears.push_back(t);
-  }
-  std::sort(gears.begin(), gears.end());
-  return gears;
-}
+using bench::NullSink;
+using bench::RandomGears;
 
 // Best-result mode, or the first-within-accuracy mode with an accuracy that no
 // train meets (the best of 1000 gears with the wide limits misses the target
 // by 1,01E-7), so that the search runs to its end.
 CalcSettings Settings(bool wide, bool firstWithin) {
   CalcSettings s;
-  if (wide) {
-    s.SetSumABMin(10), s.SetSumABMax(500), s.SetSumCDMin(10), s.SetSumCDMax(500);
-    s.SetRatioABMin("0,01"), s.SetRatioABMax("99"), s.SetRatioCDMin("0,01"), s.SetRatioCDMax("99");
-    s.SetK1(10), s.SetK2(10);
-  }
+  if (wide) bench::SetWideLimits(s);
   s.SetSearchMode(firstWithin ? 1 : 0);
   s.SetAccuracy("0,0000001");
   return s;
