@@ -1,5 +1,6 @@
 #pragma once
-// Inputs the benchmarks share: random gear lists and the widest limits.
+// Inputs the benchmarks share: random gear lists, the widest limits, a sink
+// that shows nothing.
 
 #include <algorithm>
 #include <random>
@@ -33,15 +34,7 @@ inline void SetWideLimits(CalcSettings& s) {
   s.SetK1(10), s.SetK2(10);
 }
 
-class NullSink : public ProgressSink {
- public:
-  void Start() override {}
-  void SetRange(int) override {}
-  void ShowElapsed() override {}
-  void ShowCD(const std::string&) override {}
-  void ShowStep(int) override {}
-  void ProcessPending() override {}
-  bool Cancelled() override { return false; }
-};
+// The searches' progress goes nowhere.
+using NullSink = SilentSink;
 
 }  // namespace shesteran::bench
