@@ -83,7 +83,7 @@ const TwoPairTables::Cell* TwoPairTables::PairCell(int a, int b) const {
 TwoPairTables::PairReach TwoPairTables::Reach(int a, int b) const {
   const Cell* cell = PairCell(a, b);
   if (!cell) return {};
-  return {true, {cell->first, cell->last}, cell->least, cell->most};
+  return {true, {cell->first, cell->last}, cell->least, cell->most, Key(cell->least), Key(cell->most)};
 }
 
 std::pair<std::size_t, std::size_t> TwoPairTables::Window(long double ab, const PairReach& reach, long double target,
@@ -98,13 +98,18 @@ std::pair<std::size_t, std::size_t> TwoPairTables::Window(long double ab, const 
     lo = -std::numeric_limits<double>::infinity();
     hi = std::numeric_limits<double>::infinity();
   }
-  lo = std::max(lo - std::fabs(lo) * m, Key(reach.least));
-  hi = std::min(hi + std::fabs(hi) * m, Key(reach.most));
+  lo = std::max(lo - std::fabs(lo) * m, reach.leastKey);
+  hi = std::min(hi + std::fabs(hi) * m, reach.mostKey);
   return fractions_.Within(lo, hi);
 }
 
 long double TwoPairTables::LeastError(long double ab, const PairReach& reach, long double target) {
   if (!reach.any) return std::numeric_limits<long double>::infinity();
+  // Mostly the target lies well inside the pair's reach, which double
+  // precision tells with a margin far beyond its rounding.
+  constexpr double m = 0x1p-40;
+  const double abKey = static_cast<double>(ab), t = static_cast<double>(target);
+  if (abKey * reach.leastKey < t - std::fabs(t) * m && abKey * reach.mostKey > t + std::fabs(t) * m) return 0;
   const long double least = ab * Quotient(reach.least), most = ab * Quotient(reach.most);
   if (most <= target) return target - most;
   if (least >= target) return least - target;

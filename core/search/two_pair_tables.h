@@ -82,7 +82,8 @@ class TwoPairTables {
   struct PairReach {
     bool any = false;
     CSpan span;
-    int least = 0, most = 0;  // the quotients as C * 256 + D
+    int least = 0, most = 0;              // the quotients as C * 256 + D
+    double leastKey = 0, mostKey = 0;     // and their keys in the quotient table
   };
   PairReach Reach(int a, int b) const;
 
