@@ -24,6 +24,7 @@ void TwoPairEngine::SearchBest(const Pair& p) {
   if (recorded_.a != 0) {
     if (!(LeastError(p) < recordedError_)) return;
     const auto [first, last] = Window(p, recordedError_);
+    if (first == last) return;  // no quotient near enough: the usual case
     if (WindowIsCheaper(p, last - first)) {
       const Choice choice = PickFromWindow(p, first, last, recordedError_);
       if (choice.c != 0) {
@@ -40,6 +41,7 @@ bool TwoPairEngine::SearchFirst(const Pair& p) {
   // No error is below an accuracy of 0 or less.
   if (!(accuracy_ > 0) || !(LeastError(p) < accuracy_)) return false;
   const auto [first, last] = Window(p, accuracy_);
+  if (first == last) return false;
   if (!WindowIsCheaper(p, last - first)) return SweepFirst(p);
   const Choice choice = PickFromWindow(p, first, last, accuracy_);
   if (choice.c == 0) return false;
