@@ -9,13 +9,14 @@
 #include <optional>
 
 #include "file_error.h"
+#include "save_calls.h"
 
 namespace shesteran {
 namespace {
 
 namespace fs = std::filesystem;
 
-WriteCall writeCall = &::write;
+const SaveCalls& Call() { return CurrentSaveCalls(); }
 
 // Saving through a symbolic link replaces the file it points to, not the link.
 fs::path TargetOf(const std::string& fileName) {
@@ -32,13 +33,13 @@ fs::path TargetOf(const std::string& fileName) {
 // bit counts as read-only too.
 std::optional<struct stat> CheckReplaceable(const fs::path& target) {
   struct stat old {};
-  if (::stat(target.c_str(), &old) != 0) {
+  if (Call().stat(target.c_str(), &old) != 0) {
     if (errno == ENOENT) return std::nullopt;
     ThrowFileError(errno);
   }
   if (S_ISDIR(old.st_mode)) ThrowFileError(EISDIR);
   if (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0) ThrowFileError(EACCES);
-  if (::access(target.c_str(), W_OK) != 0) ThrowFileError(errno);
+  if (Call().access(target.c_str(), W_OK) != 0) ThrowFileError(errno);
   return old;
 }
 
@@ -50,7 +51,7 @@ int CreateTemporary(const fs::path& target, std::string& name) {
   const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
   for (int attempt = 0;; ++attempt) {
     name = (directory / (".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp")).string();
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = Call().open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return fd;
     if (errno != EEXIST || attempt == 100) return -1;
   }
@@ -59,7 +60,7 @@ int CreateTemporary(const fs::path& target, std::string& name) {
 // The system error of writing all of `bytes`, or 0.
 int WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = writeCall(fd, bytes.data(), bytes.size());
+    const ssize_t written = Call().write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written < 0) return errno;
     if (written == 0) return ENOSPC;
@@ -68,31 +69,39 @@ int WriteAll(int fd, std::string_view bytes) {
   return 0;
 }
 
-void KeepOwnerAndMode(int fd, const std::optional<struct stat>& old) {
-  if (!old) return;
-  // Failing to keep them loses no data, so the save goes on.
-  if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) (void)::fchown(fd, old->st_uid, old->st_gid);
-  (void)::fchmod(fd, old->st_mode & 07777);
+// Gives the temporary file the old file's owner where allowed (failing to
+// loses no data) and its mode, which must be kept: a private file must not
+// become readable to others. The system error, or 0.
+int KeepOwnerAndMode(int fd, const std::optional<struct stat>& old) {
+  if (!old) return 0;
+  if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) (void)Call().fchown(fd, old->st_uid, old->st_gid);
+  return Call().fchmod(fd, old->st_mode & 07777) != 0 ? errno : 0;
 }
 
-// Writes, flushes and closes the temporary file; the system error, or 0.
-int FillTemporary(int fd, std::string_view bytes) {
-  int error = WriteAll(fd, bytes);
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
+// Keeps the old owner and mode, writes, flushes and closes the temporary
+// file; the system error, or 0.
+int FillTemporary(int fd, std::string_view bytes, const std::optional<struct stat>& old) {
+  int error = KeepOwnerAndMode(fd, old);
+  if (error == 0) error = WriteAll(fd, bytes);
+  if (error == 0 && Call().fsync(fd) != 0) error = errno;
+  if (Call().close(fd) != 0 && error == 0) error = errno;
   return error;
 }
 
-// The old content of an open file, for putting it back; nothing if it cannot
-// be read (a file the user may write but not read).
-std::optional<std::string> ReadBack(int fd) {
+// The old content of an open file, for putting it back; none for a file
+// opened write-only (the user may write it but not read it). The system error
+// of reading it, or 0.
+int ReadBack(int fd, std::optional<std::string>& old) {
   std::string content;
   char chunk[65536];
   for (off_t at = 0;;) {
-    const ssize_t got = ::pread(fd, chunk, sizeof chunk, at);
+    const ssize_t got = Call().pread(fd, chunk, sizeof chunk, at);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return std::nullopt;
-    if (got == 0) return content;
+    if (got < 0) return errno == EBADF ? 0 : errno;
+    if (got == 0) {
+      old = std::move(content);
+      return 0;
+    }
     content.append(chunk, static_cast<std::size_t>(got));
     at += got;
   }
@@ -103,29 +112,34 @@ std::optional<std::string> ReadBack(int fd) {
 void Restore(int fd, const std::string& old) {
   std::string_view rest = old;
   for (off_t at = 0; !rest.empty();) {
-    const ssize_t written = ::pwrite(fd, rest.data(), rest.size(), at);
+    const ssize_t written = Call().pwrite(fd, rest.data(), rest.size(), at);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return;
     rest.remove_prefix(static_cast<std::size_t>(written));
     at += written;
   }
-  (void)::ftruncate(fd, static_cast<off_t>(old.size()));
-  (void)::fsync(fd);
+  (void)Call().ftruncate(fd, static_cast<off_t>(old.size()));
+  (void)Call().fsync(fd);
 }
 
 // A folder that takes no new file can still hold a file the user may write:
 // it is rewritten where it is, as editors do, and on a failure its old
 // content is written back.
 void RewriteInPlace(const fs::path& target, std::string_view bytes) {
-  int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0 && errno == EACCES) fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+  int fd = Call().open(target.c_str(), O_RDWR | O_CLOEXEC, 0);
+  if (fd < 0 && errno == EACCES) fd = Call().open(target.c_str(), O_WRONLY | O_CLOEXEC, 0);
   if (fd < 0) ThrowFileError(errno);
-  const std::optional<std::string> old = ReadBack(fd);
-  int error = ::lseek(fd, 0, SEEK_SET) < 0 ? errno : WriteAll(fd, bytes);
-  if (error == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) error = errno;
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  // A file whose old content cannot be read is left alone: a failure part-way
+  // would leave no way back.
+  std::optional<std::string> old;
+  int error = ReadBack(fd, old);
+  if (error == 0) error = Call().lseek(fd, 0, SEEK_SET) < 0 ? errno : WriteAll(fd, bytes);
+  if (error == 0 && Call().ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) error = errno;
+  if (error == 0 && Call().fsync(fd) != 0) error = errno;
   if (error != 0 && old) Restore(fd, *old);
-  if (::close(fd) != 0 && error == 0) error = errno;
+  // Once flushed, the new content is on the disk: a failing close cannot take
+  // it back, so it is no failure of the save.
+  (void)Call().close(fd);
   if (error != 0) ThrowFileError(error);
 }
 
@@ -140,18 +154,19 @@ void SaveFileWhole(const std::string& fileName, std::string_view bytes) {
     if (old && (errno == EACCES || errno == EPERM)) return RewriteInPlace(target, bytes);
     ThrowFileError(errno);
   }
-  KeepOwnerAndMode(fd, old);
-  int error = FillTemporary(fd, bytes);
-  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  int error = FillTemporary(fd, bytes, old);
+  if (error == 0 && Call().rename(temporary.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {
-    ::unlink(temporary.c_str());
+    Call().unlink(temporary.c_str());
     ThrowFileError(error);
   }
 }
 
 WriteCall ReplaceWriteCall(WriteCall call) {
-  const WriteCall previous = writeCall;
-  writeCall = call ? call : &::write;
+  SaveCalls calls = CurrentSaveCalls();
+  const WriteCall previous = calls.write;
+  calls.write = call ? call : SystemSaveCalls().write;
+  ReplaceSaveCalls(calls);
   return previous;
 }
 

@@ -21,9 +21,9 @@ namespace shesteran {
 // writes its old content back as far as the system allows.
 void SaveFileWhole(const std::string& fileName, std::string_view bytes);
 
-// The system call that writes the temporary file. Tests put a failing one in
-// its place to play a full disk; nullptr restores the system's own. Returns the
-// call it replaces.
+// The write call of the saves (one entry of the table in save_calls.h). Tests
+// put a failing one in its place to play a full disk; nullptr restores the
+// system's own. Returns the call it replaces.
 using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
 WriteCall ReplaceWriteCall(WriteCall call);
 
