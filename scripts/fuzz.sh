@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Fuzzes the number conversions, the ratio check, the three file readers and
-# both searches: builds the libFuzzer targets with clang in build-fuzz, then runs
-# each for SECONDS (default 60) from its seed corpus in tests/fuzz/corpus/<target>.
+# Fuzzes the number conversions, the ratio check, the three file readers, both
+# searches and the command line of shesteran-calc: builds the libFuzzer targets
+# with clang in build-fuzz, then runs each for SECONDS (default 60) from its
+# seed corpus in tests/fuzz/corpus/<target>.
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #
@@ -16,7 +17,7 @@ root=$PWD
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(conversion ratio gear_set config_file recent_files single_pair two_pair alternatives)
+[ ${#targets[@]} -gt 0 ] || targets=(conversion ratio gear_set config_file recent_files single_pair two_pair alternatives cli)
 jobs=${FUZZ_JOBS:-$(nproc)}
 
 scripts/install-deps.sh clang libclang-rt-14-dev

@@ -46,7 +46,12 @@ inline std::string DecimalText(FuzzInput& in) {
 inline std::string RatioText(FuzzInput& in) {
   static const char* const odd[] = {"5/0", "0/0", "/3", "3/", "1/2/3", "-7/8", "0,875", ","};
   const std::uint8_t choice = in.Byte();
-  if (choice < 160) return std::to_string(in.Int(0, 999)) + "/" + std::to_string(in.Int(1, 999));
+  if (choice < 160) {
+    // p is read first: the operands of + are evaluated in no fixed order, and
+    // an input must mean the same to every compiler.
+    const int p = in.Int(0, 999);
+    return std::to_string(p) + "/" + std::to_string(in.Int(1, 999));
+  }
   if (choice < 240) return DecimalText(in);
   return odd[choice % std::size(odd)];
 }
