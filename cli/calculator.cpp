@@ -1,6 +1,6 @@
 #include "calculator.h"
 
-#include <filesystem>
+#include <cerrno>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -16,6 +16,8 @@
 #include "core/settings_validation.h"
 #include "core/text_limit.h"
 #include "data/config_file.h"
+#include "data/file_error.h"
+#include "data/file_exists.h"
 #include "data/gear_set.h"
 #include "result_line.h"
 
@@ -48,7 +50,9 @@ void LoadSettings(const Options& o, const std::optional<std::string>& accuracy, 
                   Outcome& outcome, std::ostream& err) {
   try {
     if (o.configFile) {
-      if (!std::filesystem::exists(*o.configFile)) throw FileError(2, "File not found");
+      // A name the system cannot even look up is no missing file: the load
+      // reports why.
+      if (!FileExists(*o.configFile)) throw FileErrorFromErrno(ENOENT);
       LoadConfigFile(settings, *o.configFile);
     } else {
       LoadConfigFile(settings);  // "rdq_pm.cfg" here, when it exists

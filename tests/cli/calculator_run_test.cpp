@@ -129,6 +129,9 @@ TEST_F(CalculatorRun, ExitStatusTellsWhatHappened) {
       {{"--bogus"}, 64, "shesteran-calc: unknown option --bogus\nusage:", ""},
       {{"--set", "missing.pmz", "1"}, 3, "File not found.\n", ""},
       {{"--set", "/dev/zero", "1"}, 3, "File access denied.\n", ""},  // no endless read
+      // A settings file name too long for the system is reported, not a crash.
+      {{"--gears", kEight, "--method", "two", "--config", std::string(300, 'c'), "7/8"}, 3, "Invalid filename.\n",
+       "7/8\t40\t56\t55\t45\t0,873015873015873\t0,00198412698412698\n"},
   };
   for (const Case& c : cases) {
     const Outcome run = Calc(c.args);

@@ -19,6 +19,7 @@
 #include "core/settings_validation.h"
 #include "core/text_limit.h"
 #include "data/config_file.h"
+#include "data/file_exists.h"
 #include "data/gear_set.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
@@ -169,7 +170,7 @@ Expected Expect(const Options& o, const std::string& input) {
 
   CalcRequest request;
   try {
-    if (o.configFile && !std::filesystem::exists(*o.configFile)) throw FileError(2, "File not found");
+    if (o.configFile && !FileExists(*o.configFile)) throw FileError(2, "File not found");
     LoadConfigFile(request.settings, o.configFile.value_or(kConfigFileName));
   } catch (const ProgramError&) {
     failed = true;
@@ -298,7 +299,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteFiles(in);
   std::vector<std::string> args;
   const int count = in.Int(0, 10);
-  for (int i = 0; i < count; ++i) args.push_back(Argument(in));
+  for (int i = 0; i < count; ++i) {
+    // An argument of a real command line ends at its first NUL.
+    const std::string arg = Argument(in);
+    args.push_back(arg.substr(0, arg.find('\0')));
+  }
   const std::string input = StandardInput(in);
 
   Options options;
