@@ -1,20 +1,32 @@
 // shesteran-calc on fuzzed command lines, standard input and files: the option
-// parser either refuses the line (exit status 64) or gives options that the
-// calculator runs; it always ends with one of its documented exit statuses,
-// and it prints exactly one line per ratio that the calculate command
-// finished, in order, each the line of the calculate command's result for
-// that ratio, tab-separated or as a JSON object.
+// parser either refuses the line (exit status 64) or gives coherent options
+// that the calculator runs; the run always ends with one of its documented
+// exit statuses, the worst outcome of its setup and its ratios; and its output
+// (tab-separated, JSON or CSV) holds exactly the lines the calculation gives,
+// in order: for each ratio the calculate command's result, for each thread job
+// the job's ratio and the calculate command's result for it, for --top the
+// ranked list (whose first train, in best-result mode, is the calculate
+// command's).
+//
+// --suggest is left to the parser: it computes a chart for every gear that
+// could be bought, which takes the instrumented build most of a minute.
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/calculator.h"
 #include "cli/options.h"
+#include "cli_output.h"
+#include "core/alternatives/alternatives.h"
 #include "core/calc_run.h"
 #include "core/errors.h"
+#include "core/jobs/job_outcome.h"
+#include "core/jobs/job_spec.h"
+#include "core/jobs/thread_chart.h"
+#include "core/jobs/thread_job.h"
+#include "core/jobs/thread_series.h"
 #include "core/search_result.h"
 #include "core/settings_validation.h"
 #include "core/text_limit.h"
@@ -80,14 +92,24 @@ std::string GearListText(FuzzInput& in) {
   return list;
 }
 
+// A thread job, a lead screw or a series as a command line writes them.
+std::string JobText(FuzzInput& in) {
+  static const char* const texts[] = {"1,25mm", "1.5mm", "11tpi", "m2", "dp10", "6mm", "4tpi", "0mm",
+                                      "m0",     "dp0",   "3 mm",  "abc", "1/2mm", "M1,5", "8TPI", "mm",
+                                      "metric", "inch",  "module", "dp", "all",  "2",    "0,1",  "-1"};
+  if (in.Byte() >= 232) return in.Spelled(8, "0123456789,.mtpid /");
+  return in.Pick(texts);
+}
+
 // One argument: an option (sometimes with "=value"), or a value of some kind.
 std::string Argument(FuzzInput& in) {
-  static const char* const options[] = {"--gears", "--set",  "--sum",  "--method", "--config", "--best",
-                                        "--first", "--json", "--help", "--version", "--",      "-",
-                                        "--gear",  "-x",     "--best=1", "--json="};
+  static const char* const options[] = {
+      "--gears", "--set",  "--sum",       "--method", "--config",  "--best",     "--first", "--json",
+      "--help",  "--version", "--",       "-",        "--gear",    "-x",         "--best=1", "--json=",
+      "--top",   "--csv",  "--lead-screw", "--starts", "--constant", "--chart",   "--suggest", "--tolerance"};
   static const char* const methods[] = {"single", "two", "Two", ""};
   const std::uint8_t kind = in.Byte();
-  switch (kind % 8) {
+  switch (kind % 9) {
     case 0:
     case 1: {
       const std::string option = in.Pick(options);
@@ -99,6 +121,7 @@ std::string Argument(FuzzInput& in) {
     case 4: return std::to_string(in.Int(-10, 520));
     case 5: return in.Pick(methods);
     case 6: return kind >= 200 ? in.Bytes(16) : DecimalText(in);
+    case 7: return JobText(in);
     default: return RatioText(in);
   }
 }
@@ -108,7 +131,7 @@ std::string StandardInput(FuzzInput& in) {
   std::string text;
   const int lines = in.Int(0, 6);
   for (int i = 0; i < lines; ++i) {
-    text += RatioText(in);
+    text += in.Byte() % 3 == 0 ? JobText(in) : RatioText(in);
     text += in.Byte() % 2 ? "\r\n" : "\n";
   }
   if (in.Byte() % 4 == 0) text += RatioText(in);  // a last line without its end
@@ -147,12 +170,29 @@ std::vector<std::string> RatioTexts(const std::vector<std::string>& ratios, cons
   return texts;
 }
 
-// What the run must give: its exit status and its standard output.
+// The calculate command's view, keeping the search's result as well.
+class ResultView : public testing::RecordingView {
+ public:
+  ResultView() { sink.keepLog = false; }
+  SearchResult result;
+  void TakeSearchResult(const SearchResult& found) override { result = found; }
+};
+
+Fields WithFound(Fields fields, bool json, const ResultTexts& shown) {
+  if (json) fields.emplace_back("found", shown.ratio != kNoGearsText ? "true" : "false");
+  return fields;
+}
+
+Fields ResultFields(const std::string& ratio, const ResultTexts& f) {
+  return {{"ratio", ratio}, {"a", f.a}, {"b", f.b}, {"c", f.c}, {"d", f.d}, {"obtained", f.ratio}, {"error", f.error}};
+}
+
+// What the run must give: its exit status and its lines.
 struct Expected {
-  int status = 0;
-  std::vector<bool> found;
-  std::vector<ResultTexts> fields;
-  std::vector<std::string> ratioTexts;
+  int status = kAllCalculated;
+  bool warned = false, failed = false;
+  std::vector<Fields> lines;
+  void End() { status = failed ? kErrorReports : warned ? kWarnings : kAllCalculated; }
 };
 
 Expected Ending(int status) {
@@ -161,19 +201,103 @@ Expected Ending(int status) {
   return e;
 }
 
-// Settings, gears and every ratio through the calculate command, one ratio at a time.
+// The machine of --lead-screw, checked as the threads dialog checks it; nothing on a refusal.
+std::optional<Machine> JobMachine(const Options& o) {
+  const std::optional<LeadScrew> screw = ParseLeadScrewSpec(*o.leadScrew);
+  if (!screw || (o.chart && !SeriesKinds(*o.chart))) return std::nullopt;
+  const Machine machine{*screw, o.constant.value_or("1")};
+  try {
+    CheckMachine(machine);
+    CheckStarts(o.starts.value_or("1"));
+    if (o.tolerance) ToleranceFraction(*o.tolerance);
+  } catch (const InputError&) {
+    return std::nullopt;
+  }
+  return machine;
+}
+
+// One ratio through the calculate command; its result when it finished.
+std::optional<ResultView> Calculate(CalcRequest& request, const std::string& ratio, Expected& e) {
+  request.ratioText = ratio;
+  ResultView view;
+  switch (RunCalculateCommand(request, view)) {
+    case RunOutcome::Warning: e.warned = true; return std::nullopt;
+    case RunOutcome::Failed: e.failed = true; return std::nullopt;
+    case RunOutcome::Finished: return view;
+  }
+  return std::nullopt;
+}
+
+void ExpectJob(const Options& o, const Machine& machine, CalcRequest& request, const std::string& spec, Expected& e) {
+  const std::optional<ThreadJob> job = ParseJobSpec(spec, o.starts.value_or("1"));
+  if (!job) return void(e.warned = true);
+  JobRatio ratio;
+  try {
+    ratio = ComputeJobRatio(*job, machine);
+  } catch (const InputError&) {
+    return void(e.warned = true);
+  }
+  const std::optional<ResultView> view = Calculate(request, ratio.text, e);
+  if (!view) return;
+  const JobOutcomeTexts outcome = OutcomeTexts(OutcomeOf(ratio, view->result, MethodFromItem(request.methodItem)));
+  Fields line = {{"job", spec}, {"jobRatio", ratio.text}};
+  for (auto& field : ResultFields(view->ratioText, view->fields)) line.push_back(field);
+  line.emplace_back("lead", outcome.lead);
+  line.emplace_back("ppm", outcome.ppm);
+  e.lines.push_back(WithFound(line, o.json, view->fields));
+}
+
+// The ranked list of one ratio; its first train is what the best-result mode finds.
+void ExpectList(const Options& o, CalcRequest& request, const std::string& ratio, Expected& e) {
+  const std::optional<ResultView> view = Calculate(request, ratio, e);
+  if (!view) return;
+  Alternatives list;
+  try {
+    list = ListAlternatives(CheckCalcRequest(request).checked, *o.top);
+  } catch (const ProgramError&) {
+    Fail("the ranked list fails where the calculation does not");
+  }
+  const bool best = request.settings.SearchMode() != 1;
+  const bool found = view->fields.ratio != kNoGearsText;
+  Check(list.trains.empty() == !found, "the ranked list is empty exactly when the calculation finds no train");
+  if (list.trains.empty()) {
+    Fields line = ResultFields(view->ratioText, view->fields);
+    if (o.json) line.insert(line.end(), {{"found", "false"}, {"count", "0"}});
+    if (o.csv) line.insert(line.end(), {{"rank", ""}, {"exact", ""}, {"deviation", ""}, {"ppm", ""}, {"count", "0"}});
+    return e.lines.push_back(line);
+  }
+  for (std::size_t k = 0; k < list.trains.size(); ++k) {
+    const AlternativeTexts t = TextsOf(list, k);
+    if (k == 0 && best)
+      Check(ResultFields(view->ratioText, t.fields) == ResultFields(view->ratioText, view->fields),
+            "the first train of the ranked list is the one the best-result mode finds");
+    Fields line = ResultFields(view->ratioText, t.fields);
+    if (o.json) {
+      line.insert(line.end(), {{"found", "true"}, {"rank", t.rank}, {"exact", t.exact}, {"deviation", t.deviation},
+                               {"ppm", t.ppm}});
+      if (k == 0) line.emplace_back("count", std::to_string(list.count));
+    }
+    if (o.csv)
+      line.insert(line.end(), {{"rank", t.rank}, {"exact", t.exact}, {"deviation", t.deviation}, {"ppm", t.ppm},
+                               {"count", std::to_string(list.count)}});
+    e.lines.push_back(line);
+  }
+}
+
+// Settings, gears and every ratio or job through the calculation, one at a time.
 Expected Expect(const Options& o, const std::string& input) {
-  Expected e;
-  bool warned = false, failed = false;
   std::optional<std::string> accuracy = o.accuracy;
   if (accuracy && !CheckDecimalText(*accuracy)) return Ending(kBadOptions);
+  std::optional<Machine> machine;
+  if (o.leadScrew && !(machine = JobMachine(o))) return Ending(kBadOptions);
 
+  Expected e;
   CalcRequest request;
   try {
     if (o.configFile && !FileExists(*o.configFile)) throw FileError(2, "File not found");
     LoadConfigFile(request.settings, o.configFile.value_or(kConfigFileName));
   } catch (const ProgramError&) {
-    failed = true;
+    e.failed = true;
   }
   if (o.best) request.settings.SetSearchMode(0);
   if (accuracy) request.settings.SetAccuracy(*accuracy), request.settings.SetSearchMode(1);
@@ -189,105 +313,37 @@ Expected Expect(const Options& o, const std::string& input) {
     std::string rest = *o.gears;
     for (std::size_t comma; !rest.empty(); rest = comma == std::string::npos ? "" : rest.substr(comma + 1)) {
       comma = rest.find(',');
-      warned |= set.gears.AddGear(rest.substr(0, comma)).has_value();
+      e.warned |= set.gears.AddGear(rest.substr(0, comma)).has_value();
     }
   }
   request.gears = set.gears.Entries();
   request.sumText = CutText(o.sum.value_or(set.meshingSum));
   request.methodItem = o.methodItem;
 
-  for (const std::string& ratio : RatioTexts(o.ratios, input)) {
-    request.ratioText = ratio;
-    testing::RecordingView view;
-    view.sink.keepLog = false;
-    switch (RunCalculateCommand(request, view)) {
-      case RunOutcome::Warning: warned = true; break;
-      case RunOutcome::Failed: failed = true; break;
-      case RunOutcome::Finished:
-        e.ratioTexts.push_back(view.ratioText);
-        e.fields.push_back(view.fields);
-        e.found.push_back(view.fields.ratio != kNoGearsText);
-        break;
-    }
+  std::vector<std::string> items = RatioTexts(o.ratios, input);
+  if (o.chart) {
+    const std::vector<JobKind> kinds = *SeriesKinds(*o.chart);
+    for (const JobKind kind : kinds)
+      for (const ThreadJob& job : SeriesJobs(kind, DefaultSeriesText(kind), o.starts.value_or("1")))
+        items.push_back(JobSpecText(job));
   }
-  e.status = failed ? kErrorReports : warned ? kWarnings : kAllCalculated;
+  for (const std::string& item : items) {
+    if (machine) ExpectJob(o, *machine, request, item, e);
+    else if (o.top) ExpectList(o, request, item, e);
+    else if (const std::optional<ResultView> view = Calculate(request, item, e))
+      e.lines.push_back(WithFound(ResultFields(view->ratioText, view->fields), o.json, view->fields));
+  }
+  e.End();
   return e;
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
-    parts.push_back(text.substr(start, end - start));
-  parts.push_back(text.substr(start));
-  return parts;
-}
-
-// The members of a flat JSON object of strings and booleans, in order; the
-// strings unescaped. Fails on anything that is no such object.
-std::vector<std::pair<std::string, std::string>> JsonMembers(const std::string& line) {
-  std::vector<std::pair<std::string, std::string>> members;
-  std::size_t at = 0;
-  const auto expect = [&](char c) { Check(at < line.size() && line[at++] == c, "a JSON line is a flat object"); };
-  const auto string = [&] {
-    expect('"');
-    std::string text;
-    while (at < line.size() && line[at] != '"') {
-      char c = line[at++];
-      Check(static_cast<unsigned char>(c) >= 0x20, "a JSON string holds no raw control character");
-      if (c == '\\') {
-        Check(at < line.size(), "an escape is complete");
-        const char e = line[at++];
-        const std::map<char, char> simple = {{'"', '"'}, {'\\', '\\'}, {'n', '\n'}, {'r', '\r'}, {'t', '\t'}, {'/', '/'}};
-        if (e == 'u') {
-          Check(at + 4 <= line.size(), "a \\u escape has four digits");
-          const int code = std::stoi(line.substr(at, 4), nullptr, 16);
-          Check(code < 0x80, "a \\u escape stands for a control character");
-          c = static_cast<char>(code);
-          at += 4;
-        } else {
-          Check(simple.count(e) == 1, "a known escape");
-          c = simple.at(e);
-        }
-      }
-      text += c;
-    }
-    expect('"');
-    return text;
-  };
-  expect('{');
-  while (true) {
-    const std::string key = string();
-    expect(':');
-    std::string value;
-    if (at < line.size() && line[at] == '"') {
-      value = string();
-    } else {
-      while (at < line.size() && line[at] != ',' && line[at] != '}') value += line[at++];
-      Check(value == "true" || value == "false", "a JSON value is a string or a boolean");
-    }
-    members.emplace_back(key, value);
-    if (at < line.size() && line[at] == ',') {
-      ++at;
-      continue;
-    }
-    expect('}');
-    break;
-  }
-  Check(at == line.size(), "nothing follows the object");
-  return members;
-}
-
-void CheckLine(const std::string& line, bool json, const std::string& ratio, const ResultTexts& f, bool found) {
-  if (!json) {
-    const std::vector<std::string> want = {ratio, f.a, f.b, f.c, f.d, f.ratio, f.error};
-    Check(Split(line, '\t') == want, "a tab line holds the ratio and the six result texts");
-    return;
-  }
-  const std::vector<std::pair<std::string, std::string>> want = {
-      {"ratio", ratio}, {"a", f.a}, {"b", f.b}, {"c", f.c}, {"d", f.d}, {"obtained", f.ratio}, {"error", f.error},
-      {"found", found ? "true" : "false"}};
-  Check(JsonMembers(line) == want, "a JSON line holds the ratio, the six result texts and whether a train was found");
+// The output read back; a tab line's names are those of the mode.
+std::vector<Fields> ReadOutput(const Options& o, const std::string& out) {
+  if (o.csv) return ReadCsvRecords(out);
+  if (o.json) return ReadJsonLines(out);
+  if (o.leadScrew)
+    return ReadTabLines(out, {"job", "jobRatio", "ratio", "a", "b", "c", "d", "obtained", "error", "lead", "ppm"});
+  return ReadTabLines(out, {"ratio", "a", "b", "c", "d", "obtained", "error"});
 }
 
 }  // namespace
@@ -316,7 +372,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (options.help || options.version) return 0;
   Check(options.gears.has_value() != options.setFile.has_value(), "gears come from --gears or from --set");
   Check(!(options.best && options.accuracy), "--best and --first exclude each other");
-  Check(!options.ratios.empty(), "there is a ratio to calculate");
+  Check(!(options.json && options.csv), "--json and --csv exclude each other");
+  Check(!(options.top && options.leadScrew), "--top and --lead-screw exclude each other");
+  Check(options.leadScrew || !(options.chart || options.starts || options.constant), "job options need --lead-screw");
+  Check(options.chart ? options.ratios.empty() : !options.ratios.empty(), "ratios or jobs, or else a chart");
+  Check(options.chart || !options.suggest, "--suggest needs --chart");
+  if (options.suggest) return 0;
 
   options = Confined(options);
   std::istringstream stdinStream(input);
@@ -328,11 +389,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Expected want = Expect(options, input);
   Check(status == want.status, "the exit status is the worst outcome of the setup and the ratios");
   Check((status == kAllCalculated) == err.str().empty(), "messages on standard error exactly when not all went well");
-  std::vector<std::string> lines = Split(out.str(), '\n');
-  Check(lines.back().empty(), "standard output ends with a line end");
-  lines.pop_back();
-  Check(lines.size() == want.fields.size(), "one line per ratio the calculate command finished");
+  const std::vector<Fields> lines = ReadOutput(options, out.str());
+  Check(lines.size() == want.lines.size(), "one line per ratio or job the calculation finished, or per train listed");
   for (std::size_t i = 0; i < lines.size(); ++i)
-    CheckLine(lines[i], options.json, want.ratioTexts[i], want.fields[i], want.found[i]);
+    Check(lines[i] == want.lines[i], "each line holds what the calculation gives, under the mode's names");
   return 0;
 }
