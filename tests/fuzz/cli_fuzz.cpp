@@ -4,9 +4,9 @@
 // exit statuses, the worst outcome of its setup and its ratios; and its output
 // (tab-separated, JSON or CSV) holds exactly the lines the calculation gives,
 // in order: for each ratio the calculate command's result, for each thread job
-// the job's ratio and the calculate command's result for it, for --top the
-// ranked list (whose first train, in best-result mode, is the calculate
-// command's).
+// the job's ratio and the calculate command's result for it with the lead it
+// cuts, for --top the ranked list of each (whose first train, in best-result
+// mode, is the calculate command's).
 //
 // --suggest is left to the parser: it computes a chart for every gear that
 // could be bought, which takes the instrumented build most of a minute.
@@ -228,6 +228,34 @@ std::optional<ResultView> Calculate(CalcRequest& request, const std::string& rat
   return std::nullopt;
 }
 
+// The ranked list of the request's ratio once the calculate command has
+// finished it: empty exactly when the command found no train, and its first
+// train, in best-result mode, the one the command found.
+Alternatives RankedList(const Options& o, const CalcRequest& request, const ResultView& view) {
+  Alternatives list;
+  try {
+    list = ListAlternatives(CheckCalcRequest(request).checked, *o.top);
+  } catch (const ProgramError&) {
+    Fail("the ranked list fails where the calculation does not");
+  }
+  Check(list.trains.empty() == (view.fields.ratio == kNoGearsText),
+        "the ranked list is empty exactly when the calculation finds no train");
+  if (!list.trains.empty() && request.settings.SearchMode() != 1)
+    Check(ResultFields(view.ratioText, TextsOf(list, 0).fields) == ResultFields(view.ratioText, view.fields),
+          "the first train of the ranked list is the one the best-result mode finds");
+  return list;
+}
+
+Fields JobLine(const std::string& spec, const JobRatio& ratio, const std::string& ratioText, const ResultTexts& shown,
+               const JobOutcomeTexts& outcome) {
+  Fields line = {{"job", spec}, {"jobRatio", ratio.text}};
+  for (auto& field : ResultFields(ratioText, shown)) line.push_back(field);
+  line.emplace_back("lead", outcome.lead);
+  line.emplace_back("ppm", outcome.ppm);
+  return line;
+}
+
+// A job's line, or with --top a line per train of its ranked list, each with the lead it cuts.
 void ExpectJob(const Options& o, const Machine& machine, CalcRequest& request, const std::string& spec, Expected& e) {
   const std::optional<ThreadJob> job = ParseJobSpec(spec, o.starts.value_or("1"));
   if (!job) return void(e.warned = true);
@@ -239,27 +267,34 @@ void ExpectJob(const Options& o, const Machine& machine, CalcRequest& request, c
   }
   const std::optional<ResultView> view = Calculate(request, ratio.text, e);
   if (!view) return;
-  const JobOutcomeTexts outcome = OutcomeTexts(OutcomeOf(ratio, view->result, MethodFromItem(request.methodItem)));
-  Fields line = {{"job", spec}, {"jobRatio", ratio.text}};
-  for (auto& field : ResultFields(view->ratioText, view->fields)) line.push_back(field);
-  line.emplace_back("lead", outcome.lead);
-  line.emplace_back("ppm", outcome.ppm);
-  e.lines.push_back(WithFound(line, o.json, view->fields));
+  const Method method = MethodFromItem(request.methodItem);
+  if (!o.top) {
+    const JobOutcomeTexts outcome = OutcomeTexts(OutcomeOf(ratio, view->result, method));
+    return e.lines.push_back(WithFound(JobLine(spec, ratio, view->ratioText, view->fields, outcome), o.json, view->fields));
+  }
+  const Alternatives list = RankedList(o, request, *view);
+  if (list.trains.empty()) {
+    Fields line = JobLine(spec, ratio, view->ratioText, view->fields, JobOutcomeTexts{});
+    if (o.json) line.emplace_back("found", "false");
+    if (o.csv) line.emplace_back("rank", "");
+    return e.lines.push_back(line);
+  }
+  for (std::size_t k = 0; k < list.trains.size(); ++k) {
+    const RankedTrain& r = list.trains[k];
+    const AlternativeTexts t = TextsOf(list, k);
+    const SearchResult train{r.a, r.b, r.c, r.d, list.target};
+    Fields line = JobLine(spec, ratio, view->ratioText, t.fields, OutcomeTexts(OutcomeOf(ratio, train, method)));
+    if (o.json) line.insert(line.end(), {{"found", "true"}, {"rank", t.rank}});
+    if (o.csv) line.emplace_back("rank", t.rank);
+    e.lines.push_back(line);
+  }
 }
 
-// The ranked list of one ratio; its first train is what the best-result mode finds.
+// The ranked list of one ratio, a line per train.
 void ExpectList(const Options& o, CalcRequest& request, const std::string& ratio, Expected& e) {
   const std::optional<ResultView> view = Calculate(request, ratio, e);
   if (!view) return;
-  Alternatives list;
-  try {
-    list = ListAlternatives(CheckCalcRequest(request).checked, *o.top);
-  } catch (const ProgramError&) {
-    Fail("the ranked list fails where the calculation does not");
-  }
-  const bool best = request.settings.SearchMode() != 1;
-  const bool found = view->fields.ratio != kNoGearsText;
-  Check(list.trains.empty() == !found, "the ranked list is empty exactly when the calculation finds no train");
+  const Alternatives list = RankedList(o, request, *view);
   if (list.trains.empty()) {
     Fields line = ResultFields(view->ratioText, view->fields);
     if (o.json) line.insert(line.end(), {{"found", "false"}, {"count", "0"}});
@@ -268,9 +303,6 @@ void ExpectList(const Options& o, CalcRequest& request, const std::string& ratio
   }
   for (std::size_t k = 0; k < list.trains.size(); ++k) {
     const AlternativeTexts t = TextsOf(list, k);
-    if (k == 0 && best)
-      Check(ResultFields(view->ratioText, t.fields) == ResultFields(view->ratioText, view->fields),
-            "the first train of the ranked list is the one the best-result mode finds");
     Fields line = ResultFields(view->ratioText, t.fields);
     if (o.json) {
       line.insert(line.end(), {{"found", "true"}, {"rank", t.rank}, {"exact", t.exact}, {"deviation", t.deviation},
@@ -373,7 +405,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(options.gears.has_value() != options.setFile.has_value(), "gears come from --gears or from --set");
   Check(!(options.best && options.accuracy), "--best and --first exclude each other");
   Check(!(options.json && options.csv), "--json and --csv exclude each other");
-  Check(!(options.top && options.leadScrew), "--top and --lead-screw exclude each other");
+  Check(!(options.top && options.suggest), "--top and --suggest exclude each other");
   Check(options.leadScrew || !(options.chart || options.starts || options.constant), "job options need --lead-screw");
   Check(options.chart ? options.ratios.empty() : !options.ratios.empty(), "ratios or jobs, or else a chart");
   Check(options.chart || !options.suggest, "--suggest needs --chart");
