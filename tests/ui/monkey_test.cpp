@@ -1,8 +1,9 @@
 // A long random session in the real main window: random but plausible user
 // actions (typing and pasting into every field, every button and menu item,
 // calculations in both methods and modes, cancelled or not, the settings
-// dialog and the About box opened and driven, gear sets opened and saved in
-// a temporary folder, the program closed and started again), the message
+// dialog, the About box and the windows of the "Расчет" menu opened and
+// driven, gear sets opened and saved in a temporary folder, the program
+// closed and started again), the message
 // boxes and file dialogs answered by recording dialogs. After every step no
 // dialog is left open, no busy cursor is left, no calculation is running and
 // the caption is the document's; every saved file loads again as it was
@@ -23,6 +24,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -140,6 +142,7 @@ class Monkey {
         {4, "method", &Monkey::Method},       {5, "list", &Monkey::List},          {2, "new", &Monkey::New},
         {6, "open", &Monkey::Open},           {6, "save", &Monkey::Save},          {4, "recent", &Monkey::Recent},
         {6, "settings", &Monkey::Settings},   {2, "about", &Monkey::About},        {1, "exit", &Monkey::Exit},
+        {4, "threads", &Monkey::Threads},     {4, "alternatives", &Monkey::Alternatives}, {3, "chart", &Monkey::Chart},
     };
     int total = 0;
     for (const Action& a : actions) total += a.weight;
@@ -245,7 +248,8 @@ class Monkey {
     if (file.open(QIODevice::WriteOnly)) file.write(bytes.data(), static_cast<qint64>(bytes.size()));
   }
 
-  // Texts a user may type: gears, ratios, decimals, words, long texts.
+  // Texts a user may type: gears, ratios, decimals, words, now and then a
+  // longer one (long texts come by pasting).
   QString RandomText() {
     static const char* const texts[] = {"",      "7/8",    "0,875", "0.875", "1,5",   "3/",     "/3",     "5/0",
                                         "0/0",   "abc",    ",",     "1E5",   "-1",    "250",    "10",     "9",
@@ -254,7 +258,7 @@ class Monkey {
     switch (Pick(6)) {
       case 0: return QString::number(Pick(300));
       case 1: return QString::number(1 + Pick(999)) + "/" + QString::number(1 + Pick(999));
-      case 2: return QString(300, QChar(Pick(2) ? 'x' : 0x436));
+      case 2: return QString(10 + Pick(30), QChar(Pick(2) ? 'x' : 0x436));
       default: return QString::fromUtf8(PickOf(texts));
     }
   }
@@ -274,13 +278,16 @@ class Monkey {
     TypeText(edit, text);
   }
 
+  // Pasted texts: line breaks, Ctrl-Z and other control characters, long texts.
   void Paste() {
     static const char* const texts[] = {"a\r\nb", "\x1a", "line\nbreak", "\t7/8", "1,5\r", "ж\x01ж", "250\r\n251"};
     QLineEdit* edit = RandomField();
-    const char* text = PickOf(texts);
+    const int kind = Pick(static_cast<int>(std::size(texts)) + 2);
+    const QString text = kind < static_cast<int>(std::size(texts)) ? QString::fromUtf8(texts[kind])
+                                                                   : QString(300, QChar(kind % 2 ? 'x' : 0x436));
     detail_ = " " + edit->objectName().toStdString();
     if (!edit->isEnabled()) return;
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+    QGuiApplication::clipboard()->setText(text);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
   }
@@ -378,8 +385,8 @@ class Monkey {
   // Something the user does while a calculation runs; it happens where the
   // search first lets window events through, or not at all when none runs.
   void DisturbTheRun() {
-    const int what = Pick(6);
-    if (what == 5) return;
+    const int what = Pick(10);
+    if (what >= 5) return;
     QTimer::singleShot(0, form1_.get(), [this, what] {
       if (!form1_->Running()) return;
       ++counts_["disturbed run"];
@@ -548,6 +555,110 @@ class Monkey {
     Find<QAction>("N4")->trigger();
   }
 
+  // Selects the field's text and types `text` over it.
+  void TypeOver(QWidget* field, const QString& text) {
+    if (!field || !field->isEnabled()) return;
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    TypeText(field, text);
+  }
+
+  // Расчет > Резьба...: the threads dialog (window-modal), filled in at
+  // random, then OK, "calculate", Cancel or Esc; Cancel when it stays open.
+  void Threads() {
+    static const char* const values[] = {"1,25", "1.5", "11", "2", "10", "0", "", "abc", "0,001", "1000", "0,75"};
+    static const char* const screws[] = {"6", "4", "5,08", "0", "", "x", "12"};
+    static const char* const constants[] = {"1", "0,5", "2", "0", "abc", ""};
+    Find<QAction>("miThreads")->trigger();
+    auto* dialog = form1_->findChild<QDialog*>("ThreadDialog");
+    if (!dialog || !dialog->isVisible()) return;
+    for (int i = Pick(6); i > 0; --i) {
+      switch (Pick(6)) {
+        case 0: {
+          auto* item = dialog->findChild<QRadioButton*>(QString("RGKindItem%1").arg(Pick(4)));
+          QTest::mouseClick(item, Qt::LeftButton);
+          break;
+        }
+        case 1: TypeOver(dialog->findChild<QWidget*>("EditValue"), QString::fromUtf8(PickOf(values))); break;
+        case 2: QTest::keyClick(dialog->findChild<QWidget*>("SpinStarts"), Pick(2) ? Qt::Key_Up : Qt::Key_Down); break;
+        case 3: TypeOver(dialog->findChild<QWidget*>("EditLeadScrew"), QString::fromUtf8(PickOf(screws))); break;
+        case 4: QTest::keyClick(dialog->findChild<QWidget*>("CBLeadScrewUnit"), Pick(2) ? Qt::Key_Up : Qt::Key_Down); break;
+        default: TypeOver(dialog->findChild<QWidget*>("EditConstant"), QString::fromUtf8(PickOf(constants))); break;
+      }
+    }
+    static const char* const buttons[] = {"ButtonOK", "ButtonCalc", "ButtonCancel"};
+    const int close = Pick(4);
+    detail_ = close == 3 ? " Esc" : std::string(" ") + buttons[close];
+    if (close == 3) QTest::keyClick(dialog, Qt::Key_Escape);
+    else QTest::mouseClick(dialog->findChild<QPushButton*>(buttons[close]), Qt::LeftButton);
+    if (dialog->isVisible()) QTest::mouseClick(dialog->findChild<QPushButton*>("ButtonCancel"), Qt::LeftButton);
+    if (dialog->isVisible()) problem_ = "the threads dialog does not close with Cancel";
+  }
+
+  // Расчет > Варианты...: the ranked list of the current inputs, with its
+  // count, its rows, the picture's module and its copy and save; sometimes closed.
+  void Alternatives() {
+    static const char* const counts[] = {"5", "50", "0", "10000", "abc", "1", ""};
+    static const char* const modules[] = {"2", "0,5", "0", "abc", "10", ""};
+    static const char* const pictures[] = {"train.png", "train.svg", "train", ""};
+    Find<QAction>("miAlternatives")->trigger();
+    QWidget* window = form1_->findChild<QWidget*>("AlternativesWindow");
+    if (!window || !window->isVisible()) return;
+    for (int i = Pick(5); i > 0; --i) {
+      switch (Pick(6)) {
+        case 0: TypeOver(window->findChild<QWidget*>("edCount"), QString::fromUtf8(PickOf(counts))); break;
+        case 1: QTest::mouseClick(window->findChild<QPushButton*>("btRecalc"), Qt::LeftButton); break;
+        case 2: {
+          auto* table = window->findChild<QAbstractItemView*>("tblTrains");
+          QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                            QPoint(Pick(table->viewport()->width()), Pick(table->viewport()->height())));
+          break;
+        }
+        case 3: TypeOver(window->findChild<QWidget*>("edModule"), QString::fromUtf8(PickOf(modules))); break;
+        case 4: QTest::mouseClick(window->findChild<QPushButton*>("btCopyPicture"), Qt::LeftButton); break;
+        default: {
+          const QString name = QString::fromUtf8(PickOf(pictures));
+          dialogs_.nextFileNames = {name.isEmpty() ? QString() : Path(name)};
+          QTest::mouseClick(window->findChild<QPushButton*>("btSavePicture"), Qt::LeftButton);
+          break;
+        }
+      }
+    }
+    if (Pick(3) == 0) window->close();
+  }
+
+  // Расчет > Таблица резьб...: the chart with its series, tolerance and
+  // runner-up, the gears to buy, CSV and printing; sometimes closed.
+  void Chart() {
+    static const char* const series[] = {"1 1,25 1,5", "", "abc", "0,5 0,75", "4 8 11", "0"};
+    static const char* const tolerances[] = {"0,1", "1", "", "abc", "-1", "0", "100"};
+    static const char* const files[] = {"chart.csv", "chart", ""};
+    Find<QAction>("miChart")->trigger();
+    QWidget* window = form1_->findChild<QWidget*>("ChartWindow");
+    if (!window || !window->isVisible()) return;
+    for (int i = Pick(5); i > 0; --i) {
+      switch (Pick(8)) {
+        case 0: QTest::keyClick(window->findChild<QWidget*>("CBSeries"), Pick(2) ? Qt::Key_Up : Qt::Key_Down); break;
+        case 1: TypeOver(window->findChild<QWidget*>("EditSeries"), QString::fromUtf8(PickOf(series))); break;
+        case 2: TypeOver(window->findChild<QWidget*>("EditTolerance"), QString::fromUtf8(PickOf(tolerances))); break;
+        case 3: QTest::mouseClick(window->findChild<QWidget*>("CheckRunnerUp"), Qt::LeftButton); break;
+        case 4: QTest::mouseClick(window->findChild<QPushButton*>("ButtonSuggest"), Qt::LeftButton); break;
+        case 5: {
+          const QString name = QString::fromUtf8(PickOf(files));
+          dialogs_.nextFileNames = {name.isEmpty() ? QString() : Path(name)};
+          QTest::mouseClick(window->findChild<QPushButton*>("ButtonCsv"), Qt::LeftButton);
+          break;
+        }
+        case 6:
+          dialogs_.nextPrintFile = Pick(2) ? Path("chart.pdf") : QString();
+          QTest::mouseClick(window->findChild<QPushButton*>("ButtonPrint"), Qt::LeftButton);
+          break;
+        default: QTest::mouseClick(window->findChild<QPushButton*>("ButtonSeriesDefault"), Qt::LeftButton); break;
+      }
+    }
+    if (Pick(3) == 0) window->close();
+  }
+
   // Exit, F10 or the window's close: the program ends at once.
   void Exit() {
     QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : form1_.get();
@@ -576,8 +687,17 @@ class Monkey {
 }  // namespace
 }  // namespace shesteran::testing
 
+// The offscreen platform says for every window shown that it cannot raise it
+// or pass on its size hints; the rest goes to standard error as usual.
+void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+  if (type == QtFatalMsg) std::abort();
+}
+
 int main(int argc, char** argv) {
   using namespace shesteran::testing;
+  qInstallMessageHandler(FilterMessages);
   QApplication app(argc, argv);
   const Args args = ReadArgs(argc, argv);
   const std::string replay =
@@ -592,6 +712,10 @@ int main(int argc, char** argv) {
   });
 
   QTemporaryDir folder;
+  // The added windows keep their settings in the user's configuration
+  // folder: a folder of the run's own.
+  QTemporaryDir config;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
   const QString before = QDir::currentPath();
   QDir::setCurrent(folder.path());
   int status = 0;
@@ -600,12 +724,17 @@ int main(int argc, char** argv) {
     Monkey monkey(args, folder.path());
     monkey.Start();
     for (long step = 1; step <= args.actions && status == 0; ++step) {
+      const auto started = std::chrono::steady_clock::now();
       const std::string what = monkey.Act([&](const std::string& name) {
         watchdog.Step(step, name);
         lastStep = std::to_string(step) + " (" + name + ")";
       });
       lastStep = std::to_string(step) + " (" + what + ")";
-      if (args.trace) std::fprintf(stderr, "%s\n", lastStep.c_str());
+      if (args.trace)
+        std::fprintf(stderr, "%s %ld ms\n", lastStep.c_str(),
+                     static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::steady_clock::now() - started)
+                                           .count()));
       if (const std::string problem = monkey.Check(); !problem.empty()) {
         std::fprintf(stderr, "monkey: step %s: %s; %s\n", lastStep.c_str(), problem.c_str(), replay.c_str());
         status = 1;
