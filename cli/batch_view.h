@@ -54,6 +54,7 @@ class BatchView : public CalcView {
   void ShowStep(int step) override { progress_.Step(step, max_); }
   void ProcessPending() override {}
   bool Cancelled() override { return false; }
+  bool TakesEvents() const override { return false; }
 
  private:
   BatchProgress& progress_;

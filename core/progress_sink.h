@@ -25,6 +25,9 @@ class ProgressSink {
   virtual void ProcessPending() = 0;
   // True once the user has cancelled the search.
   virtual bool Cancelled() = 0;
+  // False for a sink whose ProcessPending does nothing and which is never
+  // cancelled: a search may then leave out the polls of its inner loops.
+  virtual bool TakesEvents() const { return true; }
 };
 
 // For a search nobody watches (each job of a chart): shows nothing, is never
@@ -38,6 +41,7 @@ class SilentSink : public ProgressSink {
   void ShowStep(int) override {}
   void ProcessPending() override {}
   bool Cancelled() override { return false; }
+  bool TakesEvents() const override { return false; }
 };
 
 }  // namespace shesteran

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/search/two_pair_limits.h"
 #include "number_conversion.h"
@@ -20,6 +21,14 @@ void SortCounts(std::vector<std::uint8_t>& teeth) {
   std::size_t k = 0;
   for (int v = 0; v < 256; ++v)
     for (int c = 0; c < count[v]; ++c) teeth[k++] = static_cast<std::uint8_t>(v);
+}
+
+// For each position, the first position after it that holds another count.
+std::vector<int> RunEnds(const std::vector<std::uint8_t>& teeth) {
+  const int n = static_cast<int>(teeth.size());
+  std::vector<int> ends(teeth.size());
+  for (int k = n - 1; k >= 0; --k) ends[k] = k + 1 < n && teeth[k + 1] == teeth[k] ? ends[k + 1] : k + 1;
+  return ends;
 }
 
 }  // namespace
@@ -47,6 +56,8 @@ SearchResult SearchTwoPair(const std::vector<std::string>& gears, const std::str
   const TwoPairTables& tables = (cache ? *cache : ownCache).TablesFor(g, limits);
   TwoPairEngine engine(tables, target, firstWithin, accuracy);
 
+  const bool polls = sink.TakesEvents();
+  const std::vector<int> runEnds = polls ? std::vector<int>() : RunEnds(g);
   for (int i = 0; i < n; ++i) {
     sink.ShowStep(i);
     sink.ProcessPending();
@@ -55,13 +66,19 @@ SearchResult SearchTwoPair(const std::vector<std::string>& gears, const std::str
     if (sink.Cancelled()) break;
     const int a = g[i];
     if ((i > 0 && g[i - 1] == a) || a == 0) continue;
-    for (int j = 0; j < n; ++j) {
-      sink.ProcessPending();
-      if (sink.Cancelled()) return engine.Recorded();
-      const int b = g[j];
-      if (j == i || b == 0 || a + b < limits.sumABMin) continue;
+    // Without polls to keep in place, only the one position of each tooth
+    // count that the nest searches as B is visited.
+    for (int j = 0; j < n; j = polls ? j + 1 : runEnds[j]) {
+      if (polls) {
+        sink.ProcessPending();
+        if (sink.Cancelled()) return engine.Recorded();
+      }
+      int k = j;
+      if (!polls && k == i && (++k == n || g[k] != a)) continue;
+      const int b = g[k];
+      if (k == i || b == 0 || a + b < limits.sumABMin) continue;
       if (a + b > limits.sumABMax) break;
-      if (j > 0 && g[j - 1] == b && j - 1 != i) continue;
+      if (k > 0 && g[k - 1] == b && k - 1 != i) continue;
       const long double ab = static_cast<long double>(a) / b;
       if (ab > limits.ratioABMax || ab < limits.ratioABMin) continue;
       if (engine.SearchPair(a, b, ab)) return engine.Recorded();

@@ -61,6 +61,10 @@ TEST(TwoPairDifferential, RecordsWhatTheLoopNestRecords) {
     // Progress falls at the same A and B positions.
     ASSERT_EQ(sink.steps, refSink.steps) << seed;
     ASSERT_EQ(sink.pending, refSink.pending) << seed;
+    // A sink that takes no events lets the search leave out its inner polls.
+    SilentSink silent;
+    const SearchResult quiet = SearchTwoPair(c.gears, c.ratio, c.settings, silent);
+    ASSERT_TRUE(SameGears(want, quiet)) << "without polls: " << Describe(seed, c, want, quiet);
     found += want.a != 0;
   }
   // The cases must exercise the search, not only its empty outcome.
