@@ -28,6 +28,15 @@ class MainWindowTest : public QObject {
     return items;
   }
   QString CurrentItem() const { return f->Find<QListView>("lbxListKol")->currentIndex().data().toString(); }
+  // Gears 020 050 060, Edit1 "30", Edit2 "80", Edit5 "0.5", results "-".
+  TForm1& StartWithTypedFields() const {
+    TForm1& form = f->Start();
+    f->AddGears({"20", "50", "60"});
+    f->Type("Edit1", "30");
+    f->Type("Edit2", "80");
+    f->Type("Edit5", "0.5");
+    return form;
+  }
   QRadioButton* MethodItem(int item) const {
     return f->Find<QRadioButton>(item == 0 ? "RGMetodItem0" : "RGMetodItem1");
   }
@@ -79,11 +88,7 @@ class MainWindowTest : public QObject {
     QFETCH(int, gears);
     QFETCH(QString, gearA);
     QFETCH(QString, ratioBox);
-    TForm1& form = f->Start();
-    f->AddGears({"20", "50", "60"});
-    f->Type("Edit1", "30");
-    f->Type("Edit2", "80");
-    f->Type("Edit5", "0.5");
+    TForm1& form = StartWithTypedFields();
     if (field == "Edit5" && key == Qt::Key_Escape) {
       QTest::keyClick(f->Edit("Edit5"), Qt::Key_Return);
       QTRY_COMPARE(QApplication::focusWidget(), f->Edit("Edit5"));  // the focus comes back after the run
@@ -117,11 +122,7 @@ class MainWindowTest : public QObject {
     QFETCH(int, gears);
     QFETCH(QString, gearA);
     QFETCH(QString, ratioBox);
-    TForm1& form = f->Start();
-    f->AddGears({"20", "50", "60"});
-    f->Type("Edit1", "30");
-    f->Type("Edit2", "80");
-    f->Type("Edit5", "0.5");
+    TForm1& form = StartWithTypedFields();
     QPushButton* focused = f->Button(button.toLatin1().constData());
     focused->setFocus(Qt::TabFocusReason);
     QTest::keyClick(focused, Qt::Key_Return);
