@@ -1,3 +1,4 @@
+
 // The "Варианты" window: opened from the calculation menu for the main
 // window's inputs, its table sorted by a column, its rows copied, and the
 // main window's warning box and error report for inputs that fail.
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include "main_fixture.h"
+#include "screenshot.h"
 #include "ui/alternatives/alternatives_window.h"
 
 namespace shesteran::testing {
@@ -88,9 +90,8 @@ class AlternativesWindowTest : public QObject {
     QCOMPARE(f->Edit("Edit5")->text(), QStringLiteral("0.875"));
     QCOMPARE(f->dialogs.shown.size(), 0);
 
-    // SHESTERAN_SCREENSHOT=<file.png> keeps a picture of the window.
-    const QString screenshot = qEnvironmentVariable("SHESTERAN_SCREENSHOT");
-    if (!screenshot.isEmpty()) QVERIFY(Window()->grab().save(screenshot));
+    // SHESTERAN_SCREENSHOT=<file.png>: the picture of the window.
+    QVERIFY(KeepScreenshot(*Window()));
   }
 
   void recalculatesForTheNumberAskedAndForNewInputs() {

@@ -11,6 +11,7 @@
 #include "core/calc_run.h"
 #include "core/ratio_input.h"
 #include "main_fixture.h"
+#include "screenshot.h"
 #include "ui/progress_window.h"
 
 namespace shesteran::testing {
@@ -51,9 +52,8 @@ class MainCalcTest : public QObject {
     QTRY_VERIFY(form.isActiveWindow());
     VerifyClosingSteps();
 
-    // SHESTERAN_SCREENSHOT=<file.png> keeps a picture of the window.
-    const QString screenshot = qEnvironmentVariable("SHESTERAN_SCREENSHOT");
-    if (!screenshot.isEmpty()) QVERIFY(form.grab().save(screenshot));
+    // SHESTERAN_SCREENSHOT=<file.png>: the picture of the window.
+    QVERIFY(KeepScreenshot(form));
   }
 
   void singlePairCalculationWithoutSound() {

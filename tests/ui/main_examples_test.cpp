@@ -7,6 +7,7 @@
 #include "data/config_file.h"
 #include "data/gear_set.h"
 #include "main_fixture.h"
+#include "screenshot.h"
 #include "support/example_runs.h"
 
 namespace shesteran::testing {
@@ -52,10 +53,9 @@ class MainExamplesTest : public QObject {
     QCOMPARE(f.Results(), fields);
     QCOMPARE(f.dialogs.Count("error") + f.dialogs.Count("warning"), 0);
 
-    const QString screenshot = qEnvironmentVariable("SHESTERAN_SCREENSHOT");
-    if (index == 0 && !screenshot.isEmpty()) {
+    if (index == 0 && !ScreenshotFile().isEmpty()) {
       QTRY_VERIFY(form.isActiveWindow());
-      QVERIFY(form.grab().save(screenshot));
+      QVERIFY(KeepScreenshot(form));
     }
   }
 };

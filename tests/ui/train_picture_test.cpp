@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "main_fixture.h"
+#include "screenshot.h"
 #include "ui/alternatives/alternatives_window.h"
 #include "ui/alternatives/train_drawing.h"
 #include "ui/alternatives/train_picture.h"
@@ -147,12 +148,11 @@ class TrainPictureTest : public QObject {
                 (to.y() - from.y()) * 1.3);
     CheckShafts(shafts);
 
-    // SHESTERAN_SCREENSHOT=<file.png> keeps a picture of the window with the best train.
-    const QString screenshot = qEnvironmentVariable("SHESTERAN_SCREENSHOT");
-    if (!screenshot.isEmpty() && twoPair && row == 0) {
+    // SHESTERAN_SCREENSHOT=<file.png>: the picture of the window with the best train.
+    if (!ScreenshotFile().isEmpty() && twoPair && row == 0) {
       Window()->resize(1520, 600);
       Table()->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
-      QVERIFY(Window()->grab().save(screenshot));
+      QVERIFY(KeepScreenshot(*Window()));
     }
   }
 
