@@ -1,14 +1,31 @@
 #!/usr/bin/env bash
-# Renews docs/quick-start.png, the README's picture of the main window after
-# the quick start's calculation: the window test that opens the examples takes
-# it on the offscreen platform.
+# Renews the README's pictures of the windows on the offscreen platform. Each
+# is taken by the window test that sets its window up, when SHESTERAN_SCREENSHOT
+# names the file:
+#   docs/quick-start.png    the main window after the quick start's calculation
+#   docs/threads-dialog.png the threads dialog, 1,25 mm on a 6 mm lead screw
+#   docs/thread-chart.png   the thread chart of examples/universal-lathe.pmz
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+pictures=(
+  "ui_main_examples_tests docs/quick-start.png"
+  "ui_threads_tests docs/threads-dialog.png"
+  "ui_chart_tests docs/thread-chart.png"
+)
+
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)" --target ui_main_examples_tests
+targets=()
+for picture in "${pictures[@]}"; do targets+=("${picture%% *}"); done
+cmake --build build -j "$(nproc)" --target "${targets[@]}"
 mkdir -p docs
-SHESTERAN_SCREENSHOT="$PWD/docs/quick-start.png" \
-  ctest --test-dir build -R '^ui_main_examples_tests$' --output-on-failure
-echo "docs/quick-start.png renewed"
+for picture in "${pictures[@]}"; do
+  test=${picture%% *}
+  file=${picture#* }
+  rm -f "$file"
+  SHESTERAN_SCREENSHOT="$PWD/$file" ctest --test-dir build -R "^$test\$" --output-on-failure
+  # A test that no longer takes its picture must not pass for having taken it.
+  [ -s "$file" ] || { echo "$test took no picture for $file" >&2; exit 1; }
+  echo "$file renewed ($(stat -c %s "$file") bytes)"
+done

@@ -3,6 +3,7 @@
 // gear to buy, CSV and printing to a PDF file.
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -16,6 +17,9 @@
 #include <QtTest>
 
 #include "core/jobs/chart_table.h"
+#include "data/config_file.h"
+#include "screenshot.h"
+#include "support/example_runs.h"
 #include "user_config_fixture.h"
 #include "ui/chart/chart_model.h"
 #include "ui/chart/chart_window.h"
@@ -84,10 +88,49 @@ class ChartWindowTest : public QObject {
     QVERIFY(In<QTableView>("TableChart")->isColumnHidden(kRunnerUpColumn));
     QCOMPARE(Cell(12, kRunnerUpColumn), QString());
     In<QCheckBox>("CheckRunnerUp")->setChecked(true);
+  }
 
-    // SHESTERAN_SCREENSHOT=<file.png> keeps a picture of the window.
-    const QString screenshot = qEnvironmentVariable("SHESTERAN_SCREENSHOT");
-    if (!screenshot.isEmpty()) QVERIFY(Window()->grab().save(screenshot));
+  // The chart of an example gear set opened as a user opens it: the job of a
+  // worked example gets the example's train; the gear to buy is the one the
+  // README gives.
+  void chartOfAnExampleGearSet() {
+    const ExampleRun& run = kExampleRuns[2];  // 11 TPI on the universal lathe, where 127 meshes
+    QVERIFY(run.config);
+    LoadConfigFile(f->settings, ExamplePath(run.config));
+    f->Start();
+    f->dialogs.nextFileNames = {QString::fromStdString(ExamplePath(run.file))};
+    f->Action("miOpen")->trigger();
+    f->Find<QRadioButton>("RGMetodItem1")->click();
+    f->Action("miChart")->trigger();
+    QVERIFY(Window() && Window()->isVisible());
+    In<QCheckBox>("CheckRunnerUp")->setChecked(false);  // the picture shows the marks instead
+    QCOMPARE(Rows(), 82);
+
+    int row = 0;
+    while (row < Rows() && Cell(row, kRatioTextColumn) != QString::fromUtf8(run.ratio)) ++row;
+    QVERIFY(row < Rows());
+    QCOMPARE(Cell(row, kJobColumn), QStringLiteral("11 ниток/дюйм"));
+    const QStringList train{Cell(row, kAColumn), Cell(row, kBColumn), Cell(row, kCColumn), Cell(row, kDColumn),
+                            Cell(row, kObtainedColumn), Cell(row, kErrorColumn)};
+    QStringList fields;
+    for (const char* field : run.fields) fields << QString::fromUtf8(field);
+    QCOMPARE(train, fields);
+    QCOMPARE(Cell(row, kPpmColumn), QStringLiteral("0"));
+
+    QTest::mouseClick(In<QPushButton>("ButtonSuggest"), Qt::LeftButton);
+    QVERIFY(In<QPlainTextEdit>("TextSuggest")->toPlainText().startsWith(QStringLiteral("19 зуб.: в допуске еще 3")));
+
+    // SHESTERAN_SCREENSHOT=<file.png>: the picture of the window, wide enough for the marks.
+    if (!ScreenshotFile().isEmpty()) {
+      QTableView* table = In<QTableView>("TableChart");
+      const int columns = table->horizontalHeader()->length();
+      for (int i = 0; i < 3 && table->viewport()->width() < columns; ++i) {
+        Window()->resize(Window()->width() + columns - table->viewport()->width(), Window()->height());
+        QTest::qWait(50);
+      }
+      QVERIFY(table->viewport()->width() >= columns);
+      QVERIFY(KeepScreenshot(*Window()));
+    }
   }
 
   void marksInColourAndAsTextAndSorting() {

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include "screenshot.h"
 #include "user_config_fixture.h"
 #include "ui/threads/thread_dialog.h"
 
@@ -93,14 +94,13 @@ class ThreadDialogTest : public QObject {
     OpenAndFill(kind, value, starts, screw, unit, constant);
     QTEST(Label("LabelExact"), "exact");
     QTEST(Label("LabelDecimal"), "decimal");
+    // SHESTERAN_SCREENSHOT=<file.png>: the picture of the dialog, 1,25 mm on a 6 mm lead screw.
+    if (qstrcmp(QTest::currentDataTag(), "metric") == 0) QVERIFY(KeepScreenshot(*Dialog()));
   }
 
   void okWritesTheRatioField() {
     f->Start();
     OpenAndFill(1, "11", 1, "6", 0, "1");
-    // SHESTERAN_SCREENSHOT=<file.png> keeps a picture of the dialog.
-    const QString screenshot = qEnvironmentVariable("SHESTERAN_SCREENSHOT");
-    if (!screenshot.isEmpty()) QVERIFY(Dialog()->grab().save(screenshot));
     QTest::mouseClick(In<QPushButton>("ButtonOK"), Qt::LeftButton);
     QVERIFY(!Dialog()->isVisible());
     QCOMPARE(f->Edit("Edit5")->text(), QStringLiteral("127/330"));
