@@ -1,15 +1,18 @@
-// Шестеран: the main window first, then the settings dialog (which loads the
-// configuration), then the event loop until the main window closes.
+// Шестеран: the name of its desktop entry, the main window, then the settings
+// dialog (which loads the configuration), then the event loop until the main
+// window closes.
 
 #include <QApplication>
 
 #include "core/calc_settings.h"
+#include "ui/main_program_icon.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/settings_dialog.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  shesteran::NameDesktopEntry();
   shesteran::QtDialogs dialogs;
   shesteran::CalcSettings settings;
   shesteran::TForm1 form1(settings, dialogs);

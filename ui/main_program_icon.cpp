@@ -1,5 +1,6 @@
 #include "main_program_icon.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -21,5 +22,8 @@ QIcon ProgramWindowIcon() {
   for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
   return icon;
 }
+
+// SHESTERAN_APP_ID comes from the build, which names the desktop entry after it.
+void NameDesktopEntry() { QGuiApplication::setDesktopFileName(QStringLiteral(SHESTERAN_APP_ID)); }
 
 }  // namespace shesteran

@@ -251,6 +251,19 @@ class MainWindowTest : public QObject {
     QCOMPARE(ProgramIcon().toImage(), ProgramIconImage(32));
   }
 
+  // The name the program gives the desktop is a desktop entry's file name: a
+  // reverse-DNS name of at least three parts, without ".desktop".
+  void theProgramNamesItsDesktopEntry() {
+    QGuiApplication::setDesktopFileName(QString());
+    NameDesktopEntry();
+    const QString name = QGuiApplication::desktopFileName();
+    QVERIFY2(QRegularExpression(QStringLiteral("^[A-Za-z_][A-Za-z0-9_-]*(\\.[A-Za-z_][A-Za-z0-9_-]*){2,}$"))
+                 .match(name)
+                 .hasMatch(),
+             qPrintable(name));
+    QVERIFY(!name.endsWith(QLatin1String(".desktop")));
+  }
+
   void f10ClosesAndWritesTheRecentList() {
     const QString lathe = f->WriteLines("LATHE.PMZ", {"M", "T", "", "040"});
     f->dialogs.nextFileNames = {lathe};
