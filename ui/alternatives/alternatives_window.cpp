@@ -45,6 +45,10 @@ AlternativesWindow::AlternativesWindow(RequestSource source, Dialogs& dialogs, Q
   resize(1520, 600);
 }
 
+// The number field, if it has the focus, finishes its editing as it is
+// destroyed, when the window is half gone: nothing of the window may run then.
+AlternativesWindow::~AlternativesWindow() { edCount->disconnect(this); }
+
 void AlternativesWindow::CreateControls() {
   auto* grid = new QGridLayout(this);
   lblRatio = NamedLabel(this, "lblRatio");

@@ -33,6 +33,7 @@ class AlternativesWindow : public QWidget {
   using RequestSource = std::function<std::optional<CalcRequest>()>;
 
   AlternativesWindow(RequestSource source, Dialogs& dialogs, QWidget* owner);
+  ~AlternativesWindow() override;
 
   // "Пересчитать": the list for the current inputs and the number asked for.
   void btRecalcClick();

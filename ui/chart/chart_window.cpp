@@ -66,6 +66,12 @@ ChartWindow::ChartWindow(Dialogs& dialogs, QWidget* parent) : QWidget(parent, Qt
   resize(1180, 640);
 }
 
+// A field that has the focus finishes its editing as it is destroyed, when
+// the window is half gone: nothing of the window may run then.
+ChartWindow::~ChartWindow() {
+  for (QLineEdit* edit : {EditSeries, EditTolerance}) edit->disconnect(this);
+}
+
 void ChartWindow::CreateControls() {
   CBSeries = new QComboBox;
   CBSeries->setObjectName(QStringLiteral("CBSeries"));

@@ -37,6 +37,7 @@ class ChartWindow : public QWidget {
 
  public:
   ChartWindow(Dialogs& dialogs, QWidget* parent = nullptr);
+  ~ChartWindow() override;
 
   // Shows the window with the chart of `context`.
   void Open(const ChartContext& context);
