@@ -11,9 +11,9 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "main_fixture.h"
 #include "screenshot.h"
 #include "ui/alternatives/alternatives_window.h"
+#include "user_config_fixture.h"
 
 namespace shesteran::testing {
 
@@ -21,7 +21,8 @@ class AlternativesWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainFixture> f;
+  std::unique_ptr<UserConfigFixture> fixture;  // the picture's module is kept there
+  MainFixture* f = nullptr;
 
   AlternativesWindow* Window() const { return f->form->findChild<AlternativesWindow*>(); }
   QTableView* Table() const { return Window()->findChild<QTableView*>("tblTrains"); }
@@ -47,8 +48,11 @@ class AlternativesWindowTest : public QObject {
   }
 
  private slots:
-  void init() { f = std::make_unique<MainFixture>(); }
-  void cleanup() { f.reset(); }
+  void init() {
+    fixture = std::make_unique<UserConfigFixture>();
+    f = fixture->main.get();
+  }
+  void cleanup() { fixture.reset(); }
 
   void menuHoldsTheItemBetweenFileAndHelp() {
     f->Start();
@@ -120,6 +124,26 @@ class AlternativesWindowTest : public QObject {
     // 40 + 40 would need two gears of 40.
     QCOMPARE(Column(3), (QStringList{"нет", "нет"}));
     QCOMPARE(Column(6), (QStringList{"7/3", "3/7"}));
+  }
+
+  // A paste never leaves a line break or Ctrl-Z in a field, the picture's
+  // module among them.
+  void keyboardAndPasting_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("outcome");  // see KeyOutcome
+    QTest::newRow("paste into Показать вариантов") << "edCount" << "Paste" << "3";
+    QTest::newRow("paste into Модуль") << "edModule" << "Paste" << "3";
+  }
+
+  void keyboardAndPasting() {
+    QFETCH(QString, control);
+    QFETCH(QString, key);
+    f->Start();
+    EnterWorkedExample();
+    f->Action("miAlternatives")->trigger();
+    QTRY_COMPARE(QApplication::activeWindow(), Window());
+    QTEST(KeyOutcome(Control<QWidget>(Window(), qPrintable(control)), key), "outcome");
   }
 
   void sortsByAnyColumnAsNumbers() {

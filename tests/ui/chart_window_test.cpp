@@ -207,6 +207,24 @@ class ChartWindowTest : public QObject {
     QCOMPARE(Cell(0, kRatioTextColumn), QStringLiteral("1/1"));  // 4 TPI on a 4 TPI screw
   }
 
+  // A paste never leaves a line break or Ctrl-Z in a field.
+  void keyboardAndPasting_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("outcome");  // see KeyOutcome
+    QTest::newRow("paste into Ряд") << "EditSeries" << "Paste" << "3   ";
+    QTest::newRow("paste into Допуск") << "EditTolerance" << "Paste" << "3   ";
+  }
+
+  void keyboardAndPasting() {
+    QFETCH(QString, control);
+    QFETCH(QString, key);
+    OpenChart();
+    In<QComboBox>("CBSeries")->setCurrentIndex(3);  // one series, which can be edited
+    QTRY_COMPARE(QApplication::activeWindow(), Window());
+    QTEST(KeyOutcome(In<QWidget>(qPrintable(control)), key), "outcome");
+  }
+
   void suggestsTheGearToBuy() {
     OpenChart();
     QTest::mouseClick(In<QPushButton>("ButtonSuggest"), Qt::LeftButton);

@@ -134,6 +134,33 @@ class ThreadDialogTest : public QObject {
     QCOMPARE(f->Edit("Edit5")->text(), QStringLiteral("7/8"));
   }
 
+  // Tab into "Задание" lands on its selected item from either side (the
+  // group starts the tab order), the arrows still move; a paste never leaves
+  // a line break or Ctrl-Z in a field.
+  void keyboardAndPasting_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("outcome");  // see KeyOutcome
+    // Before the key: "модульный червяк" selected.
+    QTest::newRow("Shift+Tab into Задание") << "EditValue" << "Shift+Tab" << "RGKindItem2";
+    QTest::newRow("Tab round into Задание") << "ButtonCancel" << "Tab" << "RGKindItem2";
+    QTest::newRow("arrow in Задание") << "RGKindItem2" << "Down" << "RGKindItem3";
+    QTest::newRow("paste into Значение") << "EditValue" << "Paste" << "3   ";
+    QTest::newRow("paste into Число заходов") << "SpinStarts" << "Paste" << "3";
+    QTest::newRow("paste into Ходовой винт") << "EditLeadScrew" << "Paste" << "3   ";
+    QTest::newRow("paste into Постоянная") << "EditConstant" << "Paste" << "3   ";
+  }
+
+  void keyboardAndPasting() {
+    QFETCH(QString, control);
+    QFETCH(QString, key);
+    f->Start();
+    f->Action("miThreads")->trigger();
+    QTRY_COMPARE(QApplication::activeWindow(), Dialog());
+    In<QRadioButton>("RGKindItem2")->click();
+    QTEST(KeyOutcome(In<QWidget>(qPrintable(control)), key), "outcome");
+  }
+
   void leadScrewAndConstantAreRememberedPerMachine() {
     f->Start();
     f->Edit("Edit3")->setText(QStringLiteral("1К62 / цех 2"));

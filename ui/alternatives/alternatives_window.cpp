@@ -21,6 +21,7 @@
 #include "train_panel.h"
 #include "ui/busy_cursor.h"
 #include "ui/dialogs.h"
+#include "ui/one_line_field.h"
 
 namespace shesteran {
 namespace {
@@ -63,6 +64,7 @@ void AlternativesWindow::CreateControls() {
   edCount->setObjectName(QStringLiteral("edCount"));
   edCount->setRange(1, kMaxAlternatives);
   edCount->setValue(kDefaultAlternatives);
+  KeepOnOneLine(edCount);
   countCaption->setBuddy(edCount);
   btRecalc = new QPushButton(QStringLiteral("Пересчитать"), this);
   btRecalc->setObjectName(QStringLiteral("btRecalc"));

@@ -15,6 +15,7 @@
 #include "train_picture.h"
 #include "ui/busy_cursor.h"
 #include "ui/dialogs.h"
+#include "ui/one_line_field.h"
 #include "ui/user_settings.h"
 
 namespace shesteran {
@@ -71,6 +72,7 @@ void TrainPanel::CreateControls() {
   edModule->setDecimals(2);
   edModule->setSingleStep(0.25);
   edModule->setValue(RememberedModule());
+  KeepOnOneLine(edModule);
   moduleCaption->setBuddy(edModule);
   btCopyPicture = Button(this, "btCopyPicture", "Копировать рисунок");
   btSavePicture = Button(this, "btSavePicture", "Сохранить рисунок...");

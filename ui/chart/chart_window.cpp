@@ -24,6 +24,7 @@
 #include "data/safe_save.h"
 #include "ui/busy_cursor.h"
 #include "ui/dialogs.h"
+#include "ui/one_line_field.h"
 #include "ui/user_settings.h"
 
 namespace shesteran {
@@ -84,6 +85,7 @@ void ChartWindow::CreateControls() {
   EditTolerance = new QLineEdit(UserSettings().value(QStringLiteral("chart/tolerance"), QStringLiteral("0,1")).toString());
   EditTolerance->setObjectName(QStringLiteral("EditTolerance"));
   EditTolerance->setMaximumWidth(80);
+  for (QLineEdit* edit : {EditSeries, EditTolerance}) KeepOnOneLine(edit);
   CheckRunnerUp = new QCheckBox(QStringLiteral("Второй вариант"));
   CheckRunnerUp->setObjectName(QStringLiteral("CheckRunnerUp"));
   CheckRunnerUp->setToolTip(QStringLiteral("Лучший другой набор колес, если первый не встает на станок"));

@@ -16,6 +16,8 @@
 #include "core/number_format.h"
 #include "machine_memory.h"
 #include "ui/dialogs.h"
+#include "ui/one_line_field.h"
+#include "ui/radio_tab_focus.h"
 
 namespace shesteran {
 namespace {
@@ -58,6 +60,7 @@ void ThreadDialog::CreateControls() {
     kindColumn->addWidget(item);
   }
   kinds_->button(0)->setChecked(true);
+  KeepTabOnCheckedItem(kinds_);
 
   EditValue = Named(new QLineEdit(QStringLiteral("1")), "EditValue", "Шаг, число ниток на дюйм, модуль или DP");
   SpinStarts = Named(new QSpinBox, "SpinStarts", "Число заходов резьбы или червяка");
@@ -68,6 +71,8 @@ void ThreadDialog::CreateControls() {
   EditConstant = Named(new QLineEdit, "EditConstant",
                        "Передаточное отношение постоянной передачи от шпинделя к гитаре "
                        "(1, если гитара получает оборот шпинделя напрямую)");
+  for (QLineEdit* edit : {EditValue, EditLeadScrew, EditConstant}) KeepOnOneLine(edit);
+  KeepOnOneLine(SpinStarts);
   LabelExact = Named(new QLabel, "LabelExact");
   LabelDecimal = Named(new QLabel, "LabelDecimal");
   for (QLabel* label : {LabelExact, LabelDecimal}) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
