@@ -127,13 +127,16 @@ class AlternativesWindowTest : public QObject {
   }
 
   // A paste never leaves a line break or Ctrl-Z in a field, the picture's
-  // module among them.
+  // module among them; Enter on a focused button clicks it.
   void keyboardAndPasting_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("outcome");  // see KeyOutcome
     QTest::newRow("paste into Показать вариантов") << "edCount" << "Paste" << "3";
     QTest::newRow("paste into Модуль") << "edModule" << "Paste" << "3";
+    QTest::newRow("Enter on Пересчитать") << "btRecalc" << "Enter" << "btRecalc";
+    QTest::newRow("Enter on Копировать рисунок") << "btCopyPicture" << "Enter" << "btCopyPicture";
+    QTest::newRow("Enter on Сохранить рисунок") << "btSavePicture" << "Enter" << "btSavePicture";
   }
 
   void keyboardAndPasting() {

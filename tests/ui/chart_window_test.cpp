@@ -207,13 +207,19 @@ class ChartWindowTest : public QObject {
     QCOMPARE(Cell(0, kRatioTextColumn), QStringLiteral("1/1"));  // 4 TPI on a 4 TPI screw
   }
 
-  // A paste never leaves a line break or Ctrl-Z in a field.
+  // A paste never leaves a line break or Ctrl-Z in a field; Enter on a
+  // focused button clicks it, in a field only takes the field.
   void keyboardAndPasting_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("outcome");  // see KeyOutcome
     QTest::newRow("paste into Ряд") << "EditSeries" << "Paste" << "3   ";
     QTest::newRow("paste into Допуск") << "EditTolerance" << "Paste" << "3   ";
+    QTest::newRow("Enter on По умолчанию") << "ButtonSeriesDefault" << "Enter" << "ButtonSeriesDefault";
+    QTest::newRow("Enter on Какую шестерню купить") << "ButtonSuggest" << "Enter" << "ButtonSuggest";
+    QTest::newRow("Enter on Сохранить CSV") << "ButtonCsv" << "Enter" << "ButtonCsv";
+    QTest::newRow("Enter on Печать") << "ButtonPrint" << "Enter" << "ButtonPrint";
+    QTest::newRow("Enter in Допуск") << "EditTolerance" << "Enter" << "";
   }
 
   void keyboardAndPasting() {

@@ -136,12 +136,13 @@ class ThreadDialogTest : public QObject {
 
   // Tab into "Задание" lands on its selected item from either side (the
   // group starts the tab order), the arrows still move; a paste never leaves
-  // a line break or Ctrl-Z in a field.
+  // a line break or Ctrl-Z in a field; Enter on a focused button clicks it,
+  // in a field OK (the default again once a button has had the focus).
   void keyboardAndPasting_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("outcome");  // see KeyOutcome
-    // Before the key: "модульный червяк" selected.
+    // Before the key: "модульный червяк" selected, "Вычислить" focused.
     QTest::newRow("Shift+Tab into Задание") << "EditValue" << "Shift+Tab" << "RGKindItem2";
     QTest::newRow("Tab round into Задание") << "ButtonCancel" << "Tab" << "RGKindItem2";
     QTest::newRow("arrow in Задание") << "RGKindItem2" << "Down" << "RGKindItem3";
@@ -149,6 +150,10 @@ class ThreadDialogTest : public QObject {
     QTest::newRow("paste into Число заходов") << "SpinStarts" << "Paste" << "3";
     QTest::newRow("paste into Ходовой винт") << "EditLeadScrew" << "Paste" << "3   ";
     QTest::newRow("paste into Постоянная") << "EditConstant" << "Paste" << "3   ";
+    QTest::newRow("Enter on OK") << "ButtonOK" << "Enter" << "ButtonOK";
+    QTest::newRow("Enter on Вычислить") << "ButtonCalc" << "Enter" << "ButtonCalc";
+    QTest::newRow("Enter on Отмена") << "ButtonCancel" << "Enter" << "ButtonCancel";
+    QTest::newRow("Enter in Значение") << "EditValue" << "Enter" << "ButtonOK";
   }
 
   void keyboardAndPasting() {
@@ -158,6 +163,7 @@ class ThreadDialogTest : public QObject {
     f->Action("miThreads")->trigger();
     QTRY_COMPARE(QApplication::activeWindow(), Dialog());
     In<QRadioButton>("RGKindItem2")->click();
+    In<QPushButton>("ButtonCalc")->setFocus(Qt::TabFocusReason);
     QTEST(KeyOutcome(In<QWidget>(qPrintable(control)), key), "outcome");
   }
 

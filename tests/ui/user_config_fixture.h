@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,13 +66,27 @@ inline QString PasteInto(QWidget* field, const QString& text) {
   return edit->text();
 }
 
+// The object names of the buttons of the window that Enter on `control`,
+// which gets the focus first, clicks.
+inline QString ClickedByEnter(QWidget* control) {
+  QStringList clicked;
+  QList<QMetaObject::Connection> spies;
+  for (QPushButton* button : control->window()->findChildren<QPushButton*>())
+    spies << QObject::connect(button, &QPushButton::clicked, [&clicked, button] { clicked << button->objectName(); });
+  control->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(control, Qt::Key_Return);
+  for (const QMetaObject::Connection& spy : spies) QObject::disconnect(spy);
+  return clicked.join(QStringLiteral(", "));
+}
+
 // The text the keyboard tables paste: a number, a line break and a Ctrl-Z.
 inline const QString kPastedLine = QStringLiteral("3\r\n") + QChar(26);
 
-// What `key` on `control` does: "Paste" gives the text after a paste of
-// kPastedLine, another key (as QKeySequence writes it) the control that has
-// the focus then.
+// What `key` on `control` does: "Enter" gives the buttons clicked, "Paste"
+// the text after a paste of kPastedLine, another key (as QKeySequence
+// writes it) the control that has the focus then.
 inline QString KeyOutcome(QWidget* control, const QString& key) {
+  if (key == QLatin1String("Enter")) return ClickedByEnter(control);
   if (key == QLatin1String("Paste")) return PasteInto(control, kPastedLine);
   return FocusAfter(control, QKeySequence(key));
 }

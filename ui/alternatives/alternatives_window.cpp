@@ -68,7 +68,7 @@ void AlternativesWindow::CreateControls() {
   countCaption->setBuddy(edCount);
   btRecalc = new QPushButton(QStringLiteral("Пересчитать"), this);
   btRecalc->setObjectName(QStringLiteral("btRecalc"));
-  btRecalc->setAutoDefault(false);
+  btRecalc->setAutoDefault(true);  // a focused button takes Enter as a click, as in the main window
   grid->addWidget(countCaption, 0, 2);
   grid->addWidget(edCount, 0, 3);
   grid->addWidget(btRecalc, 1, 3);

@@ -45,7 +45,7 @@ double RememberedModule() {
 QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setObjectName(QLatin1String(name));
-  button->setAutoDefault(false);
+  button->setAutoDefault(true);  // a focused button takes Enter as a click, as in the main window
   return button;
 }
 

@@ -43,7 +43,8 @@ QString SeriesText(JobKind kind) {
 QPushButton* Button(const char* name, const char* caption) {
   auto* button = new QPushButton(QString::fromUtf8(caption));
   button->setObjectName(QLatin1String(name));
-  button->setAutoDefault(false);
+  // A focused button takes Enter as a click, as in the main window.
+  button->setAutoDefault(true);
   return button;
 }
 

@@ -34,7 +34,9 @@ W* Named(W* widget, const char* name, const char* hint = nullptr) {
 
 QPushButton* Button(const char* name, const char* caption) {
   auto* button = Named(new QPushButton(QString::fromUtf8(caption)), name);
-  button->setAutoDefault(false);
+  // A focused button takes Enter as a click; in a field Enter still clicks
+  // OK, the default.
+  button->setAutoDefault(true);
   return button;
 }
 
