@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace shesteran {
 
@@ -10,13 +11,44 @@ TwoPairEngine::TwoPairEngine(const TwoPairTables& tables, long double target, bo
                              long double accuracy)
     : t_(tables), limits_(tables.Limits()), target_(target), firstWithin_(firstWithin), accuracy_(accuracy) {
   recorded_.target = target;
+  // No error is below an accuracy of 0 or less.
+  if (firstWithin_) accuracy_ > 0 ? Narrow(accuracy_) : void(none_ = true);
 }
 
-bool TwoPairEngine::SearchPair(int a, int b, long double ab) {
+void TwoPairEngine::Narrow(long double bound) {
+  std::tie(keyLo_, keyHi_) = TwoPairTables::RatioEnds(target_, bound);
+  narrowed_ = std::isfinite(keyLo_) && std::isfinite(keyHi_);
+  narrow_ = narrowed_ && keyHi_ - keyLo_ <= keyHi_ * 0x1p-12;
+  scaledFor_ = 0;
+}
+
+bool TwoPairEngine::SearchNear(int a, int b) {
+  const long double ab = static_cast<long double>(a) / b;
+  // Mostly a bound is known and it is narrow, so that few quotients of the
+  // whole table lie near enough: picking among them settles the pair and
+  // needs nothing of what the limits leave it, since the pick admits only
+  // what the pair can use.
+  if (narrow_) {
+    const long double bound = firstWithin_ ? accuracy_ : recordedError_;
+    const auto [lo, hi] = TwoPairTables::KeyRange(ab, target_, bound);
+    const auto [first, last] = t_.Fractions().Within(lo, hi);
+    if (first == last) return false;
+    if (last - first <= kFewEntries) {
+      const Pair p{a, b, ab, {}};
+      const Choice choice = PickFromWindow(p, first, last, bound);
+      if (choice.c == 0) return false;
+      Record(p, choice.c, choice.d);
+      if (firstWithin_) return true;
+      recordedError_ = choice.error;
+      Narrow(recordedError_);
+      return false;
+    }
+  }
   const Pair p{a, b, ab, t_.Reach(a, b)};
   if (!p.reach.any) return false;  // no C and D pass for this pair
   if (firstWithin_) return SearchFirst(p);
   SearchBest(p);
+  if (recorded_.a != 0) Narrow(recordedError_);
   return false;
 }
 
@@ -38,8 +70,7 @@ void TwoPairEngine::SearchBest(const Pair& p) {
 }
 
 bool TwoPairEngine::SearchFirst(const Pair& p) {
-  // No error is below an accuracy of 0 or less.
-  if (!(accuracy_ > 0) || !(LeastError(p) < accuracy_)) return false;
+  if (!(LeastError(p) < accuracy_)) return false;
   const auto [first, last] = Window(p, accuracy_);
   if (first == last) return false;
   if (!WindowIsCheaper(p, last - first)) return SweepFirst(p);

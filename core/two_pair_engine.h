@@ -25,11 +25,21 @@ class TwoPairEngine {
   // The tables must outlive the engine.
   TwoPairEngine(const TwoPairTables& tables, long double target, bool firstWithin, long double accuracy);
 
-  // Every C and D for the pair A, B (whose quotient A/B is `ab`, and which
-  // meets the A+B and A/B limits), in the nest's order, against the
-  // combination recorded so far. Returns true when the first-within-accuracy
-  // mode has recorded its combination.
-  bool SearchPair(int a, int b, long double ab);
+  // Every C and D for the pair A, B (which meets the A+B and A/B limits), in
+  // the nest's order, against the combination recorded so far. Returns true
+  // when the first-within-accuracy mode has recorded its combination.
+  bool SearchPair(int a, int b) { return MayComeNear(a, b) && SearchNear(a, b); }
+
+  // False when no C and D can be recorded for the pair A, B, as the error
+  // bound known by now tells: most pairs have no quotient near enough at all,
+  // which one look-up in the map of the quotients shows before A/B is formed.
+  bool MayComeNear(int a, int b) {
+    if (none_) return false;
+    if (!narrowed_) return true;
+    if (a != scaledFor_) scaledFor_ = a, loPerB_ = keyLo_ / a, hiPerB_ = keyHi_ / a;
+    // The ends over A/B, widened as the table's key range is.
+    return t_.Fractions().MayHold(TwoPairTables::Widened(loPerB_ * b, -1), TwoPairTables::Widened(hiPerB_ * b, 1));
+  }
 
   // The combination recorded so far (all 0 while there is none).
   const SearchResult& Recorded() const { return recorded_; }
@@ -55,6 +65,16 @@ class TwoPairEngine {
     int lo, hi, below, above;
   };
 
+  // A window of at most this many entries of the quotient table is picked
+  // from at once.
+  static constexpr std::size_t kFewEntries = 16;
+  // SearchPair past MayComeNear. A/B is formed here, as the nest forms it:
+  // an extended value handed to a function that is not inlined goes through
+  // memory, which costs more than the division.
+  bool SearchNear(int a, int b);
+  // Keeps the ends of the ratios within `bound` of the target for
+  // MayComeNear (none when an end is beyond double's range).
+  void Narrow(long double bound);
   void SearchBest(const Pair& p);
   bool SearchFirst(const Pair& p);
   template <typename Visit>
@@ -91,6 +111,12 @@ class TwoPairEngine {
   long double accuracy_;
   SearchResult recorded_;
   long double recordedError_ = 0;  // the error of recorded_, once there is one
+  bool none_ = false;      // no error can be below the bound (an accuracy of 0 or less)
+  bool narrowed_ = false;  // keyLo_ and keyHi_ hold the bound's ends
+  bool narrow_ = false;    // and the bound is narrow: few quotients lie between
+  double keyLo_ = 0, keyHi_ = 0;
+  int scaledFor_ = 0;  // the A for which loPerB_ and hiPerB_ hold the ends over A
+  double loPerB_ = 0, hiPerB_ = 0;
 };
 
 }  // namespace shesteran

@@ -45,36 +45,43 @@ FractionTable::FractionTable(const std::vector<int>& present, int sumCDMin, int 
   ForEachProperFraction(addMultiples);                                     // below 1
   addMultiples(1, 1);                                                      // 1
   ForEachProperFraction([&](int p, int q) { addMultiples(q, q - p); });  // above 1: q/(q-p) grows as p/q grows
-  BuildBuckets();
+  BuildMap();
 }
 
-namespace {
-
-std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
-
-}  // namespace
-
-void FractionTable::BuildBuckets() {
+void FractionTable::BuildMap() {
   if (entries_.empty()) return;
-  firstBits_ = Bits(entries_.front().key);
-  const std::uint64_t span = Bits(entries_.back().key) - firstBits_;
-  while ((span >> shift_) > entries_.size()) ++shift_;
-  const std::size_t buckets = static_cast<std::size_t>(span >> shift_) + 2;
-  bucketStart_.assign(buckets + 1, static_cast<std::uint32_t>(entries_.size()));
-  std::size_t b = 0;
+  firstKey_ = entries_.front().key;
+  lastKey_ = entries_.back().key;
+  firstBits_ = Bits(firstKey_);
+  const std::uint64_t span = Bits(lastKey_) - firstBits_;
+  while ((span >> cellShift_) > 32 * entries_.size()) ++cellShift_;
+  const std::size_t words = static_cast<std::size_t>(span >> cellShift_) / 64 + 1;
+  cells_.assign(words, 0);
+  wordStart_.assign(words + 1, static_cast<std::uint32_t>(entries_.size()));
+  std::size_t w = 0;
   for (std::size_t k = 0; k < entries_.size(); ++k) {
-    const std::size_t own = static_cast<std::size_t>((Bits(entries_[k].key) - firstBits_) >> shift_);
-    while (b <= own) bucketStart_[b++] = static_cast<std::uint32_t>(k);
+    const std::uint64_t cell = (Bits(entries_[k].key) - firstBits_) >> cellShift_;
+    cells_[cell / 64] |= std::uint64_t{1} << (cell % 64);
+    while (w <= cell / 64) wordStart_[w++] = static_cast<std::uint32_t>(k);
   }
+}
+
+// Cells in more than one word of the map: a wide range is searched anyway.
+bool FractionTable::MayHoldAcross(std::uint64_t from, std::uint64_t to) const {
+  if (to - from >= 256) return true;
+  const std::uint64_t fromWord = from / 64, toWord = to / 64;
+  if ((cells_[fromWord] >> (from % 64)) != 0 || (cells_[toWord] << (63 - to % 64)) != 0) return true;
+  for (std::uint64_t w = fromWord + 1; w < toWord; ++w)
+    if (cells_[w] != 0) return true;
+  return false;
 }
 
 std::size_t FractionTable::Bound(double v, bool after) const {
   if (entries_.empty()) return 0;
-  const double first = entries_.front().key, last = entries_.back().key;
-  if (after ? v < first : !(v > first)) return 0;
-  if (after ? !(v < last) : v > last) return entries_.size();
-  const std::size_t b = static_cast<std::size_t>((Bits(v) - firstBits_) >> shift_);
-  const auto begin = entries_.begin() + bucketStart_[b], end = entries_.begin() + bucketStart_[b + 1];
+  if (after ? v < firstKey_ : !(v > firstKey_)) return 0;
+  if (after ? !(v < lastKey_) : v > lastKey_) return entries_.size();
+  const std::size_t w = static_cast<std::size_t>((Bits(v) - firstBits_) >> cellShift_) / 64;
+  const auto begin = entries_.begin() + wordStart_[w], end = entries_.begin() + wordStart_[w + 1];
   const auto at = after ? std::upper_bound(begin, end, v, [](double x, const Fraction& f) { return x < f.key; })
                         : std::lower_bound(begin, end, v, [](const Fraction& f, double x) { return f.key < x; });
   return static_cast<std::size_t>(at - entries_.begin());

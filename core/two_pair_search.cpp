@@ -23,14 +23,6 @@ void SortCounts(std::vector<std::uint8_t>& teeth) {
     for (int c = 0; c < count[v]; ++c) teeth[k++] = static_cast<std::uint8_t>(v);
 }
 
-// For each position, the first position after it that holds another count.
-std::vector<int> RunEnds(const std::vector<std::uint8_t>& teeth) {
-  const int n = static_cast<int>(teeth.size());
-  std::vector<int> ends(teeth.size());
-  for (int k = n - 1; k >= 0; --k) ends[k] = k + 1 < n && teeth[k + 1] == teeth[k] ? ends[k + 1] : k + 1;
-  return ends;
-}
-
 }  // namespace
 
 // The loops over A and B keep the positions of the plain nest, so that progress
@@ -57,7 +49,6 @@ SearchResult SearchTwoPair(const std::vector<std::string>& gears, const std::str
   TwoPairEngine engine(tables, target, firstWithin, accuracy);
 
   const bool polls = sink.TakesEvents();
-  const std::vector<int> runEnds = polls ? std::vector<int>() : RunEnds(g);
   for (int i = 0; i < n; ++i) {
     sink.ShowStep(i);
     sink.ProcessPending();
@@ -68,20 +59,18 @@ SearchResult SearchTwoPair(const std::vector<std::string>& gears, const std::str
     if ((i > 0 && g[i - 1] == a) || a == 0) continue;
     // Without polls to keep in place, only the one position of each tooth
     // count that the nest searches as B is visited.
-    for (int j = 0; j < n; j = polls ? j + 1 : runEnds[j]) {
-      if (polls) {
-        sink.ProcessPending();
-        if (sink.Cancelled()) return engine.Recorded();
-      }
-      int k = j;
-      if (!polls && k == i && (++k == n || g[k] != a)) continue;
+    if (!polls) {
+      if (ForEachB(tables, a, [&](int b) { return engine.SearchPair(a, b); })) return engine.Recorded();
+      continue;
+    }
+    for (int k = 0; k < n; ++k) {
+      sink.ProcessPending();
+      if (sink.Cancelled()) return engine.Recorded();
       const int b = g[k];
       if (k == i || b == 0 || a + b < limits.sumABMin) continue;
       if (a + b > limits.sumABMax) break;
       if (k > 0 && g[k - 1] == b && k - 1 != i) continue;
-      const long double ab = static_cast<long double>(a) / b;
-      if (ab > limits.ratioABMax || ab < limits.ratioABMin) continue;
-      if (engine.SearchPair(a, b, ab)) return engine.Recorded();
+      if (tables.RatioABFits(a, b) && engine.SearchPair(a, b)) return engine.Recorded();
     }
   }
   return engine.Recorded();

@@ -50,6 +50,12 @@ TwoPairTables::TwoPairTables(const std::vector<std::uint8_t>& teeth, const TwoPa
     ratioLo_[c] = FirstFailing(1, 256, [&](int d) { return row[d] > limits_.ratioCDMax; });
     ratioHi_[c] = FirstFailing(1, 256, [&](int d) { return row[d] >= limits_.ratioCDMin; }) - 1;
   }
+  // A/B falls as B grows in the same way.
+  for (int a : present_) {
+    auto quotient = [a](int b) { return static_cast<long double>(a) / b; };
+    abLo_[a] = FirstFailing(1, 256, [&](int b) { return quotient(b) > limits_.ratioABMax; });
+    abHi_[a] = FirstFailing(1, 256, [&](int b) { return quotient(b) >= limits_.ratioABMin; }) - 1;
+  }
   // C/D grows with C, so per D each bound cuts the C at one place as well.
   for (int d : present_) {
     auto quotient = [d](int c) { return static_cast<long double>(c) / d; };
@@ -86,21 +92,25 @@ TwoPairTables::PairReach TwoPairTables::Reach(int a, int b) const {
   return {true, {cell->first, cell->last}, cell->least, cell->most, Key(cell->least), Key(cell->most)};
 }
 
+std::pair<double, double> TwoPairTables::RatioEnds(long double target, long double bound) {
+  const double t = static_cast<double>(target);
+  const double margin = static_cast<double>(bound) * (1 + kMargin) + std::fabs(t) * kMargin;
+  return {t - margin, t + margin};
+}
+
+std::pair<double, double> TwoPairTables::KeyRange(long double ab, long double target, long double bound) {
+  const auto [low, high] = RatioEnds(target, bound);
+  const double inverse = 1 / static_cast<double>(ab), lo = low * inverse, hi = high * inverse;
+  if (!std::isfinite(lo) || !std::isfinite(hi))
+    return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+  return {Widened(lo, -1), Widened(hi, 1)};
+}
+
 std::pair<std::size_t, std::size_t> TwoPairTables::Window(long double ab, const PairReach& reach, long double target,
                                                           long double bound) const {
   if (!reach.any) return {0, 0};
-  constexpr double m = 0x1p-40;
-  const double t = static_cast<double>(target), inverse = 1 / static_cast<double>(ab);
-  const double margin = static_cast<double>(bound) * (1 + m) + std::fabs(t) * m;
-  double lo = (t - margin) * inverse, hi = (t + margin) * inverse;
-  // A target or a bound beyond double's range: the whole reach.
-  if (!std::isfinite(lo) || !std::isfinite(hi)) {
-    lo = -std::numeric_limits<double>::infinity();
-    hi = std::numeric_limits<double>::infinity();
-  }
-  lo = std::max(lo - std::fabs(lo) * m, reach.leastKey);
-  hi = std::min(hi + std::fabs(hi) * m, reach.mostKey);
-  return fractions_.Within(lo, hi);
+  const auto [lo, hi] = KeyRange(ab, target, bound);
+  return fractions_.Within(std::max(lo, reach.leastKey), std::min(hi, reach.mostKey));
 }
 
 long double TwoPairTables::LeastError(long double ab, const PairReach& reach, long double target) {

@@ -5,7 +5,9 @@
 // It depends only on the gears and the limits, so one instance serves any
 // number of ratios, modes and accuracies.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -57,6 +59,9 @@ class TwoPairTables {
   int SmallestAvailable(int lo, int hi, int a, int b, int c) const;
   int LargestAvailable(int lo, int hi, int a, int b, int c) const;
 
+  // A/B, formed as the nest forms it, lies within the A/B bounds (A present).
+  bool RatioABFits(int a, int b) const { return b >= abLo_[a] && b <= abHi_[a]; }
+
   // The largest C that A + B admits (exit C4), at most 255; below 1 if none.
   int CMax(int a, int b) const;
   // The smallest and the largest C for which some D passes the limits for the
@@ -87,6 +92,16 @@ class TwoPairTables {
   };
   PairReach Reach(int a, int b) const;
 
+  // The ends of the ratios within `bound` of `target`, and of the keys of
+  // every quotient C/D that could bring a train of quotient `ab` there: in
+  // double precision, with a margin of kMargin that goes far beyond the
+  // rounding of the ratio, the error and this arithmetic (Widened widens a
+  // key computed from the ends by one more). A target or a bound beyond
+  // double's range gives ends that are not finite, and every key.
+  static constexpr double kMargin = 0x1p-40;
+  static std::pair<double, double> RatioEnds(long double target, long double bound);
+  static double Widened(double key, int side) { return key + side * std::fabs(key) * kMargin; }
+  static std::pair<double, double> KeyRange(long double ab, long double target, long double bound);
   // For a pair whose quotient A/B is `ab`: the table entries whose C/D could
   // bring a train within `bound` of `target`, and perhaps a few more next to
   // them (a margin far beyond the rounding of the ratio, the error and this
@@ -123,6 +138,8 @@ class TwoPairTables {
   // whose quotient C/D does, per D.
   std::array<int, 256> ratioLo_{}, ratioHi_{};
   std::array<int, 256> columnLo_{}, columnHi_{};
+  // The B whose quotient A/B lies within the A/B bounds, per present A.
+  std::array<int, 256> abLo_{}, abHi_{};
   FractionTable fractions_;
   // Per B and C up to the largest of each that a pair admits: over the rows
   // up to C, the trains (every gear counted as if it had copies to spare; at
@@ -138,21 +155,28 @@ class TwoPairTables {
   std::array<int, 256> singleDiagonal_{};
 };
 
+// Calls visit(b) for every B that the nest searches with A (present), once per
+// distinct tooth count and ascending: the A+B and A/B limits met, a gear of
+// its own left; stops when visit returns true.
+template <typename Visit>
+bool ForEachB(const TwoPairTables& t, int a, Visit visit) {
+  const TwoPairLimits& l = t.Limits();
+  const int lo = std::max(l.sumABMin - a, 1), hi = std::min(l.sumABMax - a, 255);
+  const std::vector<int>& present = t.Present();
+  for (std::size_t k = lo <= hi ? t.Rank(lo - 1) : present.size(); k < present.size() && present[k] <= hi; ++k) {
+    const int b = present[k];
+    if (t.RatioABFits(a, b) && t.Available(b, a, 0, 0) && visit(b)) return true;
+  }
+  return false;
+}
+
 // Calls visit(a, b, ab) for every pair A, B that the nest searches, once per
 // distinct pair of tooth counts and in the nest's order (A ascending, B
 // ascending), `ab` being A/B as the nest forms it; stops when visit returns true.
 template <typename Visit>
 bool ForEachPair(const TwoPairTables& t, Visit visit) {
-  const TwoPairLimits& l = t.Limits();
-  for (int a : t.Present()) {
-    for (int b : t.Present()) {
-      if (a + b < l.sumABMin || !t.Available(b, a, 0, 0)) continue;
-      if (a + b > l.sumABMax) break;
-      const long double ab = static_cast<long double>(a) / b;
-      if (ab > l.ratioABMax || ab < l.ratioABMin) continue;
-      if (visit(a, b, ab)) return true;
-    }
-  }
+  for (int a : t.Present())
+    if (ForEachB(t, a, [&](int b) { return visit(a, b, static_cast<long double>(a) / b); })) return true;
   return false;
 }
 
