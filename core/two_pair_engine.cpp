@@ -22,15 +22,14 @@ void TwoPairEngine::Narrow(long double bound) {
   scaledFor_ = 0;
 }
 
-bool TwoPairEngine::SearchNear(int a, int b) {
+bool TwoPairEngine::SearchNear(int a, int b, double lo, double hi) {
   const long double ab = static_cast<long double>(a) / b;
-  // Mostly a bound is known and it is narrow, so that few quotients of the
-  // whole table lie near enough: picking among them settles the pair and
-  // needs nothing of what the limits leave it, since the pick admits only
-  // what the pair can use.
+  // Mostly the bound is narrow, so that few quotients of the whole table lie
+  // near enough: picking among them settles the pair and needs nothing of
+  // what the limits leave it, since the pick admits only what the pair can
+  // use.
   if (narrow_) {
     const long double bound = firstWithin_ ? accuracy_ : recordedError_;
-    const auto [lo, hi] = TwoPairTables::KeyRange(ab, target_, bound);
     const auto [first, last] = t_.Fractions().Within(lo, hi);
     if (first == last) return false;
     if (last - first <= kFewEntries) {
@@ -99,7 +98,7 @@ TwoPairEngine::Choice TwoPairEngine::PickFromWindow(const Pair& p, std::size_t f
   for (std::size_t k = first; k < last;) {
     // A run of equal quotients gives one error; its entries come by ascending C.
     std::size_t end = k + 1;
-    while (end < last && f[end].key == f[k].key) ++end;
+    while (end < last && f[end].c * f[k].d == f[k].c * f[end].d) ++end;
     const long double e = ErrorAt(p, Row(f[k].c), f[k].d);
     if (e < bound && (choice.c == 0 || firstWithin_ || e <= choice.error)) {
       for (std::size_t q = k; q < end; ++q) {

@@ -28,17 +28,16 @@ class TwoPairEngine {
   // Every C and D for the pair A, B (which meets the A+B and A/B limits), in
   // the nest's order, against the combination recorded so far. Returns true
   // when the first-within-accuracy mode has recorded its combination.
-  bool SearchPair(int a, int b) { return MayComeNear(a, b) && SearchNear(a, b); }
-
-  // False when no C and D can be recorded for the pair A, B, as the error
-  // bound known by now tells: most pairs have no quotient near enough at all,
-  // which one look-up in the map of the quotients shows before A/B is formed.
-  bool MayComeNear(int a, int b) {
+  bool SearchPair(int a, int b) {
     if (none_) return false;
-    if (!narrowed_) return true;
+    if (!narrowed_) return SearchNear(a, b, 0, 0);
+    // Once an error bound is known, most pairs have no quotient near enough
+    // at all, which one look-up in the map of the quotients tells before A/B
+    // is formed: the keys between the ends over A/B, widened as the table's
+    // key range is.
     if (a != scaledFor_) scaledFor_ = a, loPerB_ = keyLo_ / a, hiPerB_ = keyHi_ / a;
-    // The ends over A/B, widened as the table's key range is.
-    return t_.Fractions().MayHold(TwoPairTables::Widened(loPerB_ * b, -1), TwoPairTables::Widened(hiPerB_ * b, 1));
+    const double lo = TwoPairTables::Widened(loPerB_ * b, -1), hi = TwoPairTables::Widened(hiPerB_ * b, 1);
+    return t_.Fractions().MayHold(lo, hi) && SearchNear(a, b, lo, hi);
   }
 
   // The combination recorded so far (all 0 while there is none).
@@ -68,12 +67,13 @@ class TwoPairEngine {
   // A window of at most this many entries of the quotient table is picked
   // from at once.
   static constexpr std::size_t kFewEntries = 16;
-  // SearchPair past MayComeNear. A/B is formed here, as the nest forms it:
-  // an extended value handed to a function that is not inlined goes through
-  // memory, which costs more than the division.
-  bool SearchNear(int a, int b);
+  // SearchPair past the map; [lo, hi] holds the keys that could come
+  // within the bound (when there is one). A/B is formed here, as the nest
+  // forms it: an extended value handed to a function that is not inlined
+  // goes through memory, which costs more than the division.
+  bool SearchNear(int a, int b, double lo, double hi);
   // Keeps the ends of the ratios within `bound` of the target for
-  // MayComeNear (none when an end is beyond double's range).
+  // SearchPair (none when an end is beyond double's range).
   void Narrow(long double bound);
   void SearchBest(const Pair& p);
   bool SearchFirst(const Pair& p);

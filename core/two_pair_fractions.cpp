@@ -10,6 +10,15 @@ namespace {
 
 constexpr int kMaxCount = 255;
 
+// floor(x / d) for 0 <= x < 512 and d in 1..255 as (x * ceil(2^32 / d)) >> 32:
+// the product exceeds x / d by less than x / 2^32, which is below 1 / d, so
+// the floor stays. A multiplication instead of a division in the loop below.
+constexpr std::array<std::uint64_t, 256> kReciprocal = [] {
+  std::array<std::uint64_t, 256> r{};
+  for (std::uint64_t d = 1; d < 256; ++d) r[d] = ((std::uint64_t{1} << 32) + d - 1) / d;
+  return r;
+}();
+
 // Calls f(p, q) for every reduced fraction p/q with 0 < p/q < 1 and q at most
 // 255 in ascending order: the next term of a Farey sequence follows from the
 // two before it.
@@ -18,7 +27,7 @@ void ForEachProperFraction(F f) {
   int a = 0, b = 1, c = 1, d = kMaxCount;
   while (c < d) {
     f(c, d);
-    const int k = (kMaxCount + b) / d;
+    const int k = static_cast<int>((static_cast<std::uint64_t>(kMaxCount + b) * kReciprocal[d]) >> 32);
     const int nc = k * c - a, nd = k * d - b;
     a = c, b = d, c = nc, d = nd;
   }
@@ -31,39 +40,66 @@ void ForEachProperFraction(F f) {
 // gives the table sorted without a sort.
 FractionTable::FractionTable(const std::vector<int>& present, int sumCDMin, int sumCDMax,
                              const std::array<int, 256>& ratioLo, const std::array<int, 256>& ratioHi) {
+  // Per C the admitted D: the present counts of one range (none if C is absent).
   std::array<bool, 256> isPresent{};
   for (int v : present) isPresent[v] = true;
-  entries_.reserve(present.size() * present.size());
+  std::array<int, 256> dLo, dHi;
+  dLo.fill(1), dHi.fill(0);
+  std::array<int, 257> rank{};  // present counts below v
+  for (int v = 1; v <= 256; ++v) rank[v] = rank[v - 1] + isPresent[v - 1];
+  // So the table's size and its first and last key are known before it is built.
+  std::size_t size = 0;
+  double first = 0, last = 0;
+  for (int c : present) {
+    int lo = std::max({sumCDMin - c, ratioLo[c], 1}), hi = std::min({sumCDMax - c, ratioHi[c], kMaxCount});
+    while (lo <= hi && !isPresent[lo]) ++lo;
+    while (hi >= lo && !isPresent[hi]) --hi;
+    if (lo > hi) continue;
+    dLo[c] = lo, dHi[c] = hi;
+    // C/D falls as D grows.
+    const double least = static_cast<double>(c) / hi, most = static_cast<double>(c) / lo;
+    if (size == 0 || least < first) first = least;
+    if (size == 0 || most > last) last = most;
+    size += rank[hi + 1] - rank[lo];
+  }
+  if (size == 0) return;
+  StartMap(first, last, size);
+
+  // One spare place: every multiple is written, and kept only if admitted.
+  entries_.resize(size + 1);
+  Fraction* const out = entries_.data();
+  std::uint64_t* const cells = cells_.data();
+  std::uint32_t* const wordStart = wordStart_.data();
+  std::size_t n = 0, word = 0;  // entries made, words started
   auto addMultiples = [&](int p, int q) {
+    const std::size_t start = n;
     for (int c = p, d = q; c <= kMaxCount && d <= kMaxCount; c += p, d += q) {
-      if (!isPresent[c] || !isPresent[d]) continue;
-      if (c + d < sumCDMin || c + d > sumCDMax || d < ratioLo[c] || d > ratioHi[c]) continue;
-      // Correctly rounded, so equal quotients get equal keys.
-      entries_.push_back({static_cast<double>(c) / d, static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d)});
+      out[n] = {static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d)};
+      n += isPresent[d] & (d >= dLo[c]) & (d <= dHi[c]);
     }
+    if (n == start) return;
+    // Every multiple has the key of p/q.
+    const std::uint64_t cell = (Bits(static_cast<double>(p) / q) - firstBits_) >> cellShift_;
+    cells[cell / 64] |= std::uint64_t{1} << (cell % 64);
+    for (; word <= cell / 64; ++word) wordStart[word] = static_cast<std::uint32_t>(start);
   };
   ForEachProperFraction(addMultiples);                                     // below 1
   addMultiples(1, 1);                                                      // 1
   ForEachProperFraction([&](int p, int q) { addMultiples(q, q - p); });  // above 1: q/(q-p) grows as p/q grows
-  BuildMap();
+  entries_.resize(n);
+  // The words after the last key's begin at the end.
+  std::fill(wordStart_.begin() + static_cast<std::ptrdiff_t>(word), wordStart_.end(), static_cast<std::uint32_t>(n));
 }
 
-void FractionTable::BuildMap() {
-  if (entries_.empty()) return;
-  firstKey_ = entries_.front().key;
-  lastKey_ = entries_.back().key;
+void FractionTable::StartMap(double first, double last, std::size_t entries) {
+  firstKey_ = first;
+  lastKey_ = last;
   firstBits_ = Bits(firstKey_);
   const std::uint64_t span = Bits(lastKey_) - firstBits_;
-  while ((span >> cellShift_) > 32 * entries_.size()) ++cellShift_;
+  while ((span >> cellShift_) > 32 * entries) ++cellShift_;
   const std::size_t words = static_cast<std::size_t>(span >> cellShift_) / 64 + 1;
   cells_.assign(words, 0);
-  wordStart_.assign(words + 1, static_cast<std::uint32_t>(entries_.size()));
-  std::size_t w = 0;
-  for (std::size_t k = 0; k < entries_.size(); ++k) {
-    const std::uint64_t cell = (Bits(entries_[k].key) - firstBits_) >> cellShift_;
-    cells_[cell / 64] |= std::uint64_t{1} << (cell % 64);
-    while (w <= cell / 64) wordStart_[w++] = static_cast<std::uint32_t>(k);
-  }
+  wordStart_.resize(words + 1);
 }
 
 // Cells in more than one word of the map: a wide range is searched anyway.
@@ -82,8 +118,8 @@ std::size_t FractionTable::Bound(double v, bool after) const {
   if (after ? !(v < lastKey_) : v > lastKey_) return entries_.size();
   const std::size_t w = static_cast<std::size_t>((Bits(v) - firstBits_) >> cellShift_) / 64;
   const auto begin = entries_.begin() + wordStart_[w], end = entries_.begin() + wordStart_[w + 1];
-  const auto at = after ? std::upper_bound(begin, end, v, [](double x, const Fraction& f) { return x < f.key; })
-                        : std::lower_bound(begin, end, v, [](const Fraction& f, double x) { return f.key < x; });
+  const auto at = after ? std::upper_bound(begin, end, v, [](double x, const Fraction& f) { return x < f.Key(); })
+                        : std::lower_bound(begin, end, v, [](const Fraction& f, double x) { return f.Key() < x; });
   return static_cast<std::size_t>(at - entries_.begin());
 }
 
@@ -97,7 +133,7 @@ std::pair<std::size_t, std::size_t> FractionTable::Within(double lo, double dhi)
   const std::size_t first = Bound(lo, false);
   // Most windows hold a few entries: look at those before a second look-up.
   for (std::size_t last = first; last < first + 8; ++last)
-    if (last == entries_.size() || !(entries_[last].key <= dhi)) return {first, last};
+    if (last == entries_.size() || !(entries_[last].Key() <= dhi)) return {first, last};
   return {first, std::max(first, Bound(dhi, true))};
 }
 

@@ -14,10 +14,13 @@
 namespace shesteran {
 
 struct Fraction {
-  // C/D in double precision: distinct quotients of counts up to 255 differ far
-  // more than its precision, so equal keys mean equal quotients.
-  double key;
   std::uint8_t c, d;
+  // C/D in double precision, correctly rounded: distinct quotients of counts
+  // up to 255 differ far more than its precision, so equal keys mean equal
+  // quotients. Formed when asked for: two bytes an entry keep the table
+  // small enough for the processor's caches, and a division costs less than
+  // a look-up that misses them.
+  double Key() const { return static_cast<double>(c) / d; }
 };
 
 class FractionTable {
@@ -51,7 +54,8 @@ class FractionTable {
  private:
   // The first entry whose key is not below (is above, `after`) v.
   std::size_t Bound(double v, bool after) const;
-  void BuildMap();
+  // Sets up the map for keys from `first` to `last` and about `entries` entries.
+  void StartMap(double first, double last, std::size_t entries);
   bool MayHoldAcross(std::uint64_t from, std::uint64_t to) const;
   static std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
