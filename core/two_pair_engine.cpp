@@ -45,9 +45,13 @@ bool TwoPairEngine::SearchNear(int a, int b, double lo, double hi) {
   }
   const Pair p{a, b, ab, t_.Reach(a, b)};
   if (!p.reach.any) return false;  // no C and D pass for this pair
+  // None of the quotients the pair reaches lies near enough.
+  if (narrowed_ && (hi < p.reach.leastKey || lo > p.reach.mostKey)) return false;
   if (firstWithin_) return SearchFirst(p);
+  const bool had = recorded_.a != 0;
+  const long double before = recordedError_;
   SearchBest(p);
-  if (recorded_.a != 0) Narrow(recordedError_);
+  if (recorded_.a != 0 && (!had || !(recordedError_ == before))) Narrow(recordedError_);
   return false;
 }
 
@@ -90,9 +94,19 @@ std::pair<std::size_t, std::size_t> TwoPairEngine::Window(const Pair& p, long do
   return t_.Window(p.ab, p.reach, target_, bound);
 }
 
+// In the best-result mode the pick is the least error and, among equal
+// errors, the train earliest in the nest's order: the same whatever the order
+// in which the candidates are looked at.
 TwoPairEngine::Choice TwoPairEngine::PickFromWindow(const Pair& p, std::size_t first, std::size_t last,
                                                     long double bound) const {
   const std::vector<Fraction>& f = t_.Fractions().Entries();
+  // The ratio, formed as the nest forms it, never falls along the window:
+  // when all of it lies on one side of the target, the error never falls
+  // away from the target's side.
+  if (!firstWithin_ && last - first > 1) {
+    if (p.ab * Row(f[last - 1].c)[f[last - 1].d] <= target_) return PickFromSide(p, first, last, bound, true);
+    if (p.ab * Row(f[first].c)[f[first].d] >= target_) return PickFromSide(p, first, last, bound, false);
+  }
   Choice choice;
   auto earlier = [&](int c, int d) { return c < choice.c || (c == choice.c && d > choice.d); };
   for (std::size_t k = first; k < last;) {
@@ -109,6 +123,38 @@ TwoPairEngine::Choice TwoPairEngine::PickFromWindow(const Pair& p, std::size_t f
       }
     }
     k = end;
+  }
+  return choice;
+}
+
+// Runs of equal quotients from the end nearest the target, their errors never
+// falling: the first run with an admitted entry gives the least error, and
+// only runs of the same error can still matter after it.
+TwoPairEngine::Choice TwoPairEngine::PickFromSide(const Pair& p, std::size_t first, std::size_t last,
+                                                  long double bound, bool fromTop) const {
+  const std::vector<Fraction>& f = t_.Fractions().Entries();
+  auto same = [&](std::size_t x, std::size_t y) { return f[x].c * f[y].d == f[y].c * f[x].d; };
+  Choice choice;
+  for (std::size_t from = first, to = last; from < to;) {
+    // The run [k, end) next to the side still to look at.
+    std::size_t k, end;
+    if (fromTop) {
+      end = to, k = end - 1;
+      while (k > from && same(k - 1, k)) --k;
+      to = k;
+    } else {
+      k = from, end = k + 1;
+      while (end < to && same(end, k)) ++end;
+      from = end;
+    }
+    const long double e = ErrorAt(p, Row(f[k].c), f[k].d);
+    if (!(e < bound) || (choice.c != 0 && e > choice.error)) break;
+    for (std::size_t q = k; q < end; ++q) {
+      if (!Admits(p, f[q].c, f[q].d)) continue;
+      if (choice.c == 0 || e < choice.error || f[q].c < choice.c || (f[q].c == choice.c && f[q].d > choice.d))
+        choice = {f[q].c, f[q].d, e};
+      break;
+    }
   }
   return choice;
 }

@@ -91,6 +91,9 @@ class TwoPairEngine {
   // earliest in the nest's order (first-within-accuracy mode), or the earliest
   // of the smallest error (best-result mode). c = 0 when there is none.
   Choice PickFromWindow(const Pair& p, std::size_t first, std::size_t last, long double bound) const;
+  // The same in the best-result mode, for a window whose ratios all lie at or
+  // below the target (`fromTop`) or all at or above it.
+  Choice PickFromSide(const Pair& p, std::size_t first, std::size_t last, long double bound, bool fromTop) const;
   // C and D meet the limits that depend on A and B, and have gears of their own.
   bool Admits(const Pair& p, int c, int d) const;
   // Moves the crossing pointer to the smallest D whose ratio is not above
