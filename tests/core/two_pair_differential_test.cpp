@@ -161,5 +161,45 @@ TEST(TwoPairDifferential, SettingsThatOnceWereSlow) {
   EXPECT_GT(found, 150);
 }
 
+// A hundred gears and more fill the quotient table densely, many quotients to
+// a word of its map and long runs of equal ones, which the small random lists
+// above never do; the settings of each kind that once was slow, targets in and
+// out of reach.
+TEST(TwoPairDifferential, DenseGearLists) {
+  struct Setting {
+    int k1, k2, sumCDMax;
+    const char* ratio;
+    int mode;
+    const char* accuracy;
+  };
+  static const Setting settings[] = {
+      {10, 10, 500, "1,2345678", 0, "0"},  {10, 10, 500, "0,875", 1, "0,00001"}, {10, 10, 500, "625", 0, "0"},
+      {10, 200, 500, "0,005", 0, "0"},     {200, 10, 500, "5000", 0, "0"},       {200, 10, 500, "1,2345678", 0, "0"},
+      {10, 200, 500, "7/3", 1, "0,001"},   {10, 250, 150, "1", 0, "0"},          {250, 250, 500, "3,14159", 0, "0"},
+  };
+  unsigned seed = 0;
+  for (const Setting& set : settings) {
+    std::mt19937 rng(++seed);
+    std::vector<std::string> gears;
+    for (int k = Pick(rng, 90, 110); k > 0; --k) gears.push_back(std::to_string(Pick(rng, 10, 250)));
+    std::sort(gears.begin(), gears.end());
+    CalcSettings s;
+    s.SetSumABMin(10), s.SetSumABMax(500), s.SetSumCDMin(10), s.SetSumCDMax(set.sumCDMax);
+    s.SetRatioABMin("0,01"), s.SetRatioABMax("99"), s.SetRatioCDMin("0,01"), s.SetRatioCDMax("99");
+    s.SetK1(set.k1), s.SetK2(set.k2), s.SetSearchMode(set.mode), s.SetAccuracy(set.accuracy);
+    const RandomCase c{gears, set.ratio, s};
+    RecordingSink refSink, sink;
+    const SearchResult want = RunOne(c, refSink, true);
+    const SearchResult got = RunOne(c, sink, false);
+    ASSERT_TRUE(SameGears(want, got)) << Describe(seed, c, want, got);
+    ASSERT_EQ(sink.pending, refSink.pending) << seed;
+    SilentSink silent;
+    const SearchResult quiet = SearchTwoPair(c.gears, c.ratio, c.settings, silent);
+    ASSERT_TRUE(SameGears(want, quiet)) << "without polls: " << Describe(seed, c, want, quiet);
+    const SearchResult prepared = PreparedTwoPair(c.gears, c.settings).Search(c.ratio);
+    ASSERT_TRUE(SameGears(want, prepared)) << "prepared\n" << Describe(seed, c, want, prepared);
+  }
+}
+
 }  // namespace
 }  // namespace shesteran
