@@ -1,13 +1,17 @@
 // The two-pair search against the plain loop nest, in one run: 1000 gears with
 // the default limits, and wide limits on 200 gears (both) and 1000 gears (the
 // search only, the nest would take tens of minutes there). Then the settings
-// that once made the search slow, each on a gear list and target of its own,
-// against the nest where it ends within seconds; the floor of the search (one
-// look-up in the quotient table per pair A, B); and a batch of 1000 ratios with
-// the tables rebuilt for every ratio and kept from one to the next.
+// that once made the search slow, each on a gear list and target of its own
+// and checked to be what its name says, against the nest on the same 1000
+// gears where the nest ends within seconds and on 200 gears of the same seed
+// (the "_200" cases) where it would take minutes; the floor of the search
+// (one look-up in the quotient table per pair A, B); and a batch of 1000
+// ratios with the tables rebuilt for every ratio and kept from one to the
+// next.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "bench_inputs.h"
@@ -67,10 +71,14 @@ CalcSettings Margins(int k1, int k2) {
   return s;
 }
 
+// What a slow case must be, checked once before it is timed.
+enum class Kind { kNoTrain, kOutOfReach, kAny };
+
 struct SlowCase {
   unsigned seed;  // of the gear list
   CalcSettings settings;
   const char* ratio;
+  Kind kind;
 };
 
 // No train at all, each bound alone reasonable: C + D >= B + 250 can never
@@ -78,21 +86,45 @@ struct SlowCase {
 SlowCase NoTrain() {
   CalcSettings s = Margins(10, 250);
   s.SetSumCDMax(150);
-  return {1001, s, "1,2345678"};
+  return {1001, s, "1,2345678", Kind::kNoTrain};
 }
-// Targets out of reach under a large margin.
-SlowCase OutOfReachK2() { return {1002, Margins(10, 200), "90"}; }
-SlowCase OutOfReachK1() { return {1003, Margins(200, 10), "5000"}; }
+// Targets out of reach under a large margin. Under K2 = 200 no train comes
+// below 10/60 * 10/250 = 0,00667, while K2 = 10 meets 0,005 exactly
+// (10/80 * 10/250); under K1 = 200 none comes above 250/10 * 60/10 = 150.
+SlowCase OutOfReachK2() { return {1002, Margins(10, 200), "0,005", Kind::kOutOfReach}; }
+SlowCase OutOfReachK1() { return {1003, Margins(200, 10), "5000", Kind::kOutOfReach}; }
 // Margins near their maximum with the widest sums and ratios.
-SlowCase Margins250() { return {1004, Margins(250, 250), "1,2345678"}; }
-SlowCase MarginK1() { return {1005, Margins(200, 10), "1,2345678"}; }
-SlowCase MarginK2() { return {1006, Margins(10, 200), "1,2345678"}; }
+SlowCase Margins250() { return {1004, Margins(250, 250), "1,2345678", Kind::kAny}; }
+SlowCase MarginK1() { return {1005, Margins(200, 10), "1,2345678", Kind::kAny}; }
+SlowCase MarginK2() { return {1006, Margins(10, 200), "1,2345678", Kind::kAny}; }
 
+// False when the case is not what its name says: a train where none may be,
+// or one within a tenth of the target where none may come that near.
+bool IsWhatItSays(const SlowCase& c, const SearchResult& r) {
+  switch (c.kind) {
+    case Kind::kNoTrain: return r.a == 0;
+    case Kind::kOutOfReach: {
+      if (r.a == 0) return false;
+      const long double target = ParseRatio(c.ratio);
+      const long double ratio = (static_cast<long double>(r.a) / r.b) * (static_cast<long double>(r.c) / r.d);
+      return std::fabs(ratio - target) > target / 10;
+    }
+    case Kind::kAny: return true;
+  }
+  return false;
+}
+
+// The search (or the nest) on `count` gears of the case's seed: 1000, or
+// fewer where the nest would take minutes on 1000 (the case's name says so).
 template <bool kLiteral>
-void RunSlow(benchmark::State& state, SlowCase (*make)()) {
+void RunSlow(benchmark::State& state, SlowCase (*make)(), int count = 1000) {
   const SlowCase c = make();
-  const std::vector<std::string> gears = RandomGears(1000, c.seed);
+  const std::vector<std::string> gears = RandomGears(count, c.seed);
   NullSink sink;
+  if (!IsWhatItSays(c, SearchTwoPair(gears, c.ratio, c.settings, sink))) {
+    state.SkipWithError("the case is not what its name says");
+    return;
+  }
   for (auto _ : state) {
     const SearchResult r = kLiteral ? testing::ReferenceTwoPair(gears, c.ratio, c.settings, sink)
                                     : SearchTwoPair(gears, c.ratio, c.settings, sink);
@@ -102,11 +134,18 @@ void RunSlow(benchmark::State& state, SlowCase (*make)()) {
 
 void BM_NoTrain1000_Literal(benchmark::State& s) { RunSlow<true>(s, NoTrain); }
 void BM_NoTrain1000_Search(benchmark::State& s) { RunSlow<false>(s, NoTrain); }
+void BM_OutOfReachK2_1000_Literal(benchmark::State& s) { RunSlow<true>(s, OutOfReachK2); }
 void BM_OutOfReachK2_1000_Search(benchmark::State& s) { RunSlow<false>(s, OutOfReachK2); }
+void BM_OutOfReachK1_200_Literal(benchmark::State& s) { RunSlow<true>(s, OutOfReachK1, 200); }
+void BM_OutOfReachK1_200_Search(benchmark::State& s) { RunSlow<false>(s, OutOfReachK1, 200); }
 void BM_OutOfReachK1_1000_Search(benchmark::State& s) { RunSlow<false>(s, OutOfReachK1); }
 void BM_Margins250_1000_Literal(benchmark::State& s) { RunSlow<true>(s, Margins250); }
 void BM_Margins250_1000_Search(benchmark::State& s) { RunSlow<false>(s, Margins250); }
+void BM_MarginK1_200_Literal(benchmark::State& s) { RunSlow<true>(s, MarginK1, 200); }
+void BM_MarginK1_200_Search(benchmark::State& s) { RunSlow<false>(s, MarginK1, 200); }
 void BM_MarginK1_1000_Search(benchmark::State& s) { RunSlow<false>(s, MarginK1); }
+void BM_MarginK2_200_Literal(benchmark::State& s) { RunSlow<true>(s, MarginK2, 200); }
+void BM_MarginK2_200_Search(benchmark::State& s) { RunSlow<false>(s, MarginK2, 200); }
 void BM_MarginK2_1000_Search(benchmark::State& s) { RunSlow<false>(s, MarginK2); }
 
 // What any search of the target must at least do: for every pair A, B, find
@@ -159,11 +198,18 @@ BENCHMARK(BM_Wide1000Best_Search)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Wide1000First_Search)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoTrain1000_Literal)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_NoTrain1000_Search)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutOfReachK2_1000_Literal)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OutOfReachK2_1000_Search)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutOfReachK1_200_Literal)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OutOfReachK1_200_Search)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OutOfReachK1_1000_Search)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Margins250_1000_Literal)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Margins250_1000_Search)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarginK1_200_Literal)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MarginK1_200_Search)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MarginK1_1000_Search)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarginK2_200_Literal)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MarginK2_200_Search)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MarginK2_1000_Search)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor1000Wide_LookUpPerPair)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Batch1000Default_Rebuilt)->Unit(benchmark::kMillisecond)->Iterations(1);
