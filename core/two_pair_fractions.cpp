@@ -9,6 +9,7 @@ namespace shesteran {
 namespace {
 
 constexpr int kMaxCount = 255;
+static_assert(kMaxCount * kMaxCount <= UINT16_MAX, "the map's word starts are 16 bits");
 
 // floor(x / d) for 0 <= x < 512 and d in 1..255 as (x * ceil(2^32 / d)) >> 32:
 // the product exceeds x / d by less than x / 2^32, which is below 1 / d, so
@@ -69,7 +70,7 @@ FractionTable::FractionTable(const std::vector<int>& present, int sumCDMin, int 
   entries_.resize(size + 1);
   Fraction* const out = entries_.data();
   std::uint64_t* const cells = cells_.data();
-  std::uint32_t* const wordStart = wordStart_.data();
+  std::uint16_t* const wordStart = wordStart_.data();
   std::size_t n = 0, word = 0;  // entries made, words started
   auto addMultiples = [&](int p, int q) {
     const std::size_t start = n;
@@ -81,14 +82,14 @@ FractionTable::FractionTable(const std::vector<int>& present, int sumCDMin, int 
     // Every multiple has the key of p/q.
     const std::uint64_t cell = (Bits(static_cast<double>(p) / q) - firstBits_) >> cellShift_;
     cells[cell / 64] |= std::uint64_t{1} << (cell % 64);
-    for (; word <= cell / 64; ++word) wordStart[word] = static_cast<std::uint32_t>(start);
+    for (; word <= cell / 64; ++word) wordStart[word] = static_cast<std::uint16_t>(start);
   };
   ForEachProperFraction(addMultiples);                                     // below 1
   addMultiples(1, 1);                                                      // 1
   ForEachProperFraction([&](int p, int q) { addMultiples(q, q - p); });  // above 1: q/(q-p) grows as p/q grows
   entries_.resize(n);
   // The words after the last key's begin at the end.
-  std::fill(wordStart_.begin() + static_cast<std::ptrdiff_t>(word), wordStart_.end(), static_cast<std::uint32_t>(n));
+  std::fill(wordStart_.begin() + static_cast<std::ptrdiff_t>(word), wordStart_.end(), static_cast<std::uint16_t>(n));
 }
 
 void FractionTable::StartMap(double first, double last, std::size_t entries) {

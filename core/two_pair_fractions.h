@@ -69,7 +69,7 @@ class FractionTable {
   std::uint64_t firstBits_ = 0;
   int cellShift_ = 0;
   std::vector<std::uint64_t> cells_;
-  std::vector<std::uint32_t> wordStart_;  // one more than cells_
+  std::vector<std::uint16_t> wordStart_;  // one more than cells_; the table has at most 255 * 255 entries
 };
 
 }  // namespace shesteran

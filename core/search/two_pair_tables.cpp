@@ -82,7 +82,8 @@ int TwoPairTables::LargestAvailable(int lo, int hi, int a, int b, int c) const {
 const TwoPairTables::Cell* TwoPairTables::PairCell(int a, int b) const {
   const int cMax = CMax(a, b);
   if (cMax < 1 || rows_.empty()) return nullptr;
-  const Cell& cell = rows_[static_cast<std::size_t>(rank_[b] - 1) * rowStride_ + cMax];
+  // CMax is never below the row's first C (BuildRows).
+  const Cell& cell = rows_[static_cast<std::size_t>(rowBase_[rank_[b] - 1] + cMax)];
   return cell.least != 0 ? &cell : nullptr;
 }
 
@@ -161,22 +162,34 @@ void TwoPairTables::CRangeForD(int b, int v, int& lo, int& hi) const {
   hi = std::min({limits_.sumCDMax - v, columnHi_[v], 255});
 }
 
-// Only what a pair reads is filled: B up to SumABMax less the smallest
-// count, C up to the largest C any pair admits.
+// Only what a pair reads is kept: B up to SumABMax less the smallest count,
+// C from B + the smallest count - K1 (or the largest C, if less) up to the
+// largest C any pair admits.
 void TwoPairTables::BuildRows() {
   if (present_.empty()) return;
   const int cLimit = std::clamp(limits_.sumABMax - limits_.k1, 0, 255);
   const int bLimit = std::min(255, limits_.sumABMax - present_.front());
-  rowStride_ = cLimit + 1;
-  rows_.assign(static_cast<std::size_t>(rank_[std::max(bLimit, 0)]) * rowStride_, Cell{});
+  const std::size_t rowCount = static_cast<std::size_t>(rank_[std::max(bLimit, 0)]);
+  rowBase_.assign(rowCount, 0);
+  std::ptrdiff_t size = 0;
+  // A is at least the smallest count, and CMax caps A + B - K1 at 255.
+  auto firstC = [&](int b) { return std::max(1, std::min(cLimit, b + present_.front() - limits_.k1)); };
+  for (std::size_t k = 0; k < rowCount; ++k) {
+    const int first = firstC(present_[k]);
+    rowBase_[k] = size - first;
+    size += std::max(0, cLimit - first + 1);
+  }
+  rows_.assign(static_cast<std::size_t>(size), Cell{});
   std::array<int, 256> loFixed{}, hiFixed{};
   for (int c = next_[1]; c <= cLimit; c = next_[c + 1]) {
     loFixed[c] = std::max({limits_.sumCDMin - c, ratioLo_[c], 1});
     hiFixed[c] = std::min({limits_.sumCDMax - c, ratioHi_[c], 255});
   }
-  for (std::size_t k = 0; k < present_.size() && present_[k] <= bLimit; ++k) {
-    Cell* cells = &rows_[k * rowStride_];
+  Cell* const rows = rows_.data();
+  for (std::size_t k = 0; k < rowCount; ++k) {
     const int b = present_[k];
+    const int first = firstC(b);
+    const std::ptrdiff_t base = rowBase_[k];
     Cell cell;
     for (int c = 1; c <= cLimit; ++c) {
       const int lo = std::max(loFixed[c], b + limits_.k2 - c), hi = hiFixed[c];
@@ -189,7 +202,7 @@ void TwoPairTables::BuildRows() {
         if (cell.first == 0) cell.first = static_cast<std::uint8_t>(c);
         cell.last = static_cast<std::uint8_t>(c);
       }
-      cells[c] = cell;
+      if (c >= first) rows[base + c] = cell;
     }
   }
   // A single gear as both C and D: whether C = D meets the limits of C and D

@@ -150,7 +150,8 @@ class TwoPairTables {
     std::uint8_t first = 0, last = 0;  // the first and the last row with trains
   };
   std::vector<Cell> rows_;
-  int rowStride_ = 0;
+  // Per B, where its row would begin if it began at C = 0.
+  std::vector<std::ptrdiff_t> rowBase_;
   // Counts up to C with a single gear whose C = D meets the fixed limits.
   std::array<int, 256> singleDiagonal_{};
 };
