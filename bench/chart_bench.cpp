@@ -5,9 +5,7 @@
 // every core).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <random>
-
+#include "bench_inputs.h"
 #include "core/jobs/gear_suggestion.h"
 #include "core/jobs/thread_chart.h"
 #include "core/jobs/thread_series.h"
@@ -40,15 +38,8 @@ ChartSetup Lathe25() {
 
 ChartSetup Wide1000() {
   ChartSetup s = Lathe25();
-  std::mt19937 rng(1000);
-  std::uniform_int_distribution<int> tooth(10, 250);
-  s.calc.gears.clear();
-  for (int i = 0; i < 1000; ++i) s.calc.gears.push_back(Entry(tooth(rng)));
-  std::sort(s.calc.gears.begin(), s.calc.gears.end());
-  CalcSettings& c = s.calc.settings;
-  c.SetSumABMin(10), c.SetSumABMax(500), c.SetSumCDMin(10), c.SetSumCDMax(500);
-  c.SetRatioABMin("0,01"), c.SetRatioABMax("99"), c.SetRatioCDMin("0,01"), c.SetRatioCDMax("99");
-  c.SetK1(10), c.SetK2(10);
+  s.calc.gears = bench::RandomGears(1000);
+  bench::SetWideLimits(s.calc.settings);
   return s;
 }
 
