@@ -48,7 +48,8 @@ void Chart(benchmark::State& state, const ChartSetup& setup) {
   for (auto _ : state) benchmark::DoNotOptimize(ComputeChart(jobs, setup));
 }
 
-// The calculate command's view with nothing to show.
+// The calculate command's view with nothing to show, taking no events like the
+// command line's and the chart's sink.
 class QuietView : public CalcView {
  public:
   ResultTexts fields;
@@ -65,6 +66,7 @@ class QuietView : public CalcView {
   void ShowStep(int) override {}
   void ProcessPending() override {}
   bool Cancelled() override { return false; }
+  bool TakesEvents() const override { return false; }
 };
 
 // The literal way: the calculate command for each job's ratio text, one after another.
