@@ -25,8 +25,7 @@ PreparedTwoPair::PreparedTwoPair(const std::vector<std::uint8_t>& teeth, bool fi
 // searches them.
 SearchResult PreparedTwoPair::Search(long double target) const {
   TwoPairEngine engine(tables_, target, firstWithin_, accuracy_);
-  for (int a : tables_.Present())
-    if (ForEachB(tables_, a, [&](int b) { return engine.SearchPair(a, b); })) break;
+  ForEachPair(tables_, [&](int a, int b, long double) { return engine.SearchPair(a, b); });
   return engine.Recorded();
 }
 
