@@ -70,7 +70,7 @@ QVariant ChartModel::SortKey(int r, int column) const {
     case kCColumn: return row.train.c;
     case kDColumn: return row.train.d;
     case kMarkColumn: return static_cast<int>(row.mark);
-    case kRunnerUpColumn: return row.runnerUp ? QString::fromStdString(ChartCells(row)[kRunnerUpColumn]) : QString();
+    case kRunnerUpColumn: return row.runnerUp ? cells_[static_cast<std::size_t>(r)][kRunnerUpColumn] : QString();
     case kRunnerUpPpmColumn:
       return row.runnerUpOutcome ? number(row.runnerUpOutcome->ppm) : QVariant(std::numeric_limits<double>::infinity());
     default: break;
