@@ -16,6 +16,7 @@
 #include "main_gear_list_view.h"
 #include "main_window.h"
 #include "one_line_field.h"
+#include "push_button.h"
 #include "radio_tab_focus.h"
 
 namespace shesteran {
@@ -69,10 +70,7 @@ QLineEdit* Edit(QWidget* parent, const char* name, const char* text, QRect place
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, QRect place, const char* hint) {
-  auto* button = Place(new QPushButton(QString::fromUtf8(caption), parent), name, place, hint);
-  // A focused button takes Enter as a click, as in the dialogs.
-  button->setAutoDefault(true);
-  return button;
+  return Place(PushButton(name, caption, parent), name, place, hint);
 }
 
 QAction* Item(QMenu* menu, const char* name, const QString& caption) {

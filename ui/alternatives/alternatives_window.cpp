@@ -22,6 +22,7 @@
 #include "ui/busy_cursor.h"
 #include "ui/dialogs.h"
 #include "ui/one_line_field.h"
+#include "ui/push_button.h"
 
 namespace shesteran {
 namespace {
@@ -66,9 +67,7 @@ void AlternativesWindow::CreateControls() {
   edCount->setValue(kDefaultAlternatives);
   KeepOnOneLine(edCount);
   countCaption->setBuddy(edCount);
-  btRecalc = new QPushButton(QStringLiteral("Пересчитать"), this);
-  btRecalc->setObjectName(QStringLiteral("btRecalc"));
-  btRecalc->setAutoDefault(true);  // a focused button takes Enter as a click, as in the main window
+  btRecalc = PushButton("btRecalc", "Пересчитать", this);
   grid->addWidget(countCaption, 0, 2);
   grid->addWidget(edCount, 0, 3);
   grid->addWidget(btRecalc, 1, 3);

@@ -16,6 +16,7 @@
 #include "ui/busy_cursor.h"
 #include "ui/dialogs.h"
 #include "ui/one_line_field.h"
+#include "ui/push_button.h"
 #include "ui/user_settings.h"
 
 namespace shesteran {
@@ -40,13 +41,6 @@ double RememberedModule() {
   bool ok = false;
   const double module = UserSettings().value(kModuleKey).toDouble(&ok);
   return ok && module >= TrainPanel::kModuleMin && module <= TrainPanel::kModuleMax ? module : kDefaultModule;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(QLatin1String(name));
-  button->setAutoDefault(true);  // a focused button takes Enter as a click, as in the main window
-  return button;
 }
 
 QString TrainTitle(Method method, const GearTeeth& t, double module) {
@@ -74,8 +68,8 @@ void TrainPanel::CreateControls() {
   edModule->setValue(RememberedModule());
   KeepOnOneLine(edModule);
   moduleCaption->setBuddy(edModule);
-  btCopyPicture = Button(this, "btCopyPicture", "Копировать рисунок");
-  btSavePicture = Button(this, "btSavePicture", "Сохранить рисунок...");
+  btCopyPicture = PushButton("btCopyPicture", "Копировать рисунок", this);
+  btSavePicture = PushButton("btSavePicture", "Сохранить рисунок...", this);
 
   auto* row = new QHBoxLayout;
   row->addWidget(moduleCaption);

@@ -25,6 +25,7 @@
 #include "ui/busy_cursor.h"
 #include "ui/dialogs.h"
 #include "ui/one_line_field.h"
+#include "ui/push_button.h"
 #include "ui/user_settings.h"
 
 namespace shesteran {
@@ -38,14 +39,6 @@ QString SeriesKey(JobKind kind) { return QStringLiteral("chart/series%1").arg(st
 
 QString SeriesText(JobKind kind) {
   return UserSettings().value(SeriesKey(kind), QString::fromStdString(DefaultSeriesText(kind))).toString();
-}
-
-QPushButton* Button(const char* name, const char* caption) {
-  auto* button = new QPushButton(QString::fromUtf8(caption));
-  button->setObjectName(QLatin1String(name));
-  // A focused button takes Enter as a click, as in the main window.
-  button->setAutoDefault(true);
-  return button;
 }
 
 QString SuggestionText(const GearSuggestion& s) {
@@ -82,7 +75,7 @@ void ChartWindow::CreateControls() {
   EditSeries = new QLineEdit;
   EditSeries->setObjectName(QStringLiteral("EditSeries"));
   EditSeries->setToolTip(QStringLiteral("Значения ряда через пробел"));
-  ButtonSeriesDefault = Button("ButtonSeriesDefault", "По умолчанию");
+  ButtonSeriesDefault = PushButton("ButtonSeriesDefault", "По умолчанию");
   EditTolerance = new QLineEdit(UserSettings().value(QStringLiteral("chart/tolerance"), QStringLiteral("0,1")).toString());
   EditTolerance->setObjectName(QStringLiteral("EditTolerance"));
   EditTolerance->setMaximumWidth(80);
@@ -107,13 +100,13 @@ void ChartWindow::CreateControls() {
   TableChart->verticalHeader()->setDefaultSectionSize(20);
   LabelStatus = new QLabel;
   LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
-  ButtonSuggest = Button("ButtonSuggest", "Какую шестерню купить");
+  ButtonSuggest = PushButton("ButtonSuggest", "Какую шестерню купить");
   TextSuggest = new QPlainTextEdit;
   TextSuggest->setObjectName(QStringLiteral("TextSuggest"));
   TextSuggest->setReadOnly(true);
   TextSuggest->setMaximumHeight(90);
-  ButtonCsv = Button("ButtonCsv", "Сохранить CSV...");
-  ButtonPrint = Button("ButtonPrint", "Печать...");
+  ButtonCsv = PushButton("ButtonCsv", "Сохранить CSV...");
+  ButtonPrint = PushButton("ButtonPrint", "Печать...");
 
   auto* series = new QHBoxLayout;
   series->addWidget(new QLabel(QStringLiteral("Ряд:")));

@@ -17,6 +17,7 @@
 #include "machine_memory.h"
 #include "ui/dialogs.h"
 #include "ui/one_line_field.h"
+#include "ui/push_button.h"
 #include "ui/radio_tab_focus.h"
 
 namespace shesteran {
@@ -30,14 +31,6 @@ W* Named(W* widget, const char* name, const char* hint = nullptr) {
   widget->setObjectName(QLatin1String(name));
   if (hint) widget->setToolTip(QString::fromUtf8(hint));
   return widget;
-}
-
-QPushButton* Button(const char* name, const char* caption) {
-  auto* button = Named(new QPushButton(QString::fromUtf8(caption)), name);
-  // A focused button takes Enter as a click; in a field Enter still clicks
-  // OK, the default.
-  button->setAutoDefault(true);
-  return button;
 }
 
 }  // namespace
@@ -90,10 +83,10 @@ void ThreadDialog::CreateControls() {
   form->addRow(QStringLiteral("Передаточное отношение:"), LabelExact);
   form->addRow(QStringLiteral("Десятичная дробь:"), LabelDecimal);
 
-  ButtonOK = Button("ButtonOK", "OK");
+  ButtonOK = PushButton("ButtonOK", "OK");
   ButtonOK->setDefault(true);
-  ButtonCalc = Button("ButtonCalc", "Вычислить");
-  ButtonCancel = Button("ButtonCancel", "Отмена");
+  ButtonCalc = PushButton("ButtonCalc", "Вычислить");
+  ButtonCancel = PushButton("ButtonCancel", "Отмена");
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   for (QPushButton* b : {ButtonOK, ButtonCalc, ButtonCancel}) buttons->addWidget(b);
