@@ -162,12 +162,4 @@ void SaveFileWhole(const std::string& fileName, std::string_view bytes) {
   }
 }
 
-WriteCall ReplaceWriteCall(WriteCall call) {
-  SaveCalls calls = CurrentSaveCalls();
-  const WriteCall previous = calls.write;
-  calls.write = call ? call : SystemSaveCalls().write;
-  ReplaceSaveCalls(calls);
-  return previous;
-}
-
 }  // namespace shesteran

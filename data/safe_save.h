@@ -3,9 +3,6 @@
 // file in the same directory, which replaces the old file only once it has been
 // written whole.
 
-#include <sys/types.h>
-
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,11 +17,5 @@ namespace shesteran {
 // may be written, the old file is rewritten in place instead; a failure then
 // writes its old content back as far as the system allows.
 void SaveFileWhole(const std::string& fileName, std::string_view bytes);
-
-// The write call of the saves (one entry of the table in save_calls.h). Tests
-// put a failing one in its place to play a full disk; nullptr restores the
-// system's own. Returns the call it replaces.
-using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
-WriteCall ReplaceWriteCall(WriteCall call);
 
 }  // namespace shesteran

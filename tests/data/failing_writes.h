@@ -2,12 +2,10 @@
 // Puts a failing write call in place of the system's for the files the data
 // layer saves, as long as the object lives.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 
-#include "data/safe_save.h"
+#include "data/save_calls.h"
 
 namespace shesteran::data_test {
 
@@ -17,9 +15,11 @@ class FailingWrites {
   FailingWrites(long budget, int error) {
     budget_ = budget;
     error_ = error;
-    previous_ = ReplaceWriteCall(&Write);
+    SaveCalls calls = CurrentSaveCalls();
+    calls.write = &Write;
+    previous_ = ReplaceSaveCalls(calls);
   }
-  ~FailingWrites() { ReplaceWriteCall(previous_); }
+  ~FailingWrites() { ReplaceSaveCalls(previous_); }
 
  private:
   static ssize_t Write(int fd, const void* data, std::size_t size) {
@@ -29,11 +29,11 @@ class FailingWrites {
     }
     const std::size_t part = std::min<std::size_t>(size, budget_);
     budget_ -= part;
-    return ::write(fd, data, part);
+    return SystemSaveCalls().write(fd, data, part);
   }
   static inline long budget_ = 0;
   static inline int error_ = 0;
-  WriteCall previous_;
+  SaveCalls previous_;
 };
 
 }  // namespace shesteran::data_test
