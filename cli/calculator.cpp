@@ -184,6 +184,12 @@ class BatchRun {
     out_ << FormatLine(RatioFields(view.ratioText, view.fields), Format(), view.fields.a != "-");
   }
 
+  // The --top lines of one ratio.
+  void Trains(const std::string& text) {
+    request_.ratioText = text;
+    ListTrains(o_, request_, cache_, outcome_, out_, err_);
+  }
+
   void Job(const std::string& spec) {
     const std::optional<ThreadJob> job = ParseJobSpec(spec, jobs_->starts);
     if (!job) return outcome_.Warn(err_, JobSpecMessage(spec));
@@ -332,7 +338,6 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
   if (o.csv) out << Header(o);
   BatchProgress progress(o.suggest ? 0 : static_cast<int>(ratios.size()), progressOnTerminal);
   BatchRun run(o, jobs, request, progress, outcome, out, err);
-  TwoPairCache listCache;
   if (o.suggest) {
     run.Suggest(chart);
     return outcome.Status();
@@ -342,8 +347,7 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
     if (jobs) {
       run.Job(ratios[i]);
     } else if (o.top) {
-      request.ratioText = ratios[i];
-      ListTrains(o, request, listCache, outcome, out, err);
+      run.Trains(ratios[i]);
     } else {
       run.Ratio(ratios[i]);
     }
