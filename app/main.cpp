@@ -4,11 +4,11 @@
 
 #include <QApplication>
 
-#include "core/calc_settings.h"
-#include "ui/main_program_icon.h"
-#include "ui/main_window.h"
-#include "ui/qt_dialogs.h"
-#include "ui/settings_dialog.h"
+#include "core/settings/calc_settings.h"
+#include "ui/common/program_icon.h"
+#include "ui/main/main_window.h"
+#include "ui/common/qt_dialogs.h"
+#include "ui/settings/settings_dialog.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

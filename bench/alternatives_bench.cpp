@@ -11,9 +11,9 @@
 
 #include "bench_inputs.h"
 #include "core/alternatives/alternatives.h"
-#include "core/ratio_input.h"
+#include "core/numbers/ratio_input.h"
 #include "core/search/two_pair_limits.h"
-#include "core/tooth_counts.h"
+#include "core/search/tooth_counts.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_inputs.h"
-#include "core/jobs/gear_suggestion.h"
-#include "core/jobs/thread_chart.h"
-#include "core/jobs/thread_series.h"
+#include "core/chart/gear_suggestion.h"
+#include "core/chart/thread_chart.h"
+#include "core/chart/thread_series.h"
 
 namespace {
 

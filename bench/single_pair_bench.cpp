@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "core/single_pair_search.h"
+#include "core/search/single_pair_search.h"
 #include "support/recording_sink.h"
 #include "support/reference_single_pair.h"
 

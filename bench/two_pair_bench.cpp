@@ -15,11 +15,11 @@
 #include <random>
 
 #include "bench_inputs.h"
-#include "core/ratio_input.h"
+#include "core/numbers/ratio_input.h"
 #include "core/search/two_pair_cache.h"
 #include "core/search/two_pair_limits.h"
 #include "core/search/two_pair_tables.h"
-#include "core/two_pair_search.h"
+#include "core/search/two_pair_search.h"
 #include "support/reference_two_pair.h"
 
 namespace {

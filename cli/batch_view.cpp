@@ -1,4 +1,4 @@
-#include "batch_view.h"
+#include "cli/batch_view.h"
 
 #include <cstdio>
 

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <string>
 
-#include "core/calc_run.h"
+#include "core/calc/calc_run.h"
 
 namespace shesteran::cli {
 

@@ -1,25 +1,25 @@
-#include "calculator.h"
+#include "cli/calculator.h"
 
 #include <cerrno>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
-#include "batch_view.h"
+#include "cli/batch_view.h"
 #include "core/alternatives/alternatives.h"
 #include "core/errors.h"
-#include "core/jobs/gear_suggestion.h"
-#include "core/jobs/job_spec.h"
-#include "core/jobs/thread_chart.h"
-#include "core/jobs/thread_job.h"
-#include "core/jobs/thread_series.h"
-#include "core/settings_validation.h"
-#include "core/text_limit.h"
-#include "data/config_file.h"
-#include "data/file_error.h"
-#include "data/file_exists.h"
-#include "data/gear_set.h"
-#include "result_line.h"
+#include "core/chart/gear_suggestion.h"
+#include "core/threads/job_text.h"
+#include "core/chart/thread_chart.h"
+#include "core/threads/thread_job.h"
+#include "core/chart/thread_series.h"
+#include "core/settings/settings_validation.h"
+#include "core/common/text_limit.h"
+#include "data/config/config_file.h"
+#include "data/files/file_error.h"
+#include "data/files/file_exists.h"
+#include "data/gear_set/gear_set.h"
+#include "cli/result_line.h"
 
 namespace shesteran::cli {
 namespace {

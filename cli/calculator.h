@@ -4,7 +4,7 @@
 
 #include <iosfwd>
 
-#include "options.h"
+#include "cli/options.h"
 
 namespace shesteran::cli {
 

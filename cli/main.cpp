@@ -3,8 +3,9 @@
 
 #include <iostream>
 
-#include "calculator.h"
-#include "options.h"
+#include "cli/calculator.h"
+#include "cli/options.h"
+#include "version.h"
 
 int main(int argc, char** argv) {
   using namespace shesteran::cli;
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
     return kAllCalculated;
   }
   if (options.version) {
-    std::cout << "shesteran-calc 2.0\n";
+    std::cout << "shesteran-calc " SHESTERAN_VERSION "\n";
     return kAllCalculated;
   }
   return RunCalculator(options, std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) != 0);

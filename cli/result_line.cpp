@@ -1,9 +1,9 @@
-#include "result_line.h"
+#include "cli/result_line.h"
 
 #include <cstdio>
 
-#include "core/jobs/csv_text.h"
-#include "core/number_format.h"
+#include "core/common/csv_text.h"
+#include "core/numbers/number_format.h"
 
 namespace shesteran::cli {
 namespace {

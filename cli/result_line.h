@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/alternatives/alternatives.h"
-#include "core/jobs/gear_suggestion.h"
-#include "core/jobs/job_outcome.h"
-#include "core/search_result.h"
+#include "core/chart/gear_suggestion.h"
+#include "core/threads/job_outcome.h"
+#include "core/search/search_result.h"
 
 namespace shesteran::cli {
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "ui/main_program_icon.h"
+#include "ui/common/program_icon.h"
 
 int main(int argc, char* argv[]) {
   bool ok = false;

@@ -17,11 +17,12 @@ root=$PWD
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(conversion ratio gear_set config_file recent_files single_pair two_pair alternatives cli)
 jobs=${FUZZ_JOBS:-$(nproc)}
 
 scripts/install-deps.sh clang libclang-rt-14-dev
-CXX=clang++ cmake -S . -B build-fuzz -DSHESTERAN_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+CXX=clang++ cmake -S . -B build-fuzz -DSHESTERAN_FUZZ=ON -DSHESTERAN_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+# Every target that tests/fuzz/CMakeLists.txt lists, unless some are named.
+[ ${#targets[@]} -gt 0 ] || mapfile -t targets < build-fuzz/tests/fuzz/fuzz_targets.txt
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]/%/_fuzz}"
 
 out=$root/build-fuzz

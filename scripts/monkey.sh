@@ -16,11 +16,11 @@ actions=${2:-10000}
 
 scripts/install-deps.sh
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHESTERAN_SANITIZE=ON -DSHESTERAN_BENCHMARKS=OFF > /dev/null
-cmake --build build-asan -j "$(nproc)" --target ui_monkey_test
+cmake --build build-asan -j "$(nproc)" --target monkey_test
 
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 runtime=$(mktemp -d)  # a runtime folder only this user can enter, as Qt wants
 trap 'rm -rf "$runtime"' EXIT
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime \
-  build-asan/tests/ui/ui_monkey_test --seed "$seed" --actions "$actions" --step-seconds "${STEP_SECONDS:-30}"
+  build-asan/tests/ui/monkey_test --seed "$seed" --actions "$actions" --step-seconds "${STEP_SECONDS:-30}"

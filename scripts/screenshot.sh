@@ -9,9 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 pictures=(
-  "ui_main_examples_tests docs/quick-start.png"
-  "ui_threads_tests docs/threads-dialog.png"
-  "ui_chart_tests docs/thread-chart.png"
+  "main_examples_test docs/quick-start.png"
+  "thread_dialog_test docs/threads-dialog.png"
+  "chart_window_test docs/thread-chart.png"
 )
 
 scripts/install-deps.sh

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/calc_run.h"
+#include "core/calc/calc_run.h"
 #include "core/search/prepared_two_pair.h"
 #include "core/search/two_pair_cache.h"
 #include "core/search/ranked_train.h"
-#include "core/search_result.h"
+#include "core/search/search_result.h"
 
 namespace shesteran {
 

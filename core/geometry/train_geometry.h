@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/search_result.h"
+#include "core/search/search_result.h"
 
 namespace shesteran {
 

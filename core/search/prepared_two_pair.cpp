@@ -1,9 +1,9 @@
 #include "core/search/prepared_two_pair.h"
 
-#include "core/number_conversion.h"
-#include "core/ratio_input.h"
-#include "core/tooth_counts.h"
-#include "core/two_pair_engine.h"
+#include "core/numbers/number_conversion.h"
+#include "core/numbers/ratio_input.h"
+#include "core/search/tooth_counts.h"
+#include "core/search/two_pair_engine.h"
 
 namespace shesteran {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/search/two_pair_limits.h"
 
-#include "core/number_conversion.h"
+#include "core/numbers/number_conversion.h"
 
 namespace shesteran {
 

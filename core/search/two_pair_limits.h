@@ -1,7 +1,7 @@
 #pragma once
 // The constraint settings of a two-pair train as the search holds them.
 
-#include "core/calc_settings.h"
+#include "core/settings/calc_settings.h"
 
 namespace shesteran {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/search/two_pair_limits.h"
-#include "core/two_pair_fractions.h"
+#include "core/search/quotient_table.h"
 
 namespace shesteran {
 

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "support/example_runs.h"
+#include "version.h"
 
 extern char** environ;
 
@@ -366,7 +367,7 @@ TEST_F(CalculatorRun, HelpAndVersion) {
   EXPECT_EQ(run.out.rfind("usage: shesteran-calc", 0), 0u);
   run = Calc({"--version"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "shesteran-calc 2.0\n");
+  EXPECT_EQ(run.out, "shesteran-calc " SHESTERAN_VERSION "\n");
 }
 
 }  // namespace

@@ -7,13 +7,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/calc_run.h"
-#include "data/config_file.h"
-#include "data/cp1251.h"
-#include "data/gear_set.h"
+#include "core/calc/calc_run.h"
+#include "data/config/config_file.h"
+#include "data/files/cp1251.h"
+#include "data/gear_set/gear_set.h"
 #include "support/example_runs.h"
 #include "support/recording_view.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace shesteran::testing {
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/number_conversion.h"
-#include "core/text_limit.h"
-#include "data/config_file.h"
-#include "data/cp1251.h"
+#include "core/numbers/number_conversion.h"
+#include "core/common/text_limit.h"
+#include "data/config/config_file.h"
+#include "data/files/cp1251.h"
 #include "fuzz_check.h"
 #include "reference_lines.h"
 #include "scratch_dir.h"

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/number_conversion.h"
-#include "core/number_format.h"
+#include "core/numbers/number_conversion.h"
+#include "core/numbers/number_format.h"
 #include "fuzz_check.h"
 
 using namespace shesteran;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/text_limit.h"
-#include "data/cp1251.h"
-#include "data/gear_set.h"
-#include "data/text_file.h"
+#include "core/common/text_limit.h"
+#include "data/files/cp1251.h"
+#include "data/gear_set/gear_set.h"
+#include "data/files/text_file.h"
 #include "fuzz_check.h"
 #include "reference_lines.h"
 #include "scratch_dir.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/number_conversion.h"
-#include "core/ratio_input.h"
+#include "core/numbers/number_conversion.h"
+#include "core/numbers/ratio_input.h"
 #include "fuzz_check.h"
 
 using namespace shesteran;

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/text_limit.h"
-#include "data/cp1251.h"
-#include "data/recent_files.h"
+#include "core/common/text_limit.h"
+#include "data/files/cp1251.h"
+#include "data/recent_files/recent_files.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "reference_lines.h"

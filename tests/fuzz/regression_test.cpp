@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/number_conversion.h"
-#include "data/recent_files.h"
-#include "data/temp_dir.h"
+#include "core/numbers/number_conversion.h"
+#include "data/recent_files/recent_files.h"
+#include "support/temp_dir.h"
 
 namespace shesteran {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/calc_settings.h"
+#include "core/settings/calc_settings.h"
 #include "fuzz_input.h"
 
 namespace shesteran::fuzz {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/number_conversion.h"
-#include "core/ratio_input.h"
-#include "core/single_pair_search.h"
-#include "core/tooth_counts.h"
+#include "core/numbers/number_conversion.h"
+#include "core/numbers/ratio_input.h"
+#include "core/search/single_pair_search.h"
+#include "core/search/tooth_counts.h"
 #include "fuzz_check.h"
 #include "search_input.h"
 #include "support/recording_sink.h"

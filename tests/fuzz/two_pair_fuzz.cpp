@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/calc_settings.h"
+#include "core/settings/calc_settings.h"
 #include "core/errors.h"
 #include "core/search/prepared_two_pair.h"
-#include "core/two_pair_search.h"
+#include "core/search/two_pair_search.h"
 #include "fuzz_check.h"
 #include "search_input.h"
 #include "support/recording_sink.h"

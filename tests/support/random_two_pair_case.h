@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/calc_settings.h"
-#include "core/number_conversion.h"
+#include "core/settings/calc_settings.h"
+#include "core/numbers/number_conversion.h"
 
 namespace shesteran::testing {
 

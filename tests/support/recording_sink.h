@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/progress_sink.h"
+#include "core/search/progress_sink.h"
 
 namespace shesteran::testing {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/calc_run.h"
+#include "core/calc/calc_run.h"
 #include "support/recording_sink.h"
 
 namespace shesteran::testing {

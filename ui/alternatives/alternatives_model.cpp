@@ -1,4 +1,4 @@
-#include "alternatives_model.h"
+#include "ui/alternatives/alternatives_model.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "alternatives_window.h"
+#include "ui/alternatives/alternatives_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,14 +15,14 @@
 
 #include <algorithm>
 
-#include "alternatives_model.h"
+#include "ui/alternatives/alternatives_model.h"
 #include "core/alternatives/alternatives.h"
 #include "core/errors.h"
-#include "train_panel.h"
-#include "ui/busy_cursor.h"
-#include "ui/dialogs.h"
-#include "ui/one_line_field.h"
-#include "ui/push_button.h"
+#include "ui/alternatives/train_panel.h"
+#include "ui/common/busy_cursor.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/one_line_field.h"
+#include "ui/common/push_button.h"
 
 namespace shesteran {
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "core/calc_run.h"
+#include "core/calc/calc_run.h"
 
 class QLabel;
 class QModelIndex;

@@ -1,4 +1,4 @@
-#include "train_drawing.h"
+#include "ui/alternatives/train_drawing.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/number_format.h"
+#include "core/numbers/number_format.h"
 
 namespace shesteran {
 namespace {

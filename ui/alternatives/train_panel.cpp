@@ -1,4 +1,4 @@
-#include "train_panel.h"
+#include "ui/alternatives/train_panel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,14 +10,14 @@
 #include <QVBoxLayout>
 
 #include "core/errors.h"
-#include "core/number_format.h"
-#include "data/safe_save.h"
-#include "train_picture.h"
-#include "ui/busy_cursor.h"
-#include "ui/dialogs.h"
-#include "ui/one_line_field.h"
-#include "ui/push_button.h"
-#include "ui/user_settings.h"
+#include "core/numbers/number_format.h"
+#include "data/files/safe_save.h"
+#include "ui/alternatives/train_picture.h"
+#include "ui/common/busy_cursor.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/one_line_field.h"
+#include "ui/common/push_button.h"
+#include "ui/common/user_settings.h"
 
 namespace shesteran {
 namespace {

@@ -1,11 +1,11 @@
-#include "train_picture.h"
+#include "ui/alternatives/train_picture.h"
 
 #include <QBuffer>
 #include <QMimeData>
 #include <QPainter>
 #include <QSvgGenerator>
 
-#include "train_drawing.h"
+#include "ui/alternatives/train_drawing.h"
 
 namespace shesteran {
 

@@ -1,9 +1,9 @@
-#include "chart_model.h"
+#include "ui/chart/chart_model.h"
 
 #include <cmath>
 #include <limits>
 
-#include "core/jobs/chart_table.h"
+#include "core/chart/chart_table.h"
 
 namespace shesteran {
 namespace {

@@ -5,7 +5,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 
-#include "core/jobs/thread_chart.h"
+#include "core/chart/thread_chart.h"
 
 namespace shesteran {
 

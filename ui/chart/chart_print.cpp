@@ -1,12 +1,12 @@
-#include "chart_print.h"
+#include "ui/chart/chart_print.h"
 
 #include <QPrinter>
 
 #include <algorithm>
 #include <QTextDocument>
 
-#include "chart_model.h"
-#include "core/jobs/chart_table.h"
+#include "ui/chart/chart_model.h"
+#include "core/chart/chart_table.h"
 
 namespace shesteran {
 namespace {

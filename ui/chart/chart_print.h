@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/jobs/thread_chart.h"
+#include "core/chart/thread_chart.h"
 
 class QPrinter;
 

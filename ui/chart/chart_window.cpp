@@ -1,4 +1,4 @@
-#include "chart_window.h"
+#include "ui/chart/chart_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,19 +14,19 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "chart_model.h"
-#include "chart_print.h"
+#include "ui/chart/chart_model.h"
+#include "ui/chart/chart_print.h"
 #include "core/errors.h"
-#include "core/jobs/chart_table.h"
-#include "core/jobs/gear_suggestion.h"
-#include "core/jobs/thread_series.h"
-#include "core/number_format.h"
-#include "data/safe_save.h"
-#include "ui/busy_cursor.h"
-#include "ui/dialogs.h"
-#include "ui/one_line_field.h"
-#include "ui/push_button.h"
-#include "ui/user_settings.h"
+#include "core/chart/chart_table.h"
+#include "core/chart/gear_suggestion.h"
+#include "core/chart/thread_series.h"
+#include "core/numbers/number_format.h"
+#include "data/files/safe_save.h"
+#include "ui/common/busy_cursor.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/one_line_field.h"
+#include "ui/common/push_button.h"
+#include "ui/common/user_settings.h"
 
 namespace shesteran {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "core/jobs/thread_chart.h"
+#include "core/chart/thread_chart.h"
 
 class QCheckBox;
 class QComboBox;

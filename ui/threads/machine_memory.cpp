@@ -1,8 +1,8 @@
-#include "machine_memory.h"
+#include "ui/threads/machine_memory.h"
 
 #include <QUrl>
 
-#include "ui/user_settings.h"
+#include "ui/common/user_settings.h"
 
 namespace shesteran {
 namespace {

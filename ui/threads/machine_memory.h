@@ -6,7 +6,7 @@
 #include <optional>
 #include <QString>
 
-#include "core/jobs/thread_job.h"
+#include "core/threads/thread_job.h"
 
 namespace shesteran {
 

@@ -1,4 +1,4 @@
-#include "thread_dialog.h"
+#include "ui/threads/thread_dialog.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -13,12 +13,12 @@
 #include <QVBoxLayout>
 
 #include "core/errors.h"
-#include "core/number_format.h"
-#include "machine_memory.h"
-#include "ui/dialogs.h"
-#include "ui/one_line_field.h"
-#include "ui/push_button.h"
-#include "ui/radio_tab_focus.h"
+#include "core/numbers/number_format.h"
+#include "ui/threads/machine_memory.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/one_line_field.h"
+#include "ui/common/push_button.h"
+#include "ui/common/radio_tab_focus.h"
 
 namespace shesteran {
 namespace {

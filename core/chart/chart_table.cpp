@@ -1,0 +1,63 @@
+#include "core/chart/chart_table.h"
+
+#include "core/common/csv_text.h"
+
+namespace shesteran {
+
+std::vector<std::string> ChartTitles() {
+  return {"Резьба",      "Отношение", "A", "B", "C", "D", "Получено", "Погрешность", "Шаг, мм",
+          "Отклонение, ppm", "мм на 100 мм", "Отметка", "Второй вариант", "Его отклонение, ppm"};
+}
+
+std::vector<std::string> ChartCells(const ChartRow& row) {
+  const JobOutcomeTexts outcome = OutcomeTexts(row.outcome);
+  return {JobTitle(row.job),
+          row.ratio.text,
+          row.texts.a,
+          row.texts.b,
+          row.texts.c,
+          row.texts.d,
+          row.texts.ratio,
+          row.texts.error,
+          outcome.lead,
+          outcome.ppm,
+          outcome.mmPer100,
+          MarkText(row.mark),
+          row.runnerUp ? TrainText(*row.runnerUp, row.method) : "",
+          row.runnerUp ? OutcomeTexts(row.runnerUpOutcome).ppm : ""};
+}
+
+std::string TrainText(const SearchResult& t, Method method) {
+  const std::string ab = std::to_string(t.a) + "/" + std::to_string(t.b);
+  return method == Method::SinglePair ? ab : ab + "·" + std::to_string(t.c) + "/" + std::to_string(t.d);
+}
+
+std::string JobTitle(const ThreadJob& job) {
+  switch (job.kind) {
+    case JobKind::MetricThread: return job.value + " мм";
+    case JobKind::InchThread: return job.value + " ниток/дюйм";
+    case JobKind::ModuleWorm: return "модуль " + job.value;
+    case JobKind::DiametralWorm: return "DP " + job.value;
+  }
+  return job.value;
+}
+
+std::string MachineTitle(const Machine& machine, const std::string& starts) {
+  const bool mm = machine.leadScrew.unit == LeadScrewUnit::Millimetres;
+  return "Ходовой винт " + machine.leadScrew.value + (mm ? " мм" : " ниток/дюйм") + ", постоянная " +
+         machine.constant + ", заходов " + starts;
+}
+
+std::string ChartCsv(const ThreadChart& chart, const std::string& model) {
+  std::vector<std::string> titles = ChartTitles();
+  titles.insert(titles.begin(), "Станок");
+  std::string csv = CsvRecord(titles);
+  for (const ChartRow& row : chart.rows) {
+    std::vector<std::string> cells = ChartCells(row);
+    cells.insert(cells.begin(), model);
+    csv += CsvRecord(cells);
+  }
+  return csv;
+}
+
+}  // namespace shesteran

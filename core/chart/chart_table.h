@@ -1,0 +1,34 @@
+#pragma once
+// The thread chart as a table of texts: the columns the window shows, prints
+// and saves, with Russian titles.
+
+#include <string>
+#include <vector>
+
+#include "core/chart/thread_chart.h"
+
+namespace shesteran {
+
+enum ChartColumn {
+  kJobColumn, kRatioTextColumn, kAColumn, kBColumn, kCColumn, kDColumn, kObtainedColumn, kErrorColumn,
+  kLeadColumn, kPpmColumn, kMm100Column, kMarkColumn, kRunnerUpColumn, kRunnerUpPpmColumn, kChartColumns
+};
+
+std::vector<std::string> ChartTitles();
+std::vector<std::string> ChartCells(const ChartRow& row);
+
+// A train written short: "40/56·55/45", "30/50".
+std::string TrainText(const SearchResult& train, Method method);
+
+// The job as the chart names it: "1,25 мм", "11 ниток/дюйм", "модуль 2", "DP 10".
+std::string JobTitle(const ThreadJob& job);
+
+// The lead screw, constant and starts as a heading says them:
+// "Ходовой винт 6 мм, постоянная 1, заходов 1".
+std::string MachineTitle(const Machine& machine, const std::string& starts);
+
+// The chart as RFC 4180 CSV: a header line, then one record per job, the
+// machine model in the first column.
+std::string ChartCsv(const ThreadChart& chart, const std::string& model);
+
+}  // namespace shesteran

@@ -1,0 +1,131 @@
+#include "core/chart/gear_suggestion.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+#include "core/numbers/number_conversion.h"
+#include "core/numbers/ratio_input.h"
+#include "core/common/text_limit.h"
+#include "core/search/tooth_counts.h"
+#include "core/chart/new_gear_bound.h"
+#include "core/common/parallel_for.h"
+
+namespace shesteran {
+namespace {
+
+constexpr int kFirstTooth = 10, kLastTooth = 250;
+constexpr std::size_t kShown = 5;
+
+// The error of a found train as the search compares it.
+long double SearchError(const SearchResult& r, Method method, long double target) {
+  if (!r.Found(method)) return std::numeric_limits<long double>::infinity();
+  if (method == Method::SinglePair) return std::fabs(static_cast<long double>(r.a) / r.b - target);
+  const long double ab = static_cast<long double>(r.a) / r.b, cd = static_cast<long double>(r.c) / r.d;
+  return std::fabs(ab * cd - target);
+}
+
+// What is left of the chart's faults with the marks `rows`.
+void Tally(const std::vector<ChartRow>& rows, GearSuggestion& s) {
+  for (const ChartRow& row : rows) {
+    if (!row.outcome) {
+      ++s.withoutTrain;
+    } else if (!s.largestPpm || std::fabs(row.outcome->ppm) > std::fabs(*s.largestPpm)) {
+      s.largestPpm = row.outcome->ppm;
+    }
+  }
+}
+
+long double Size(const std::optional<long double>& ppm) { return ppm ? std::fabs(*ppm) : 0; }
+
+bool Better(const GearSuggestion& x, const GearSuggestion& y) {
+  return std::make_tuple(-static_cast<int>(x.fixed.size()), x.withoutTrain, Size(x.largestPpm), x.tooth) <
+         std::make_tuple(-static_cast<int>(y.fixed.size()), y.withoutTrain, Size(y.largestPpm), y.tooth);
+}
+
+}  // namespace
+
+std::vector<std::string> WithGear(const std::vector<std::string>& gears, int tooth) {
+  std::string entry = std::to_string(tooth);
+  entry.insert(0, 3 - entry.size(), '0');
+  std::vector<std::string> with = gears;
+  with.insert(std::upper_bound(with.begin(), with.end(), entry), entry);
+  return with;
+}
+
+GearTrials::GearTrials(const ThreadChart& chart, const ChartSetup& setup, FinderFactory finders)
+    : chart_(chart), setup_(setup), finders_(std::move(finders)) {
+  const CalcSettings& settings = setup.calc.settings;
+  bound_ = std::make_unique<const NewGearBound>(ReadToothCounts(setup.calc.gears), setup.calc.methodItem, settings,
+                                                CutText(setup.calc.sumText));
+  firstWithin_ = settings.SearchMode() == 1;
+  if (firstWithin_) accuracy_ = ParseDecimal(settings.Accuracy());
+  for (const ChartRow& row : chart.rows) {
+    targets_.push_back(ParseRatio(row.ratio.text));
+    errors_.push_back(SearchError(row.train, chart.method, targets_.back()));
+  }
+}
+
+GearTrials::~GearTrials() = default;
+
+GearTrials::Trial GearTrials::With(int tooth) const {
+  Trial trial{chart_.rows, 0};
+  std::unique_ptr<TrainFinder> finder;
+  for (std::size_t j = 0; j < trial.rows.size(); ++j) {
+    // Only a train that uses the new gear can change the job's train: one
+    // nearer than the train found (or as near, which the order decides), or
+    // in the first-within-accuracy mode one within the accuracy.
+    const long double least = bound_->LeastError(tooth, targets_[j]);
+    if (firstWithin_ ? !(least < accuracy_) : !(least <= errors_[j])) continue;
+    if (!finder) {
+      CalcRequest request = setup_.calc;
+      request.gears = WithGear(setup_.calc.gears, tooth);
+      request.sumText = CutText(request.sumText);
+      finder = finders_(request);
+    }
+    ChartRow& row = trial.rows[j];
+    row = ChartRowOf(row.job, row.ratio, finder->Find(row.ratio.text), chart_.method, chart_.tolerance);
+    ++trial.recalculated;
+  }
+  return trial;
+}
+
+GearAdvice SuggestGears(const ThreadChart& chart, const ChartSetup& setup, const FinderFactory& finders) {
+  GearAdvice advice;
+  if (setup.calc.gears.size() >= static_cast<std::size_t>(kMaxGearsInCalculation)) return advice;
+  const GearTrials trials(chart, setup, finders);
+  std::array<int, 256> count{};
+  for (std::uint8_t t : ReadToothCounts(setup.calc.gears)) ++count[t];
+  std::vector<int> candidates;
+  for (int g = kFirstTooth; g <= kLastTooth; ++g)
+    if (count[g] <= 1) candidates.push_back(g);
+
+  GearSuggestion now;
+  Tally(chart.rows, now);
+  std::vector<GearSuggestion> tried(candidates.size());
+  std::vector<int> recalculated(candidates.size());
+  ParallelFor(candidates.size(), [&](std::size_t k) {
+    const GearTrials::Trial trial = trials.With(candidates[k]);
+    recalculated[k] = trial.recalculated;
+    tried[k].tooth = candidates[k];
+    for (std::size_t j = 0; j < trial.rows.size(); ++j) {
+      if (chart.rows[j].mark != ChartMark::Within && trial.rows[j].mark == ChartMark::Within)
+        tried[k].fixed.push_back(trial.rows[j].spec);
+    }
+    Tally(trial.rows, tried[k]);
+  });
+
+  for (int r : recalculated) advice.recalculated += r;
+  advice.considered = static_cast<long long>(candidates.size() * chart.rows.size());
+  std::erase_if(tried, [&](const GearSuggestion& s) {
+    return s.fixed.empty() && s.withoutTrain == now.withoutTrain && Size(s.largestPpm) >= Size(now.largestPpm);
+  });
+  std::sort(tried.begin(), tried.end(), Better);
+  if (tried.size() > kShown) tried.resize(kShown);
+  advice.best = std::move(tried);
+  return advice;
+}
+
+}  // namespace shesteran

@@ -1,0 +1,67 @@
+#pragma once
+// Which one gear to buy: every tooth count from 10 to 250 that the set lacks
+// (or has once), added once, ranked by the jobs of the chart it brings within
+// the tolerance, then by what remains: the jobs still without a train, then
+// the largest deviation left. Exact like the chart: each job whose train the
+// gear could change (NewGearBound) is calculated again with the larger set.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/chart/thread_chart.h"
+#include "core/chart/train_finder.h"
+
+namespace shesteran {
+
+struct GearSuggestion {
+  int tooth = 0;
+  std::vector<std::string> fixed;  // the jobs (written short) it brings within the tolerance
+  int withoutTrain = 0;            // jobs of the chart still without a train
+  std::optional<long double> largestPpm;  // the deviation of largest size left, signed
+};
+
+struct GearAdvice {
+  std::vector<GearSuggestion> best;  // at most five, best first; only gears that improve the chart
+  long long recalculated = 0;        // jobs calculated again, of
+  long long considered = 0;          // (gear, job) pairs looked at
+};
+
+class NewGearBound;
+
+// The chart as it would be with one more gear, each row calculated again only
+// where the gear brings a train that could change it.
+class GearTrials {
+ public:
+  // `chart` is ComputeChart of `setup`; conversion errors are thrown as the
+  // calculation throws them.
+  GearTrials(const ThreadChart& chart, const ChartSetup& setup, FinderFactory finders = MakeTrainFinder);
+  ~GearTrials();
+
+  struct Trial {
+    std::vector<ChartRow> rows;
+    int recalculated = 0;
+  };
+  // Safe to call from several threads at once.
+  Trial With(int tooth) const;
+
+ private:
+  const ThreadChart& chart_;
+  const ChartSetup& setup_;
+  FinderFactory finders_;
+  std::unique_ptr<const NewGearBound> bound_;
+  bool firstWithin_;
+  long double accuracy_ = 0;
+  std::vector<long double> targets_, errors_;
+};
+
+// `chart` is ComputeChart of `setup`. A set of 1000 gears takes no more.
+GearAdvice SuggestGears(const ThreadChart& chart, const ChartSetup& setup,
+                        const FinderFactory& finders = MakeTrainFinder);
+
+// The gear list with one gear of `tooth` teeth added as the add command adds
+// it ("040" after the entries that sort before it).
+std::vector<std::string> WithGear(const std::vector<std::string>& gears, int tooth);
+
+}  // namespace shesteran

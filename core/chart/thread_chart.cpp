@@ -1,0 +1,83 @@
+#include "core/chart/thread_chart.h"
+
+#include <tuple>
+
+#include "core/errors.h"
+#include "core/common/text_limit.h"
+#include "core/exact/exact_number.h"
+#include "core/common/parallel_for.h"
+#include "core/chart/thread_series.h"
+
+namespace shesteran {
+
+Rational ToleranceFraction(const std::string& percentText) {
+  const std::optional<Rational> percent = ParseExactNumber(percentText);
+  if (!percent) throw InputError(kToleranceMessage);
+  return *percent / Rational::Of(100);
+}
+
+ChartRow ChartRowOf(const ThreadJob& job, const JobRatio& ratio, const SearchResult& train, Method method,
+                    const Rational& tolerance) {
+  ChartRow row;
+  row.job = job;
+  row.spec = JobSpecText(job);
+  row.ratio = ratio;
+  row.method = method;
+  row.train = train;
+  row.texts = ShowResult(train, method);
+  row.outcome = OutcomeOf(ratio, train, method);
+  row.mark = !row.outcome ? ChartMark::NoTrain
+             : row.outcome->Within(tolerance) ? ChartMark::Within
+                                               : ChartMark::OutOfTolerance;
+  return row;
+}
+
+namespace {
+
+// The ranked list's best train that is not `train`.
+std::optional<SearchResult> RunnerUp(const TrainFinder& finder, const JobRatio& ratio, const SearchResult& train) {
+  for (const RankedTrain& r : finder.Ranked(ratio.text, 2)) {
+    if (std::tie(r.a, r.b, r.c, r.d) != std::tie(train.a, train.b, train.c, train.d))
+      return SearchResult{r.a, r.b, r.c, r.d, train.target};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ThreadChart ComputeChart(const std::vector<ThreadJob>& jobs, const ChartSetup& setup, const FinderFactory& finders) {
+  const int count = static_cast<int>(setup.calc.gears.size());
+  if (count > kMaxGearsInCalculation || count < 1) throw InputError(kGearCountMessage);
+  ThreadChart chart{MethodFromItem(setup.calc.methodItem), ToleranceFraction(setup.tolerance), {}};
+  std::vector<JobRatio> ratios;
+  for (const ThreadJob& job : jobs) ratios.push_back(ComputeJobRatio(job, setup.machine));
+  CalcRequest request = setup.calc;
+  request.sumText = CutText(request.sumText);
+  const std::unique_ptr<TrainFinder> finder = finders(request);
+
+  std::vector<SearchResult> trains(jobs.size());
+  std::vector<std::optional<SearchResult>> runnersUp(jobs.size());
+  ParallelFor(jobs.size(), [&](std::size_t i) {
+    trains[i] = finder->Find(ratios[i].text);
+    if (setup.runnerUp) runnersUp[i] = RunnerUp(*finder, ratios[i], trains[i]);
+  });
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    chart.rows.push_back(ChartRowOf(jobs[i], ratios[i], trains[i], chart.method, chart.tolerance));
+    if (runnersUp[i]) {
+      chart.rows.back().runnerUp = runnersUp[i];
+      chart.rows.back().runnerUpOutcome = OutcomeOf(ratios[i], *runnersUp[i], chart.method);
+    }
+  }
+  return chart;
+}
+
+const char* MarkText(ChartMark mark) {
+  switch (mark) {
+    case ChartMark::Within: return "";
+    case ChartMark::OutOfTolerance: return "вне допуска";
+    case ChartMark::NoTrain: return "нет колес";
+  }
+  return "";
+}
+
+}  // namespace shesteran

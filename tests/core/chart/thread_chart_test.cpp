@@ -1,0 +1,280 @@
+// The thread chart against the calculate command job by job, and the gear to
+// buy against recalculating the whole chart with each gear added.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "core/alternatives/alternatives.h"
+#include "core/calc/calc_run.h"
+#include "core/errors.h"
+#include "core/chart/chart_table.h"
+#include "core/common/csv_text.h"
+#include "core/chart/gear_suggestion.h"
+#include "core/chart/thread_chart.h"
+#include "core/chart/thread_series.h"
+#include "support/recording_view.h"
+
+namespace shesteran {
+namespace {
+
+std::string Entry(int tooth) {
+  std::string t = std::to_string(tooth);
+  return std::string(3 - t.size(), '0') + t;
+}
+
+std::vector<ThreadJob> AllDefaultJobs() {
+  std::vector<ThreadJob> jobs;
+  for (JobKind kind : kAllJobKinds)
+    for (const ThreadJob& job : SeriesJobs(kind, DefaultSeriesText(kind), "1")) jobs.push_back(job);
+  return jobs;
+}
+
+// Random small sets with repeated tooth counts, random limits, both methods and modes.
+ChartSetup RandomSetup(std::mt19937& random) {
+  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  ChartSetup s;
+  const int n = pick(1, 14);
+  std::vector<int> teeth;
+  for (int i = 0; i < n; ++i) teeth.push_back(pick(0, 3) == 0 && !teeth.empty() ? teeth.back() : pick(10, 130));
+  std::sort(teeth.begin(), teeth.end());
+  for (int t : teeth) s.calc.gears.push_back(Entry(t));
+  s.calc.methodItem = pick(0, 2) == 0 ? 0 : 1;
+  s.calc.sumText = std::to_string(pick(40, 200));
+  CalcSettings& c = s.calc.settings;
+  if (pick(0, 1)) {
+    c.SetSumABMin(pick(10, 120)), c.SetSumABMax(pick(100, 300)), c.SetSumCDMin(pick(10, 120)),
+        c.SetSumCDMax(pick(100, 300));
+    c.SetRatioABMin("0,1"), c.SetRatioABMax("5"), c.SetRatioCDMin("0,15"), c.SetRatioCDMax("4");
+    c.SetK1(pick(10, 40)), c.SetK2(pick(10, 40));
+  }
+  c.SetSearchMode(pick(0, 2) == 0 ? 1 : 0);
+  c.SetAccuracy(pick(0, 1) ? "0,01" : "0,0005");
+  s.machine = {{pick(0, 1) ? "6" : "4", pick(0, 1) ? LeadScrewUnit::Millimetres : LeadScrewUnit::ThreadsPerInch},
+               pick(0, 2) == 0 ? "1/2" : "1"};
+  s.tolerance = pick(0, 1) ? "0,1" : "1";
+  return s;
+}
+
+// A few jobs of every kind.
+std::vector<ThreadJob> SomeJobs(std::mt19937& random) {
+  const std::vector<ThreadJob> all = AllDefaultJobs();
+  std::vector<ThreadJob> some;
+  std::sample(all.begin(), all.end(), std::back_inserter(some), 6, random);
+  return some;
+}
+
+void ExpectSameRows(const std::vector<ChartRow>& got, const std::vector<ChartRow>& want, const std::string& where) {
+  ASSERT_EQ(got.size(), want.size()) << where;
+  for (std::size_t j = 0; j < got.size(); ++j) {
+    EXPECT_EQ(got[j].spec, want[j].spec) << where;
+    EXPECT_EQ(got[j].texts, want[j].texts) << where << " " << want[j].spec;
+    EXPECT_EQ(got[j].mark, want[j].mark) << where << " " << want[j].spec;
+    EXPECT_EQ(OutcomeTexts(got[j].outcome).ppm, OutcomeTexts(want[j].outcome).ppm) << where;
+  }
+}
+
+TEST(ThreadSeries, DefaultSeriesAndShortForms) {
+  EXPECT_EQ(AllDefaultJobs().size(), 82u);
+  EXPECT_EQ(SeriesValues(" 1 1,25;1.5  2 ").size(), 4u);
+  const std::vector<ThreadJob> jobs = SeriesJobs(JobKind::ModuleWorm, "0,5 1", "2");
+  EXPECT_EQ(JobSpecText(jobs[0]), "m0,5");
+  EXPECT_EQ(jobs[1].starts, "2");
+  EXPECT_EQ(JobSpecText({JobKind::InchThread, "11"}), "11tpi");
+  EXPECT_EQ(JobSpecText({JobKind::DiametralWorm, "10"}), "dp10");
+  EXPECT_EQ(JobSpecText({JobKind::MetricThread, "1,25"}), "1,25mm");
+  EXPECT_EQ(SeriesKinds("all")->size(), 4u);
+  EXPECT_EQ(SeriesKinds("dp")->front(), JobKind::DiametralWorm);
+  EXPECT_FALSE(SeriesKinds("metrics"));
+}
+
+TEST(ComputeChart, EveryRowIsWhatTheCalculateCommandFindsForTheJob) {
+  std::mt19937 random(1401);
+  for (int c = 0; c < 40; ++c) {
+    const ChartSetup setup = RandomSetup(random);
+    const std::vector<ThreadJob> jobs = SomeJobs(random);
+    const ThreadChart chart = ComputeChart(jobs, setup);
+    for (std::size_t j = 0; j < jobs.size(); ++j) {
+      CalcRequest request = setup.calc;
+      request.ratioText = ComputeJobRatio(jobs[j], setup.machine).text;
+      testing::RecordingView view;
+      ASSERT_EQ(RunCalculateCommand(request, view), RunOutcome::Finished);
+      EXPECT_EQ(chart.rows[j].texts, view.fields) << "seed 1401 case " << c << " " << chart.rows[j].spec;
+    }
+  }
+}
+
+TEST(ComputeChart, TheRunnerUpIsTheRankedListsBestOtherTrain) {
+  std::mt19937 random(1404);
+  for (int c = 0; c < 20; ++c) {
+    ChartSetup setup = RandomSetup(random);
+    setup.calc.settings.SetSearchMode(0);
+    setup.runnerUp = true;
+    const std::vector<ThreadJob> jobs = SomeJobs(random);
+    for (const ChartRow& row : ComputeChart(jobs, setup).rows) {
+      CalcRequest request = setup.calc;
+      request.ratioText = row.ratio.text;
+      const std::vector<RankedTrain> ranked = ListAlternatives(CheckCalcRequest(request).checked, 2).trains;
+      ASSERT_EQ(row.runnerUp.has_value(), ranked.size() == 2) << "seed 1404 case " << c;
+      if (!row.runnerUp) continue;
+      // In best-result mode the list starts with the chart's own train.
+      EXPECT_EQ(std::tie(ranked[0].a, ranked[0].b, ranked[0].c, ranked[0].d),
+                std::tie(row.train.a, row.train.b, row.train.c, row.train.d));
+      EXPECT_EQ(std::tie(ranked[1].a, ranked[1].b, ranked[1].c, ranked[1].d),
+                std::tie(row.runnerUp->a, row.runnerUp->b, row.runnerUp->c, row.runnerUp->d));
+      EXPECT_TRUE(row.runnerUpOutcome);
+    }
+  }
+}
+
+TEST(ComputeChart, MarksAndTheirTexts) {
+  ChartSetup setup;
+  setup.calc.gears = {"020", "025", "030", "035", "040", "045", "050", "055", "060", "065", "070", "075", "080", "127"};
+  setup.calc.methodItem = 1;
+  setup.machine = {{"6", LeadScrewUnit::Millimetres}, "1"};
+  const ThreadChart chart =
+      ComputeChart({{JobKind::MetricThread, "1,25"}, {JobKind::InchThread, "11"}, {JobKind::MetricThread, "600"}}, setup);
+  EXPECT_EQ(chart.rows[0].mark, ChartMark::Within);          // exact
+  EXPECT_EQ(chart.rows[1].mark, ChartMark::Within);          // 606 ppm, within 0,1 %
+  EXPECT_EQ(chart.rows[2].mark, ChartMark::OutOfTolerance);  // ratio 100: the best train is far off
+  EXPECT_STREQ(MarkText(chart.rows[2].mark), "вне допуска");
+  setup.calc.settings.SetSearchMode(1);
+  setup.calc.settings.SetAccuracy("0,01");
+  const ChartRow none = ComputeChart({{JobKind::MetricThread, "600"}}, setup).rows[0];
+  EXPECT_EQ(none.mark, ChartMark::NoTrain);
+  EXPECT_STREQ(MarkText(none.mark), "нет колес");
+  EXPECT_EQ(none.texts.ratio, kNoGearsText);
+  setup.calc.settings.SetSearchMode(0);
+  setup.tolerance = "0,05";
+  EXPECT_EQ(ComputeChart({{JobKind::InchThread, "11"}}, setup).rows[0].mark, ChartMark::OutOfTolerance);
+  setup.tolerance = "0";
+  EXPECT_EQ(ComputeChart({{JobKind::MetricThread, "1,25"}}, setup).rows[0].mark, ChartMark::Within);
+
+  // The calculate command's checks and messages.
+  setup.tolerance = "abc";
+  EXPECT_THROW(ComputeChart({{JobKind::MetricThread, "1"}}, setup), InputError);
+  setup.tolerance = "0,1";
+  EXPECT_THROW(ComputeChart({{JobKind::MetricThread, "0"}}, setup), InputError);
+  setup.calc.settings.SetRatioABMin("x");
+  EXPECT_THROW(ComputeChart({{JobKind::MetricThread, "1"}}, setup), ConversionError);
+  setup.calc.gears.clear();
+  try {
+    ComputeChart({{JobKind::MetricThread, "1"}}, setup);
+    ADD_FAILURE();
+  } catch (const InputError& e) {
+    EXPECT_STREQ(e.what(), kGearCountMessage);
+  }
+}
+
+TEST(GearTrials, EqualTheChartRecalculatedWithTheGearAdded) {
+  std::mt19937 random(1402);
+  long long recalculated = 0, considered = 0;
+  for (int c = 0; c < 60; ++c) {
+    const ChartSetup setup = RandomSetup(random);
+    const std::vector<ThreadJob> jobs = SomeJobs(random);
+    const ThreadChart chart = ComputeChart(jobs, setup);
+    const GearTrials trials(chart, setup);
+    for (int k = 0; k < 8; ++k) {
+      // Gears the set lacks, has once, and the teeth already there.
+      const int g = k < 2 && !setup.calc.gears.empty()
+                        ? std::stoi(setup.calc.gears[random() % setup.calc.gears.size()])
+                        : std::uniform_int_distribution<int>(10, 250)(random);
+      ChartSetup with = setup;
+      with.calc.gears = WithGear(setup.calc.gears, g);
+      if (std::count(with.calc.gears.begin(), with.calc.gears.end(), Entry(g)) > 2) continue;
+      const GearTrials::Trial trial = trials.With(g);
+      ExpectSameRows(trial.rows, ComputeChart(jobs, with).rows,
+                     "seed 1402 case " + std::to_string(c) + " gear " + std::to_string(g));
+      recalculated += trial.recalculated;
+      considered += static_cast<long long>(jobs.size());
+    }
+  }
+  // The bound spares most of the work, or it is no use.
+  EXPECT_LT(recalculated * 2, considered);
+}
+
+// The ranking written out plainly, every gear's chart recalculated in full.
+std::vector<int> BruteForceBest(const ThreadChart& chart, const ChartSetup& setup, const std::vector<ThreadJob>& jobs) {
+  struct Scored {
+    int fixed, without;
+    long double largest;
+    int tooth;
+  };
+  const auto score = [&](const std::vector<ChartRow>& rows, const std::vector<ChartRow>& before, int tooth) {
+    Scored s{0, 0, 0, tooth};
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+      s.fixed += before[j].mark != ChartMark::Within && rows[j].mark == ChartMark::Within;
+      if (!rows[j].outcome) ++s.without;
+      else s.largest = std::max(s.largest, std::fabs(rows[j].outcome->ppm));
+    }
+    return s;
+  };
+  const Scored now = score(chart.rows, chart.rows, 0);
+  std::vector<Scored> all;
+  for (int g = 10; g <= 250; ++g) {
+    ChartSetup with = setup;
+    with.calc.gears = WithGear(setup.calc.gears, g);
+    if (std::count(with.calc.gears.begin(), with.calc.gears.end(), Entry(g)) > 2) continue;
+    const Scored s = score(ComputeChart(jobs, with).rows, chart.rows, g);
+    if (s.fixed > 0 || s.without < now.without || s.largest < now.largest) all.push_back(s);
+  }
+  std::sort(all.begin(), all.end(), [](const Scored& x, const Scored& y) {
+    return std::make_tuple(-x.fixed, x.without, x.largest, x.tooth) < std::make_tuple(-y.fixed, y.without, y.largest, y.tooth);
+  });
+  std::vector<int> best;
+  for (std::size_t i = 0; i < all.size() && i < 5; ++i) best.push_back(all[i].tooth);
+  return best;
+}
+
+TEST(SuggestGears, RanksAsRecalculatingEveryChartDoes) {
+  std::mt19937 random(1403);
+  for (int c = 0; c < 6; ++c) {
+    ChartSetup setup = RandomSetup(random);
+    setup.tolerance = "0,05";
+    std::vector<ThreadJob> jobs = SomeJobs(random);
+    jobs.resize(3);
+    const ThreadChart chart = ComputeChart(jobs, setup);
+    std::vector<int> best;
+    for (const GearSuggestion& s : SuggestGears(chart, setup).best) best.push_back(s.tooth);
+    EXPECT_EQ(best, BruteForceBest(chart, setup, jobs)) << "seed 1403 case " << c;
+  }
+}
+
+TEST(SuggestGears, TheGearThatFixesTheMetricThreadsOnAnInchScrew) {
+  // Without 127 teeth no metric thread is exact on an inch lead screw.
+  ChartSetup setup;
+  setup.calc.gears = {"020", "025", "030", "035", "040", "045", "050", "055", "060", "065", "070", "075", "080"};
+  setup.calc.methodItem = 1;
+  setup.calc.settings.SetSumABMax(250), setup.calc.settings.SetSumCDMax(250);
+  setup.machine = {{"4", LeadScrewUnit::ThreadsPerInch}, "1"};
+  setup.tolerance = "0,001";
+  const std::vector<ThreadJob> jobs = SeriesJobs(JobKind::MetricThread, "1 1,5 2", "1");
+  const GearAdvice advice = SuggestGears(ComputeChart(jobs, setup), setup);
+  ASSERT_FALSE(advice.best.empty());
+  EXPECT_EQ(advice.best[0].tooth, 127);
+  EXPECT_EQ(advice.best[0].fixed, (std::vector<std::string>{"1mm", "1,5mm", "2mm"}));
+  EXPECT_LE(advice.best.size(), 5u);
+
+  // A full set takes no more gears.
+  setup.calc.gears.assign(1000, "040");
+  EXPECT_TRUE(SuggestGears(ComputeChart(jobs, setup), setup).best.empty());
+}
+
+TEST(ChartCsv, QuotesWhatRfc4180Quotes) {
+  EXPECT_EQ(CsvRecord({"plain", "1,25", "say \"hi\"", "two\nlines", "Токарный"}),
+            "plain,\"1,25\",\"say \"\"hi\"\"\",\"two\nlines\",Токарный\r\n");
+  ChartSetup setup;
+  setup.calc.gears = {"020", "025", "030", "040", "050", "060", "075", "080"};
+  setup.calc.methodItem = 1;
+  setup.machine = {{"6", LeadScrewUnit::Millimetres}, "1"};
+  const std::string csv = ChartCsv(ComputeChart({{JobKind::MetricThread, "1,25"}}, setup), "1К62, \"цех 2\"");
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
+            "Станок,Резьба,Отношение,A,B,C,D,Получено,Погрешность,\"Шаг, мм\",\"Отклонение, ppm\",мм на 100 мм,Отметка,"
+            "Второй вариант,\"Его отклонение, ppm\"");
+  const std::string row = "\"1К62, \"\"цех 2\"\"\",\"1,25 мм\",5/24,";
+  EXPECT_EQ(csv.substr(csv.find("\r\n") + 2, row.size()), row);
+}
+
+}  // namespace
+}  // namespace shesteran

@@ -1,0 +1,54 @@
+#pragma once
+// Dialogs for window tests: records every box shown and answers the file
+// dialogs with prepared names.
+
+#include <QPrinter>
+#include <QString>
+#include <QStringList>
+
+#include "ui/common/dialogs.h"
+
+namespace shesteran::testing {
+
+class RecordingDialogs : public Dialogs {
+ public:
+  struct Shown {
+    QString kind;  // "warning", "plain", "error", "open", "save", "document", "beep"
+    QString title;
+    QString text;
+  };
+  QList<Shown> shown;
+  QStringList nextFileNames;  // answers of the open and save dialogs, in order; empty: cancel
+  QString nextPrintFile;      // the print dialog prints to this PDF file; empty: cancel
+
+  void Warning(QWidget*, const QString& text) override { shown.append({"warning", "Warning", text}); }
+  void PlainMessage(QWidget*, const QString& text) override { shown.append({"plain", {}, text}); }
+  void ErrorReport(QWidget*, const QString& title, const QString& text) override {
+    shown.append({"error", title, text});
+  }
+  QString OpenFileName(QWidget*, const QString& title, const QString& filter) override {
+    shown.append({"open", title, filter});
+    return nextFileNames.isEmpty() ? QString() : nextFileNames.takeFirst();
+  }
+  QString SaveFileName(QWidget*, const QString& title, const QString& filter) override {
+    shown.append({"save", title, filter});
+    return nextFileNames.isEmpty() ? QString() : nextFileNames.takeFirst();
+  }
+  void OpenDocument(QWidget*, const QString& fileName) override { shown.append({"document", {}, fileName}); }
+  void Beep() override { shown.append({"beep", {}, {}}); }
+  bool ChoosePrinter(QWidget*, QPrinter& printer) override {
+    shown.append({"print", {}, nextPrintFile});
+    if (nextPrintFile.isEmpty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(nextPrintFile);
+    return true;
+  }
+
+  int Count(const QString& kind) const {
+    int n = 0;
+    for (const Shown& s : shown) n += s.kind == kind;
+    return n;
+  }
+};
+
+}  // namespace shesteran::testing

@@ -1,0 +1,289 @@
+// The thread chart window: the chart of the main window's gears, series and
+// tolerance, sorting, marks, recalculation when the main window changes, the
+// gear to buy, CSV and printing to a PDF file.
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QtTest>
+
+#include "core/chart/chart_table.h"
+#include "data/config/config_file.h"
+#include "support/ui/screenshot.h"
+#include "support/example_runs.h"
+#include "support/ui/user_config_fixture.h"
+#include "ui/chart/chart_model.h"
+#include "ui/chart/chart_window.h"
+#include "ui/threads/thread_dialog.h"
+
+namespace shesteran::testing {
+
+class ChartWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<UserConfigFixture> fixture;
+  MainFixture* f = nullptr;
+
+  ChartWindow* Window() const { return f->form->findChild<ChartWindow*>(); }
+  template <typename T>
+  T* In(const char* name) const {
+    return Control<T>(Window(), name);
+  }
+  QAbstractItemModel* Table() const { return In<QTableView>("TableChart")->model(); }
+  QString Cell(int row, int column) const { return Table()->index(row, column).data().toString(); }
+  int Rows() const { return Table()->rowCount(); }
+
+  // The lathe's 25 gears, two-pair, and the chart open.
+  void OpenChart() {
+    f->Start();
+    f->AddGears({"20", "20", "24", "25", "30", "32", "35", "36", "40", "44", "45", "48", "50",
+                 "52", "55", "56", "60", "64", "65", "70", "72", "75", "80", "90", "127"});
+    f->Find<QRadioButton>("RGMetodItem1")->click();
+    f->Action("miChart")->trigger();
+    QVERIFY(Window() && Window()->isVisible());
+  }
+
+  void SetTolerance(const QString& percent) const {
+    QLineEdit* edit = In<QLineEdit>("EditTolerance");
+    edit->setText(percent);
+    emit edit->editingFinished();
+  }
+
+ private slots:
+  void init() {
+    fixture = std::make_unique<UserConfigFixture>();
+    f = fixture->main.get();
+  }
+  void cleanup() { fixture.reset(); }
+
+  void menuItemOpensTheWholeChart() {
+    OpenChart();
+    QCOMPARE(f->Action("miChart")->text(), QStringLiteral("&Таблица резьб..."));
+    QList<QAction*> items = f->form->findChild<QMenu*>("miCalc")->actions();
+    QCOMPARE(items.indexOf(f->Action("miChart")), items.indexOf(f->Action("miThreads")) + 1);
+    QCOMPARE(Window()->windowTitle(), QStringLiteral("Таблица резьб"));
+    QCOMPARE(Rows(), 82);
+    QCOMPARE(Cell(0, kJobColumn), QStringLiteral("0,2 мм"));
+    QCOMPARE(Cell(81, kJobColumn), QStringLiteral("DP 64"));
+    QCOMPARE(In<QLabel>("LabelMachine")->text(), QStringLiteral("Ходовой винт 6 мм, постоянная 1, заходов 1"));
+    // 1,25 mm: 5/24 exactly.
+    QCOMPARE(Cell(12, kRatioTextColumn), QStringLiteral("5/24"));
+    QCOMPARE(Cell(12, kPpmColumn), QStringLiteral("0"));
+    QCOMPARE(Cell(12, kMarkColumn), QString());
+    QVERIFY(In<QLabel>("LabelStatus")->text().startsWith(QStringLiteral("Резьб: 82, вне допуска: ")));
+    // The runner-up from the ranked list: another exact train for 1,25 mm.
+    QCOMPARE(Cell(12, kRunnerUpPpmColumn), QStringLiteral("0"));
+    QVERIFY(Cell(12, kRunnerUpColumn).contains(QStringLiteral("·")));
+    In<QCheckBox>("CheckRunnerUp")->setChecked(false);
+    QVERIFY(In<QTableView>("TableChart")->isColumnHidden(kRunnerUpColumn));
+    QCOMPARE(Cell(12, kRunnerUpColumn), QString());
+    In<QCheckBox>("CheckRunnerUp")->setChecked(true);
+  }
+
+  // The chart of an example gear set opened as a user opens it: the job of a
+  // worked example gets the example's train; the gear to buy is the one the
+  // README gives.
+  void chartOfAnExampleGearSet() {
+    const ExampleRun& run = kExampleRuns[2];  // 11 TPI on the universal lathe, where 127 meshes
+    QVERIFY(run.config);
+    LoadConfigFile(f->settings, ExamplePath(run.config));
+    f->Start();
+    f->dialogs.nextFileNames = {QString::fromStdString(ExamplePath(run.file))};
+    f->Action("miOpen")->trigger();
+    f->Find<QRadioButton>("RGMetodItem1")->click();
+    f->Action("miChart")->trigger();
+    QVERIFY(Window() && Window()->isVisible());
+    In<QCheckBox>("CheckRunnerUp")->setChecked(false);  // the picture shows the marks instead
+    QCOMPARE(Rows(), 82);
+
+    int row = 0;
+    while (row < Rows() && Cell(row, kRatioTextColumn) != QString::fromUtf8(run.ratio)) ++row;
+    QVERIFY(row < Rows());
+    QCOMPARE(Cell(row, kJobColumn), QStringLiteral("11 ниток/дюйм"));
+    const QStringList train{Cell(row, kAColumn), Cell(row, kBColumn), Cell(row, kCColumn), Cell(row, kDColumn),
+                            Cell(row, kObtainedColumn), Cell(row, kErrorColumn)};
+    QStringList fields;
+    for (const char* field : run.fields) fields << QString::fromUtf8(field);
+    QCOMPARE(train, fields);
+    QCOMPARE(Cell(row, kPpmColumn), QStringLiteral("0"));
+
+    QTest::mouseClick(In<QPushButton>("ButtonSuggest"), Qt::LeftButton);
+    QVERIFY(In<QPlainTextEdit>("TextSuggest")->toPlainText().startsWith(QStringLiteral("19 зуб.: в допуске еще 3")));
+
+    // SHESTERAN_SCREENSHOT=<file.png>: the picture of the window, wide enough for the marks.
+    if (!ScreenshotFile().isEmpty()) {
+      QTableView* table = In<QTableView>("TableChart");
+      const int columns = table->horizontalHeader()->length();
+      for (int i = 0; i < 3 && table->viewport()->width() < columns; ++i) {
+        Window()->resize(Window()->width() + columns - table->viewport()->width(), Window()->height());
+        QTest::qWait(50);
+      }
+      QVERIFY(table->viewport()->width() >= columns);
+      QVERIFY(KeepScreenshot(*Window()));
+    }
+  }
+
+  void marksInColourAndAsTextAndSorting() {
+    OpenChart();
+    // 0,2 mm cannot be reached under the default limits.
+    QCOMPARE(Cell(0, kMarkColumn), QStringLiteral("вне допуска"));
+    QVERIFY(Table()->index(0, kJobColumn).data(Qt::BackgroundRole).value<QColor>().isValid());
+    QVERIFY(!Table()->index(12, kJobColumn).data(Qt::BackgroundRole).isValid());
+
+    In<QTableView>("TableChart")->sortByColumn(kPpmColumn, Qt::DescendingOrder);
+    QCOMPARE(Cell(0, kJobColumn), QStringLiteral("0,2 мм"));  // +666 667 ppm, the largest
+    double previous = 1e300;
+    for (int r = 0; r < Rows(); ++r) {
+      const double ppm = Table()->index(r, kPpmColumn).data(ChartModel::kSortRole).toDouble();
+      QVERIFY(ppm <= previous);
+      previous = ppm;
+    }
+    In<QTableView>("TableChart")->sortByColumn(kJobColumn, Qt::AscendingOrder);
+    QCOMPARE(Cell(0, kJobColumn), QStringLiteral("0,2 мм"));
+    QCOMPARE(Cell(1, kJobColumn), QStringLiteral("0,25 мм"));
+  }
+
+  void seriesAndToleranceCanBeChosen() {
+    OpenChart();
+    In<QComboBox>("CBSeries")->setCurrentIndex(3);
+    QCOMPARE(Rows(), 13);
+    QLineEdit* series = In<QLineEdit>("EditSeries");
+    QCOMPARE(series->text(), QStringLiteral("4 5 6 8 10 12 16 20 24 32 40 48 64"));
+    series->setText(QStringLiteral("8 10"));
+    emit series->editingFinished();
+    QCOMPARE(Rows(), 2);
+    QCOMPARE(Cell(1, kJobColumn), QStringLiteral("DP 10"));
+    // A series that is no number says so below the table.
+    series->setText(QStringLiteral("8 x"));
+    emit series->editingFinished();
+    QCOMPARE(Rows(), 0);
+    QCOMPARE(In<QLabel>("LabelStatus")->text(), QStringLiteral("Питч червяка (DP) должен быть числом больше нуля."));
+    In<QPushButton>("ButtonSeriesDefault")->click();
+    QCOMPARE(Rows(), 13);
+
+    In<QComboBox>("CBSeries")->setCurrentIndex(1);
+    SetTolerance(QStringLiteral("0,0001"));
+    int out = 0;
+    for (int r = 0; r < Rows(); ++r) out += Cell(r, kMarkColumn) == QStringLiteral("вне допуска");
+    QVERIFY(out > 20);
+    SetTolerance(QStringLiteral("abc"));
+    QCOMPARE(In<QLabel>("LabelStatus")->text(), QStringLiteral("Допуск должен быть числом (в процентах)."));
+  }
+
+  void followsTheMainWindow() {
+    OpenChart();
+    In<QComboBox>("CBSeries")->setCurrentIndex(1);  // inch
+    const QString before = Cell(0, kAColumn) + Cell(0, kBColumn) + Cell(0, kCColumn) + Cell(0, kDColumn);
+    // The single-pair method with a meshing sum.
+    f->Find<QRadioButton>("RGMetodItem0")->click();
+    f->Type("Edit2", "100");
+    QCOMPARE(Cell(0, kCColumn), QStringLiteral("нет"));
+    // The gear list.
+    f->Find<QRadioButton>("RGMetodItem1")->click();
+    QCOMPARE(Cell(0, kAColumn) + Cell(0, kBColumn) + Cell(0, kCColumn) + Cell(0, kDColumn), before);
+    QTest::mouseClick(f->Button("Button3"), Qt::LeftButton);  // clear the list
+    QCOMPARE(Rows(), 0);
+    QCOMPARE(In<QLabel>("LabelStatus")->text(), QString::fromUtf8(kGearCountMessage));
+    f->AddGears({"20", "25", "30", "40", "50", "60", "80", "127"});
+    QCOMPARE(Rows(), 31);
+    // The lead screw of the threads dialog.
+    f->Action("miThreads")->trigger();
+    ThreadDialog* dialog = f->form->findChild<ThreadDialog*>();
+    dialog->findChild<QLineEdit*>("EditLeadScrew")->setText(QStringLiteral("4"));
+    dialog->findChild<QComboBox*>("CBLeadScrewUnit")->setCurrentIndex(1);
+    dialog->findChild<QPushButton*>("ButtonOK")->click();
+    QCOMPARE(In<QLabel>("LabelMachine")->text(),
+             QStringLiteral("Ходовой винт 4 ниток/дюйм, постоянная 1, заходов 1"));
+    QCOMPARE(Cell(0, kRatioTextColumn), QStringLiteral("1/1"));  // 4 TPI on a 4 TPI screw
+  }
+
+  // A paste never leaves a line break or Ctrl-Z in a field; Enter on a
+  // focused button clicks it, in a field only takes the field.
+  void keyboardAndPasting_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("outcome");  // see KeyOutcome
+    QTest::newRow("paste into Ряд") << "EditSeries" << "Paste" << "3   ";
+    QTest::newRow("paste into Допуск") << "EditTolerance" << "Paste" << "3   ";
+    QTest::newRow("Enter on По умолчанию") << "ButtonSeriesDefault" << "Enter" << "ButtonSeriesDefault";
+    QTest::newRow("Enter on Какую шестерню купить") << "ButtonSuggest" << "Enter" << "ButtonSuggest";
+    QTest::newRow("Enter on Сохранить CSV") << "ButtonCsv" << "Enter" << "ButtonCsv";
+    QTest::newRow("Enter on Печать") << "ButtonPrint" << "Enter" << "ButtonPrint";
+    QTest::newRow("Enter in Допуск") << "EditTolerance" << "Enter" << "";
+  }
+
+  void keyboardAndPasting() {
+    QFETCH(QString, control);
+    QFETCH(QString, key);
+    OpenChart();
+    In<QComboBox>("CBSeries")->setCurrentIndex(3);  // one series, which can be edited
+    QTRY_COMPARE(QApplication::activeWindow(), Window());
+    QTEST(KeyOutcome(In<QWidget>(qPrintable(control)), key), "outcome");
+  }
+
+  void suggestsTheGearToBuy() {
+    OpenChart();
+    QTest::mouseClick(In<QPushButton>("ButtonSuggest"), Qt::LeftButton);
+    const QStringList lines = In<QPlainTextEdit>("TextSuggest")->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 5);
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d+ зуб\\.: в допуске еще \\d+")).match(lines[0]).hasMatch());
+  }
+
+  void savesCsvWithTheMachineModel() {
+    OpenChart();
+    f->Edit("Edit3")->setText(QStringLiteral("1К62, \"цех 2\""));
+    const QString file = f->Path("chart.csv");
+    f->dialogs.nextFileNames = {file};
+    QTest::mouseClick(In<QPushButton>("ButtonCsv"), Qt::LeftButton);
+    QCOMPARE(f->dialogs.shown.last().kind, QStringLiteral("save"));
+    QCOMPARE(f->dialogs.shown.last().title, QStringLiteral("Сохранение таблицы резьб"));
+    const QStringList lines = QString::fromUtf8(f->Read("chart.csv")).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 84);  // header, 82 jobs, the end of the last line
+    QVERIFY(lines[0].startsWith(QStringLiteral("Станок,Резьба,Отношение,A,B,C,D,")));
+    QVERIFY(lines[13].startsWith(QStringLiteral("\"1К62, \"\"цех 2\"\"\",\"1,25 мм\",5/24,")));
+  }
+
+  void printsToAPdfFile() {
+    OpenChart();
+    f->Edit("Edit3")->setText(QStringLiteral("Токарный 1К62"));
+    f->Edit("Edit4")->setText(QStringLiteral("двухпарная"));
+    const QString pdf = f->Path("chart.pdf");
+    f->dialogs.nextPrintFile = pdf;
+    QTest::mouseClick(In<QPushButton>("ButtonPrint"), Qt::LeftButton);
+    QVERIFY(QFile::exists(pdf));
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished());
+    const QString pages = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(QRegularExpression(QStringLiteral("Pages:\\s+[1-9]")).match(pages).hasMatch(), qPrintable(pages));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    const QString layer = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(layer.contains(QStringLiteral("Токарный 1К62")), qPrintable(layer.left(300)));
+    QVERIFY(layer.contains(QStringLiteral("Ходовой винт 6 мм")));
+    QVERIFY(layer.contains(QStringLiteral("вне допуска")));
+
+    // Cancelling the print dialog prints nothing.
+    QFile::remove(pdf);
+    f->dialogs.nextPrintFile.clear();
+    QTest::mouseClick(In<QPushButton>("ButtonPrint"), Qt::LeftButton);
+    QVERIFY(!QFile::exists(pdf));
+  }
+};
+
+}  // namespace shesteran::testing
+
+QTEST_MAIN(shesteran::testing::ChartWindowTest)
+#include "chart_window_test.moc"

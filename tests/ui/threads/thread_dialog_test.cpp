@@ -1,0 +1,202 @@
+// The thread-job dialog: the ratio shown as the fields change, OK and
+// "Вычислить" through the main window, refused inputs, and the lead screw and
+// constant remembered per machine in the user's configuration folder.
+
+#include <QComboBox>
+#include <QDir>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QtTest>
+
+#include "support/ui/screenshot.h"
+#include "support/ui/user_config_fixture.h"
+#include "ui/threads/thread_dialog.h"
+
+namespace shesteran::testing {
+
+class ThreadDialogTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<UserConfigFixture> fixture;
+  MainFixture* f = nullptr;
+
+  ThreadDialog* Dialog() const { return f->form->findChild<ThreadDialog*>(); }
+  template <typename T>
+  T* In(const char* name) const {
+    return Control<T>(Dialog(), name);
+  }
+  QLineEdit* Field(const char* name) const { return In<QLineEdit>(name); }
+  QString Label(const char* name) const { return In<QLabel>(name)->text(); }
+
+  // Opens the dialog from the menu and fills it in.
+  void OpenAndFill(int kind, const QString& value, int starts, const QString& screw, int unit,
+                   const QString& constant) {
+    f->Action("miThreads")->trigger();
+    QVERIFY(Dialog() && Dialog()->isVisible());
+    In<QRadioButton>(qPrintable(QStringLiteral("RGKindItem%1").arg(kind)))->click();
+    Field("EditValue")->setText(value);
+    In<QSpinBox>("SpinStarts")->setValue(starts);
+    Field("EditLeadScrew")->setText(screw);
+    In<QComboBox>("CBLeadScrewUnit")->setCurrentIndex(unit);
+    Field("EditConstant")->setText(constant);
+  }
+
+ private slots:
+  void init() {
+    fixture = std::make_unique<UserConfigFixture>();
+    f = fixture->main.get();
+  }
+  void cleanup() { fixture.reset(); }
+
+  void menuItemAndShortcut() {
+    TForm1& form = f->Start();
+    QMenu* calc = form.findChild<QMenu*>("miCalc");
+    QVERIFY(calc);
+    QCOMPARE(calc->title(), QStringLiteral("&Расчет"));
+    QCOMPARE(f->Action("miThreads")->text(), QStringLiteral("&Резьба..."));
+    QCOMPARE(f->Action("miThreads")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
+    QTRY_VERIFY(Dialog() && Dialog()->isVisible());
+    QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Передаточное отношение по резьбе"));
+  }
+
+  void ratioFollowsTheFields_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("starts");
+    QTest::addColumn<QString>("screw");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("constant");
+    QTest::addColumn<QString>("exact");
+    QTest::addColumn<QString>("decimal");
+    QTest::newRow("metric") << 0 << "1,25" << 1 << "6" << 0 << "1" << "5/24" << "0,208333333333333";
+    QTest::newRow("inch") << 1 << "11" << 1 << "6" << 0 << "1" << "127/330" << "0,384848484848485";
+    QTest::newRow("inch screw") << 0 << "1" << 1 << "8" << 1 << "1" << "40/127" << "0,31496062992126";
+    QTest::newRow("module") << 2 << "1" << 1 << "6" << 0 << "1" << "π·1/6" << "0,523598775598299";
+    QTest::newRow("DP, 2 starts, i0") << 3 << "10" << 2 << "6" << 0 << "1/2" << "π·127/75" << "5,31976356007872";
+    QTest::newRow("no pitch") << 0 << "0" << 1 << "6" << 0 << "1"
+                              << "Шаг резьбы должен быть числом больше нуля." << "-";
+    QTest::newRow("no constant") << 0 << "1" << 1 << "6" << 0 << ""
+                                 << "Постоянная станка должна быть числом больше нуля." << "-";
+  }
+
+  void ratioFollowsTheFields() {
+    QFETCH(int, kind);
+    QFETCH(QString, value);
+    QFETCH(int, starts);
+    QFETCH(QString, screw);
+    QFETCH(int, unit);
+    QFETCH(QString, constant);
+    f->Start();
+    OpenAndFill(kind, value, starts, screw, unit, constant);
+    QTEST(Label("LabelExact"), "exact");
+    QTEST(Label("LabelDecimal"), "decimal");
+    // SHESTERAN_SCREENSHOT=<file.png>: the picture of the dialog, 1,25 mm on a 6 mm lead screw.
+    if (qstrcmp(QTest::currentDataTag(), "metric") == 0) QVERIFY(KeepScreenshot(*Dialog()));
+  }
+
+  void okWritesTheRatioField() {
+    f->Start();
+    OpenAndFill(1, "11", 1, "6", 0, "1");
+    QTest::mouseClick(In<QPushButton>("ButtonOK"), Qt::LeftButton);
+    QVERIFY(!Dialog()->isVisible());
+    QCOMPARE(f->Edit("Edit5")->text(), QStringLiteral("127/330"));
+    QCOMPARE(f->Text("Label15"), QStringLiteral("-"));  // nothing calculated
+
+    // Cancel changes nothing.
+    OpenAndFill(0, "2", 1, "6", 0, "1");
+    QTest::mouseClick(In<QPushButton>("ButtonCancel"), Qt::LeftButton);
+    QCOMPARE(f->Edit("Edit5")->text(), QStringLiteral("127/330"));
+  }
+
+  void calculateRunsTheCalculationAtOnce() {
+    f->Start();
+    f->AddGears({"20", "25", "30", "35", "40", "45", "50", "55", "60", "65", "70", "75", "80", "127"});
+    f->Find<QRadioButton>("RGMetodItem1")->click();
+    OpenAndFill(2, "1", 1, "6", 0, "1");
+    QTest::mouseClick(In<QPushButton>("ButtonCalc"), Qt::LeftButton);
+    QCOMPARE(f->Edit("Edit5")->text(), QStringLiteral("0,52359877559829887308"));
+    QCOMPARE(f->Results(), (QStringList{"40", "70", "55", "60", "0,523809523809524", "0,000210748211224936"}));
+    QVERIFY(!Dialog()->isVisible());
+  }
+
+  void refusedInputWarnsAndKeepsTheDialogOpen() {
+    f->Start();
+    f->Type("Edit5", "7/8");
+    OpenAndFill(0, "1", 1, "0", 0, "1");
+    QTest::mouseClick(In<QPushButton>("ButtonOK"), Qt::LeftButton);
+    QCOMPARE(f->dialogs.Count("warning"), 1);
+    QCOMPARE(f->dialogs.shown.last().text, QStringLiteral("Шаг ходового винта должен быть числом больше нуля."));
+    QVERIFY(Dialog()->isVisible());
+    QCOMPARE(f->Edit("Edit5")->text(), QStringLiteral("7/8"));
+  }
+
+  // Tab into "Задание" lands on its selected item from either side (the
+  // group starts the tab order), the arrows still move; a paste never leaves
+  // a line break or Ctrl-Z in a field; Enter on a focused button clicks it,
+  // in a field OK (the default again once a button has had the focus).
+  void keyboardAndPasting_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("outcome");  // see KeyOutcome
+    // Before the key: "модульный червяк" selected, "Вычислить" focused.
+    QTest::newRow("Shift+Tab into Задание") << "EditValue" << "Shift+Tab" << "RGKindItem2";
+    QTest::newRow("Tab round into Задание") << "ButtonCancel" << "Tab" << "RGKindItem2";
+    QTest::newRow("arrow in Задание") << "RGKindItem2" << "Down" << "RGKindItem3";
+    QTest::newRow("paste into Значение") << "EditValue" << "Paste" << "3   ";
+    QTest::newRow("paste into Число заходов") << "SpinStarts" << "Paste" << "3";
+    QTest::newRow("paste into Ходовой винт") << "EditLeadScrew" << "Paste" << "3   ";
+    QTest::newRow("paste into Постоянная") << "EditConstant" << "Paste" << "3   ";
+    QTest::newRow("Enter on OK") << "ButtonOK" << "Enter" << "ButtonOK";
+    QTest::newRow("Enter on Вычислить") << "ButtonCalc" << "Enter" << "ButtonCalc";
+    QTest::newRow("Enter on Отмена") << "ButtonCancel" << "Enter" << "ButtonCancel";
+    QTest::newRow("Enter in Значение") << "EditValue" << "Enter" << "ButtonOK";
+  }
+
+  void keyboardAndPasting() {
+    QFETCH(QString, control);
+    QFETCH(QString, key);
+    f->Start();
+    f->Action("miThreads")->trigger();
+    QTRY_COMPARE(QApplication::activeWindow(), Dialog());
+    In<QRadioButton>("RGKindItem2")->click();
+    In<QPushButton>("ButtonCalc")->setFocus(Qt::TabFocusReason);
+    QTEST(KeyOutcome(In<QWidget>(qPrintable(control)), key), "outcome");
+  }
+
+  void leadScrewAndConstantAreRememberedPerMachine() {
+    f->Start();
+    f->Edit("Edit3")->setText(QStringLiteral("1К62 / цех 2"));
+    OpenAndFill(0, "1", 1, "4", 1, "1/2");
+    QTest::mouseClick(In<QPushButton>("ButtonOK"), Qt::LeftButton);
+    f->Edit("Edit3")->setText(QStringLiteral("16К20"));
+    OpenAndFill(0, "1", 1, "12", 0, "2");
+    QTest::mouseClick(In<QPushButton>("ButtonOK"), Qt::LeftButton);
+
+    f->Edit("Edit3")->setText(QStringLiteral("1К62 / цех 2"));
+    f->Action("miThreads")->trigger();
+    QCOMPARE(Field("EditLeadScrew")->text(), QStringLiteral("4"));
+    QCOMPARE(In<QComboBox>("CBLeadScrewUnit")->currentIndex(), 1);
+    QCOMPARE(Field("EditConstant")->text(), QStringLiteral("1/2"));
+    QTest::mouseClick(In<QPushButton>("ButtonCancel"), Qt::LeftButton);
+
+    // A new dialog (a new start of the program) reads the same memory.
+    ThreadDialog fresh(f->dialogs);
+    fresh.Open(QStringLiteral("16К20"));
+    QCOMPARE(fresh.TakeMachine().leadScrew.value, "12");
+    QCOMPARE(fresh.TakeMachine().constant, "2");
+    fresh.reject();
+
+    // Kept in the user's configuration folder; nothing in the program's directory.
+    QVERIFY(QFile::exists(fixture->ConfigPath("shesteran/shesteran.ini")));
+    QCOMPARE(QDir::current().entryList(QDir::Files), QStringList());
+  }
+};
+
+}  // namespace shesteran::testing
+
+QTEST_MAIN(shesteran::testing::ThreadDialogTest)
+#include "thread_dialog_test.moc"

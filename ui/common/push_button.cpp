@@ -1,0 +1,14 @@
+#include "ui/common/push_button.h"
+
+#include <QPushButton>
+
+namespace shesteran {
+
+QPushButton* PushButton(const char* name, const char* caption, QWidget* parent) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+  button->setObjectName(QLatin1String(name));
+  button->setAutoDefault(true);
+  return button;
+}
+
+}  // namespace shesteran

@@ -1,0 +1,78 @@
+// The calculate and clear-results commands of the main window.
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ui/alternatives/alternatives_window.h"
+#include "ui/main/calc_view.h"
+#include "ui/main/main_window.h"
+
+namespace shesteran {
+
+void TForm1::Button4Click() {
+  if (running_) return;
+  running_ = true;
+  {
+    MainCalcView view(*this, dialogs_);
+    RunCalculateCommand(TakeCalcRequest(), view);
+  }
+  running_ = false;
+  if (closeAfterRun_) {
+    closeAfterRun_ = false;
+    close();
+  }
+}
+
+// The search works on a copy taken now, so that nothing changed while it runs
+// can reach it.
+CalcRequest TForm1::TakeCalcRequest() const {
+  CalcRequest request;
+  request.gears = set_.gears.Entries();
+  request.ratioText = Edit5->text().toStdString();
+  request.sumText = Edit2->text().toStdString();
+  request.methodItem = MethodItem();
+  request.settings = settings_;
+  return request;
+}
+
+// Created once and kept; each opening lists the trains for the inputs as they
+// are now.
+void TForm1::miAlternativesClick() {
+  if (running_) return;
+  if (!alternatives_) {
+    alternatives_ = new AlternativesWindow(
+        [this]() -> std::optional<CalcRequest> {
+          if (running_) return std::nullopt;
+          return TakeCalcRequest();
+        },
+        dialogs_, this);
+  }
+  alternatives_->btRecalcClick();
+  alternatives_->show();
+  alternatives_->raise();
+  alternatives_->activateWindow();
+}
+
+void TForm1::Button5Click() {
+  if (running_) return;
+  ClearResults();
+}
+
+void TForm1::ClearResults() {
+  ShowResultTexts(ClearedResultTexts(), true);
+  Edit5->clear();
+}
+
+void TForm1::ShowResultTexts(const ResultTexts& texts, bool withCD) {
+  Label8->setText(QString::fromStdString(texts.a));
+  Label9->setText(QString::fromStdString(texts.b));
+  if (withCD) {
+    Label12->setText(QString::fromStdString(texts.c));
+    Label13->setText(QString::fromStdString(texts.d));
+  }
+  Label15->setText(QString::fromStdString(texts.ratio));
+  Label16->setText(QString::fromStdString(texts.error));
+}
+
+}  // namespace shesteran

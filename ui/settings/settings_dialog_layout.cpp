@@ -1,0 +1,97 @@
+// The controls of the settings dialog and their places in client pixels.
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "ui/common/one_line_field.h"
+#include "ui/settings/settings_dialog.h"
+#include "ui/settings/radio_group.h"
+#include "ui/settings/spin_edit.h"
+
+namespace shesteran {
+namespace {
+
+template <typename Control>
+Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
+  control->setObjectName(name);
+  control->setGeometry(left, top, width, height);
+  return control;
+}
+
+void AddLabel(QWidget* parent, const QString& text, int left, int top) {
+  auto* label = new QLabel(text, parent);
+  label->move(left, top);
+  label->adjustSize();
+}
+
+void AddLine(QWidget* parent, const char* name, int left) {
+  auto* line = Place(new QFrame(parent), name, left, 40, 10, 57);
+  line->setFrameShape(QFrame::VLine);
+  line->setFrameShadow(QFrame::Sunken);
+}
+
+}  // namespace
+
+void TForm2::CreateControls() {
+  // The places below are measured for a font of 13 pixels line height.
+  QFont small = font();
+  small.setPixelSize(11);
+  setFont(small);
+
+  constexpr int kSumMin = CalcSettings::kSumMin, kSumMax = CalcSettings::kSumMax;
+  constexpr int kMarginMin = CalcSettings::kMarginMin, kMarginMax = CalcSettings::kMarginMax;
+
+  auto* conditions = Place(new QGroupBox("Условия для расчета", this), "GroupBox1", 0, 0, 511, 105);
+  AddLabel(conditions, "Для двухпарных гитар", 8, 16);
+
+  SpinEdit1 = Place(new SpinEdit(dialogs_, kSumMin, kSumMax, conditions), "SpinEdit1", 8, 40, 56, 26);
+  SpinEdit2 = Place(new SpinEdit(dialogs_, kSumMin, kSumMax, conditions), "SpinEdit2", 8, 72, 56, 26);
+  AddLabel(conditions, "<=A+B<=", 64, 48);
+  AddLabel(conditions, "<=C+D<=", 64, 80);
+  SpinEdit3 = Place(new SpinEdit(dialogs_, kSumMin, kSumMax, conditions), "SpinEdit3", 128, 40, 56, 26);
+  SpinEdit4 = Place(new SpinEdit(dialogs_, kSumMin, kSumMax, conditions), "SpinEdit4", 128, 72, 56, 26);
+  AddLine(conditions, "Bevel1", 184);
+
+  Edit5 = Place(new QLineEdit(conditions), "Edit5", 200, 40, 55, 24);
+  Edit6 = Place(new QLineEdit(conditions), "Edit6", 200, 72, 55, 24);
+  AddLabel(conditions, "<=A/B<=", 256, 48);
+  AddLabel(conditions, "<=C/D<=", 256, 80);
+  Edit7 = Place(new QLineEdit(conditions), "Edit7", 312, 40, 55, 24);
+  Edit8 = Place(new QLineEdit(conditions), "Edit8", 312, 72, 55, 24);
+  AddLine(conditions, "Bevel2", 368);
+
+  AddLabel(conditions, "A+B>=C+", 384, 48);
+  AddLabel(conditions, "C+D>=B+", 384, 80);
+  SpinEdit5 = Place(new SpinEdit(dialogs_, kMarginMin, kMarginMax, conditions), "SpinEdit5", 448, 40, 56, 26);
+  SpinEdit6 = Place(new SpinEdit(dialogs_, kMarginMin, kMarginMax, conditions), "SpinEdit6", 448, 72, 56, 26);
+
+  RadioGroup1 = new RadioGroup("Звуковое сопровождение", {"без звуков (музыки)", "со стандартным звуком"}, 2,
+                               QRect(0, 105, 511, 48), this);
+  RadioGroup1->setObjectName("RadioGroup1");
+  RadioGroup2 = new RadioGroup("Вид расчета", {"ищется лучший результат", "первый удовлетворяющий точности"}, 1,
+                               QRect(0, 153, 511, 80), this);
+  RadioGroup2->setObjectName("RadioGroup2");
+  // Beside the second item of the mode group, inside its area (280, 200 in the dialog).
+  Edtochnost = Place(new QLineEdit(RadioGroup2), "Edtochnost", 280, 200 - 153, 153, 24);
+  Edtochnost->setEnabled(false);
+
+  for (QLineEdit* field : {Edit5, Edit6, Edit7, Edit8, Edtochnost}) KeepOnOneLine(field);
+
+  btSave = Place(new QPushButton("Сохранить", this), "btSave", 200, 240, 89, 33);
+  BitBtn1 = Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this), "BitBtn1", 304,
+                  240, 89, 33);
+  BitBtn2 = Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancel", this),
+                  "BitBtn2", 408, 240, 89, 33);
+  BitBtn1->setDefault(true);
+
+  connect(btSave, &QPushButton::clicked, this, &TForm2::btSaveClick);
+  connect(BitBtn1, &QPushButton::clicked, this, &TForm2::accept);
+  connect(BitBtn2, &QPushButton::clicked, this, &TForm2::reject);
+  connect(RadioGroup2, &RadioGroup::Click, this, &TForm2::RadioGroup2Click);
+}
+
+}  // namespace shesteran
