@@ -25,7 +25,7 @@ CalcRequest Request(int count, bool wide, bool firstWithin) {
   CalcRequest r;
   r.gears = RandomGears(count);
   r.ratioText = "1,2345678";
-  r.methodItem = 1;
+  r.method = Method::TwoPair;
   CalcSettings& s = r.settings;
   if (wide) bench::SetWideLimits(s);
   s.SetSearchMode(firstWithin ? 1 : 0);

@@ -158,7 +158,7 @@ void BM_Floor1000Wide_LookUpPerPair(benchmark::State& state) {
   for (auto _ : state) {
     std::size_t sum = 0;
     ForEachPair(tables, [&](int, int, long double ab) {
-      sum += tables.Fractions().Within(target / ab, target / ab).first;
+      sum += tables.Quotients().Within(target / ab, target / ab).first;
       return false;
     });
     benchmark::DoNotOptimize(sum);

@@ -126,7 +126,7 @@ void ListTrains(const Options& o, const CalcRequest& request, TwoPairCache& cach
   const Alternatives& list = ranked->list;
   const std::string& ratio = ranked->ratioText;
   if (list.trains.empty()) {
-    const ResultTexts none = ShowResult(SearchResult{.target = list.target}, list.method);
+    const ResultTexts none = ResultTextsOf(SearchResult{.target = list.target}, list.method);
     if (o.json) out << JsonNoneLine(ratio, none) << "\n";
     else if (o.csv) out << FormatLine(AlternativeFields(ratio, {"", none, "", "", ""}, 0), LineFormat::Csv);
     else out << FormatLine(RatioFields(ratio, none), LineFormat::Tab);
@@ -204,7 +204,7 @@ class BatchRun {
     BatchView view(progress_);
     if (!Calculate(view)) return;
     const JobTexts texts{spec, ratio.text,
-                         OutcomeTexts(OutcomeOf(ratio, view.result, MethodFromItem(request_.methodItem)))};
+                         OutcomeTexts(OutcomeOf(ratio, view.result, request_.method))};
     out_ << FormatLine(JobFields(texts, view.ratioText, view.fields), Format(), view.fields.a != "-");
   }
 
@@ -215,7 +215,7 @@ class BatchRun {
     if (!ranked) return;
     const Alternatives& list = ranked->list;
     if (list.trains.empty()) {
-      const ResultTexts none = ShowResult(SearchResult{.target = list.target}, list.method);
+      const ResultTexts none = ResultTextsOf(SearchResult{.target = list.target}, list.method);
       LineFields fields = JobFields({spec, ratio.text, {}}, ratio.text, none);
       if (o_.csv) fields.push_back({"rank", ""});
       out_ << FormatLine(fields, Format(), false);
@@ -330,7 +330,7 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
   }
   request.gears = set.gears.Entries();
   request.sumText = CutText(o.sum ? *o.sum : set.meshingSum);
-  request.methodItem = o.methodItem;
+  request.method = o.method;
 
   std::vector<std::string> ratios = RatioTexts(o, in);
   const std::vector<ThreadJob> chart = jobs ? ChartJobs(*jobs) : std::vector<ThreadJob>{};

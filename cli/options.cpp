@@ -15,9 +15,9 @@ std::pair<std::string, std::optional<std::string>> SplitArgument(const std::stri
   return {arg.substr(0, eq), arg.substr(eq + 1)};
 }
 
-int MethodItem(const std::string& name) {
-  if (name == "single") return 0;
-  if (name == "two") return 1;
+Method MethodNamed(const std::string& name) {
+  if (name == "single") return Method::SinglePair;
+  if (name == "two") return Method::TwoPair;
   throw UsageError("--method takes single or two, not '" + name + "'");
 }
 
@@ -41,7 +41,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
       {"--gears", [&](const std::string& v) { o.gears = v; }},
       {"--set", [&](const std::string& v) { o.setFile = v; }},
       {"--sum", [&](const std::string& v) { o.sum = v; }},
-      {"--method", [&](const std::string& v) { o.methodItem = MethodItem(v); }},
+      {"--method", [&](const std::string& v) { o.method = MethodNamed(v); }},
       {"--config", [&](const std::string& v) { o.configFile = v; }},
       {"--first", [&](const std::string& v) { o.accuracy = v; }},
       {"--lead-screw", [&](const std::string& v) { o.leadScrew = v; }},

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/search/search_result.h"
+
 namespace shesteran::cli {
 
 // A command line that cannot be used; the message says why.
@@ -18,7 +20,7 @@ struct Options {
   std::optional<std::string> gears;       // --gears 20,25,30
   std::optional<std::string> setFile;     // --set FILE
   std::optional<std::string> sum;         // --sum N
-  int methodItem = 0;                     // --method single|two
+  Method method = Method::SinglePair;     // --method single|two
   std::optional<std::string> configFile;  // --config FILE
   bool best = false;                      // --best
   std::optional<std::string> accuracy;    // --first ACCURACY

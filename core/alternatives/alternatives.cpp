@@ -57,7 +57,7 @@ Alternatives TwoPairAlternatives(const CalcRequest& r, int limit, TwoPairCache& 
 
 Alternatives ListAlternatives(const CalcRequest& request, int limit, TwoPairCache* cache) {
   limit = std::clamp(limit, 1, kMaxAlternatives);
-  if (MethodFromItem(request.methodItem) == Method::SinglePair) return SinglePairAlternatives(request, limit);
+  if (request.method == Method::SinglePair) return SinglePairAlternatives(request, limit);
   TwoPairCache ownCache;
   return TwoPairAlternatives(request, limit, cache ? *cache : ownCache);
 }
@@ -75,7 +75,7 @@ AlternativeTexts TextsOf(const Alternatives& list, std::size_t index) {
   const SearchResult result{t.a, t.b, t.c, t.d, list.target};
   AlternativeTexts texts;
   texts.rank = std::to_string(index + 1);
-  texts.fields = ShowResult(result, list.method);
+  texts.fields = ResultTextsOf(result, list.method);
 
   const bool single = list.method == Method::SinglePair;
   const long long p = single ? t.a : static_cast<long long>(t.a) * t.c;

@@ -10,6 +10,11 @@ namespace shesteran {
 
 ResultTexts RunningResultTexts() { return {"?", "?", "", "", kCalculatingText, "?"}; }
 
+void ShowResult(const SearchResult& result, Method method, CalcView& view) {
+  view.TakeSearchResult(result);
+  view.ShowResultTexts(ResultTextsOf(result, method), true);
+}
+
 std::string StepCaption(const std::string& savedCaption, int step, int max) {
   // A one-gear list has the maximum 0; its only step shows 0 %.
   const int percent = max > 0 ? static_cast<int>(static_cast<long long>(step) * 100 / max) : 0;
@@ -18,7 +23,7 @@ std::string StepCaption(const std::string& savedCaption, int step, int max) {
 
 SearchResult RunSearch(const CalcRequest& request, ProgressSink& sink, TwoPairCache* cache) {
   const CalcSettings& s = request.settings;
-  if (MethodFromItem(request.methodItem) == Method::SinglePair) {
+  if (request.method == Method::SinglePair) {
     return SearchSinglePair(request.gears, request.sumText, request.ratioText, s.SearchMode(),
                             s.Accuracy(), sink);
   }
@@ -55,11 +60,8 @@ RunOutcome RunCalculateCommand(const CalcRequest& request, CalcView& view, TwoPa
   const CalcRequest& checked = check.checked;
   view.BeginRun();
   view.ShowResultTexts(RunningResultTexts(), false);
-  const Method method = MethodFromItem(request.methodItem);
   try {
-    const SearchResult result = RunSearch(checked, view, cache);
-    view.TakeSearchResult(result);
-    view.ShowResultTexts(ShowResult(result, method), true);
+    ShowResult(RunSearch(checked, view, cache), request.method, view);
   } catch (const ProgramError& error) {
     view.EndRun(request.settings.Beep());
     view.ShowErrorReport(std::string(error.what()) + ".");

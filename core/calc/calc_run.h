@@ -23,7 +23,7 @@ struct CalcRequest {
   std::vector<std::string> gears;  // list order
   std::string ratioText;
   std::string sumText;
-  int methodItem = 0;  // item of the method selector: 0 single-pair, other two-pair
+  Method method = Method::SinglePair;
   CalcSettings settings;
 };
 
@@ -65,6 +65,10 @@ struct RequestCheck {
 
 // The gear count, then the ratio text, in the calculate command's order.
 RequestCheck CheckCalcRequest(const CalcRequest& request);
+
+// Fills the result fields with what the search found: hands the result to
+// the view, then its texts.
+void ShowResult(const SearchResult& result, Method method, CalcView& view);
 
 // The texts the result fields show while a search runs (C and D are left to
 // the search).

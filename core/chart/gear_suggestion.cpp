@@ -58,7 +58,7 @@ std::vector<std::string> WithGear(const std::vector<std::string>& gears, int too
 GearTrials::GearTrials(const ThreadChart& chart, const ChartSetup& setup, FinderFactory finders)
     : chart_(chart), setup_(setup), finders_(std::move(finders)) {
   const CalcSettings& settings = setup.calc.settings;
-  bound_ = std::make_unique<const NewGearBound>(ReadToothCounts(setup.calc.gears), setup.calc.methodItem, settings,
+  bound_ = std::make_unique<const NewGearBound>(ReadToothCounts(setup.calc.gears), setup.calc.method, settings,
                                                 CutText(setup.calc.sumText));
   firstWithin_ = settings.SearchMode() == 1;
   if (firstWithin_) accuracy_ = ParseDecimal(settings.Accuracy());

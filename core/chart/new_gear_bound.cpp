@@ -18,9 +18,9 @@ long double Divided(int x, int y) { return static_cast<long double>(x) / y; }
 
 }  // namespace
 
-NewGearBound::NewGearBound(const std::vector<std::uint8_t>& teeth, int methodItem, const CalcSettings& settings,
+NewGearBound::NewGearBound(const std::vector<std::uint8_t>& teeth, Method method, const CalcSettings& settings,
                            const std::string& sumText)
-    : single_(MethodFromItem(methodItem) == Method::SinglePair) {
+    : single_(method == Method::SinglePair) {
   for (std::uint8_t t : teeth)
     if (t != 0) ++count_[t];
   for (int v = 1; v < 256; ++v)

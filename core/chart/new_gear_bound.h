@@ -19,7 +19,7 @@ class NewGearBound {
   // `teeth`: the tooth counts of the set (0 takes no part); `sumText` is read
   // only for the single-pair method. Conversion errors are thrown as the
   // search throws them.
-  NewGearBound(const std::vector<std::uint8_t>& teeth, int methodItem, const CalcSettings& settings,
+  NewGearBound(const std::vector<std::uint8_t>& teeth, Method method, const CalcSettings& settings,
                const std::string& sumText);
 
   // No train that the gear `g` (one more of it) makes admissible has an error

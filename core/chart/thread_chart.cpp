@@ -24,7 +24,7 @@ ChartRow ChartRowOf(const ThreadJob& job, const JobRatio& ratio, const SearchRes
   row.ratio = ratio;
   row.method = method;
   row.train = train;
-  row.texts = ShowResult(train, method);
+  row.texts = ResultTextsOf(train, method);
   row.outcome = OutcomeOf(ratio, train, method);
   row.mark = !row.outcome ? ChartMark::NoTrain
              : row.outcome->Within(tolerance) ? ChartMark::Within
@@ -48,7 +48,7 @@ std::optional<SearchResult> RunnerUp(const TrainFinder& finder, const JobRatio& 
 ThreadChart ComputeChart(const std::vector<ThreadJob>& jobs, const ChartSetup& setup, const FinderFactory& finders) {
   const int count = static_cast<int>(setup.calc.gears.size());
   if (count > kMaxGearsInCalculation || count < 1) throw InputError(kGearCountMessage);
-  ThreadChart chart{MethodFromItem(setup.calc.methodItem), ToleranceFraction(setup.tolerance), {}};
+  ThreadChart chart{setup.calc.method, ToleranceFraction(setup.tolerance), {}};
   std::vector<JobRatio> ratios;
   for (const ThreadJob& job : jobs) ratios.push_back(ComputeJobRatio(job, setup.machine));
   CalcRequest request = setup.calc;

@@ -43,7 +43,7 @@ class PreparedFinder : public TrainFinder {
 }  // namespace
 
 std::unique_ptr<TrainFinder> MakeTrainFinder(const CalcRequest& request) {
-  if (MethodFromItem(request.methodItem) == Method::TwoPair) return std::make_unique<PreparedFinder>(request);
+  if (request.method == Method::TwoPair) return std::make_unique<PreparedFinder>(request);
   return std::make_unique<CalculationFinder>(request);
 }
 

@@ -39,7 +39,7 @@ void ForEachProperFraction(F f) {
 // Every quotient of counts up to 255 is k·p / k·q for one reduced p/q, so
 // walking the reduced fractions in order and their multiples by ascending k
 // gives the table sorted without a sort.
-FractionTable::FractionTable(const std::vector<int>& present, int sumCDMin, int sumCDMax,
+QuotientTable::QuotientTable(const std::vector<int>& present, int sumCDMin, int sumCDMax,
                              const std::array<int, 256>& ratioLo, const std::array<int, 256>& ratioHi) {
   // Per C the admitted D: the present counts of one range (none if C is absent).
   std::array<bool, 256> isPresent{};
@@ -68,7 +68,7 @@ FractionTable::FractionTable(const std::vector<int>& present, int sumCDMin, int 
 
   // One spare place: every multiple is written, and kept only if admitted.
   entries_.resize(size + 1);
-  Fraction* const out = entries_.data();
+  Quotient* const out = entries_.data();
   std::uint64_t* const cells = cells_.data();
   std::uint16_t* const wordStart = wordStart_.data();
   std::size_t n = 0, word = 0;  // entries made, words started
@@ -92,7 +92,7 @@ FractionTable::FractionTable(const std::vector<int>& present, int sumCDMin, int 
   std::fill(wordStart_.begin() + static_cast<std::ptrdiff_t>(word), wordStart_.end(), static_cast<std::uint16_t>(n));
 }
 
-void FractionTable::StartMap(double first, double last, std::size_t entries) {
+void QuotientTable::StartMap(double first, double last, std::size_t entries) {
   firstKey_ = first;
   lastKey_ = last;
   firstBits_ = Bits(firstKey_);
@@ -104,7 +104,7 @@ void FractionTable::StartMap(double first, double last, std::size_t entries) {
 }
 
 // Cells in more than one word of the map: a wide range is searched anyway.
-bool FractionTable::MayHoldAcross(std::uint64_t from, std::uint64_t to) const {
+bool QuotientTable::MayHoldAcross(std::uint64_t from, std::uint64_t to) const {
   if (to - from >= 256) return true;
   const std::uint64_t fromWord = from / 64, toWord = to / 64;
   if ((cells_[fromWord] >> (from % 64)) != 0 || (cells_[toWord] << (63 - to % 64)) != 0) return true;
@@ -113,24 +113,24 @@ bool FractionTable::MayHoldAcross(std::uint64_t from, std::uint64_t to) const {
   return false;
 }
 
-std::size_t FractionTable::Bound(double v, bool after) const {
+std::size_t QuotientTable::Bound(double v, bool after) const {
   if (entries_.empty()) return 0;
   if (after ? v < firstKey_ : !(v > firstKey_)) return 0;
   if (after ? !(v < lastKey_) : v > lastKey_) return entries_.size();
   const std::size_t w = static_cast<std::size_t>((Bits(v) - firstBits_) >> cellShift_) / 64;
   const auto begin = entries_.begin() + wordStart_[w], end = entries_.begin() + wordStart_[w + 1];
-  const auto at = after ? std::upper_bound(begin, end, v, [](double x, const Fraction& f) { return x < f.Key(); })
-                        : std::lower_bound(begin, end, v, [](const Fraction& f, double x) { return f.Key() < x; });
+  const auto at = after ? std::upper_bound(begin, end, v, [](double x, const Quotient& f) { return x < f.Key(); })
+                        : std::lower_bound(begin, end, v, [](const Quotient& f, double x) { return f.Key() < x; });
   return static_cast<std::size_t>(at - entries_.begin());
 }
 
-std::pair<std::size_t, std::size_t> FractionTable::Within(long double lo, long double hi) const {
+std::pair<std::size_t, std::size_t> QuotientTable::Within(long double lo, long double hi) const {
   // Rounding to double keeps the order (not strictly), so no entry in the
   // range is lost.
   return Within(static_cast<double>(lo), static_cast<double>(hi));
 }
 
-std::pair<std::size_t, std::size_t> FractionTable::Within(double lo, double dhi) const {
+std::pair<std::size_t, std::size_t> QuotientTable::Within(double lo, double dhi) const {
   const std::size_t first = Bound(lo, false);
   // Most windows hold a few entries: look at those before a second look-up.
   for (std::size_t last = first; last < first + 8; ++last)

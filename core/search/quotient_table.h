@@ -13,7 +13,7 @@
 
 namespace shesteran {
 
-struct Fraction {
+struct Quotient {
   std::uint8_t c, d;
   // C/D in double precision, correctly rounded: distinct quotients of counts
   // up to 255 differ far more than its precision, so equal keys mean equal
@@ -23,12 +23,12 @@ struct Fraction {
   double Key() const { return static_cast<double>(c) / d; }
 };
 
-class FractionTable {
+class QuotientTable {
  public:
-  FractionTable() = default;
+  QuotientTable() = default;
   // `present` lists the tooth counts of the list; `ratioLo`, `ratioHi` give
   // per C the D within the C/D bounds.
-  FractionTable(const std::vector<int>& present, int sumCDMin, int sumCDMax, const std::array<int, 256>& ratioLo,
+  QuotientTable(const std::vector<int>& present, int sumCDMin, int sumCDMax, const std::array<int, 256>& ratioLo,
                 const std::array<int, 256>& ratioHi);
 
   // The positions [first, last) of every entry whose quotient lies in
@@ -49,7 +49,7 @@ class FractionTable {
   }
 
   // Ascending by quotient, and by C among equal quotients.
-  const std::vector<Fraction>& Entries() const { return entries_; }
+  const std::vector<Quotient>& Entries() const { return entries_; }
 
  private:
   // The first entry whose key is not below (is above, `after`) v.
@@ -59,7 +59,7 @@ class FractionTable {
   bool MayHoldAcross(std::uint64_t from, std::uint64_t to) const;
   static std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
-  std::vector<Fraction> entries_;
+  std::vector<Quotient> entries_;
   // The bit patterns of positive doubles ascend with their values, so equal
   // slices of the patterns from the first key on split the keys' range into
   // cells, about 32 per entry; a bit per cell tells whether some key falls

@@ -11,7 +11,7 @@ long double RatioObtained(const SearchResult& r, Method method) {
   return a / b * r.c / r.d;
 }
 
-ResultTexts ShowResult(const SearchResult& result, Method method) {
+ResultTexts ResultTextsOf(const SearchResult& result, Method method) {
   const bool single = method == Method::SinglePair;
   if (!result.Found(method)) {
     return {"-", "-", single ? kNoneText : "-", single ? kNoneText : "-", kNoGearsText, "-"};

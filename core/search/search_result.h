@@ -41,7 +41,7 @@ inline constexpr const char* kCalculatingText = "Идет расчет. Ждит
 // error in the general number format (an error below 1E-15 shows as 0), or
 // "-" and "Таких колес нет" when nothing was found. A single-pair result keeps
 // "нет" in C and D.
-ResultTexts ShowResult(const SearchResult& result, Method method);
+ResultTexts ResultTextsOf(const SearchResult& result, Method method);
 
 // The texts of the fields at start and after clearing: "-" everywhere.
 ResultTexts ClearedResultTexts();

@@ -16,7 +16,7 @@ long long CountWithin(const TwoPairTables& t, int a, int b, long double ab, long
   const long long all = t.PairCount(a, b);
   if (all == 0 || TwoPairTables::MostError(ab, reach, target) < accuracy) return all;
 
-  const std::vector<Fraction>& f = t.Fractions().Entries();
+  const std::vector<Quotient>& f = t.Quotients().Entries();
   auto within = [&](std::size_t k) { return std::fabs(ab * t.Row(f[k].c)[f[k].d] - target) < accuracy; };
   auto [first, last] = t.Window(ab, reach, target, accuracy);
   while (first < last && !within(first)) ++first;

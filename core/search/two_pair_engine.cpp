@@ -30,7 +30,7 @@ bool TwoPairEngine::SearchNear(int a, int b, double lo, double hi) {
   // use.
   if (narrow_) {
     const long double bound = firstWithin_ ? accuracy_ : recordedError_;
-    const auto [first, last] = t_.Fractions().Within(lo, hi);
+    const auto [first, last] = t_.Quotients().Within(lo, hi);
     if (first == last) return false;
     if (last - first <= kFewEntries) {
       const Pair p{a, b, ab, {}};
@@ -99,7 +99,7 @@ std::pair<std::size_t, std::size_t> TwoPairEngine::Window(const Pair& p, long do
 // in which the candidates are looked at.
 TwoPairEngine::Choice TwoPairEngine::PickFromWindow(const Pair& p, std::size_t first, std::size_t last,
                                                     long double bound) const {
-  const std::vector<Fraction>& f = t_.Fractions().Entries();
+  const std::vector<Quotient>& f = t_.Quotients().Entries();
   // The ratio, formed as the nest forms it, never falls along the window:
   // when all of it lies on one side of the target, the error never falls
   // away from the target's side.
@@ -132,7 +132,7 @@ TwoPairEngine::Choice TwoPairEngine::PickFromWindow(const Pair& p, std::size_t f
 // only runs of the same error can still matter after it.
 TwoPairEngine::Choice TwoPairEngine::PickFromSide(const Pair& p, std::size_t first, std::size_t last,
                                                   long double bound, bool fromTop) const {
-  const std::vector<Fraction>& f = t_.Fractions().Entries();
+  const std::vector<Quotient>& f = t_.Quotients().Entries();
   auto same = [&](std::size_t x, std::size_t y) { return f[x].c * f[y].d == f[y].c * f[x].d; };
   Choice choice;
   for (std::size_t from = first, to = last; from < to;) {

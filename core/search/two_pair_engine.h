@@ -37,7 +37,7 @@ class TwoPairEngine {
     // key range is.
     if (a != scaledFor_) scaledFor_ = a, loPerB_ = keyLo_ / a, hiPerB_ = keyHi_ / a;
     const double lo = TwoPairTables::Widened(loPerB_ * b, -1), hi = TwoPairTables::Widened(hiPerB_ * b, 1);
-    return t_.Fractions().MayHold(lo, hi) && SearchNear(a, b, lo, hi);
+    return t_.Quotients().MayHold(lo, hi) && SearchNear(a, b, lo, hi);
   }
 
   // The combination recorded so far (all 0 while there is none).

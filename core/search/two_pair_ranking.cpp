@@ -58,7 +58,7 @@ void Ranker::SearchPair(int a, int b, long double ab) {
 }
 
 void Ranker::ScanWindow(int a, int b, long double ab, std::size_t first, std::size_t last) {
-  const std::vector<Fraction>& f = t_.Fractions().Entries();
+  const std::vector<Quotient>& f = t_.Quotients().Entries();
   for (std::size_t k = first; k < last; ++k) {
     const int c = f[k].c, d = f[k].d;
     if (!t_.Admits(a, b, c, d)) continue;

@@ -8,11 +8,11 @@ namespace shesteran {
 namespace {
 
 // C/D of a quotient written as C * 256 + D, and its key in the quotient table.
-long double Quotient(int code) { return QuotientRow(code >> 8)[code & 255]; }
+long double ValueOf(int code) { return QuotientRow(code >> 8)[code & 255]; }
 double Key(int code) { return static_cast<double>(code >> 8) / (code & 255); }
 
 // The quotient x is below y. Distinct quotients of counts up to 255 stay
-// distinct in extended precision, so this is the order of Quotient as well.
+// distinct in extended precision, so this is the order of ValueOf as well.
 bool Below(int x, int y) { return (x >> 8) * (y & 255) < (y >> 8) * (x & 255); }
 
 // The first v in [lo, end) for which `holds` is false (end if none), `holds`
@@ -62,7 +62,7 @@ TwoPairTables::TwoPairTables(const std::vector<std::uint8_t>& teeth, const TwoPa
     columnLo_[d] = FirstFailing(1, 256, [&](int c) { return quotient(c) < limits_.ratioCDMin; });
     columnHi_[d] = FirstFailing(1, 256, [&](int c) { return quotient(c) <= limits_.ratioCDMax; }) - 1;
   }
-  fractions_ = FractionTable(present_, limits_.sumCDMin, limits_.sumCDMax, ratioLo_, ratioHi_);
+  quotients_ = QuotientTable(present_, limits_.sumCDMin, limits_.sumCDMax, ratioLo_, ratioHi_);
   BuildRows();
 }
 
@@ -111,7 +111,7 @@ std::pair<std::size_t, std::size_t> TwoPairTables::Window(long double ab, const 
                                                           long double bound) const {
   if (!reach.any) return {0, 0};
   const auto [lo, hi] = KeyRange(ab, target, bound);
-  return fractions_.Within(std::max(lo, reach.leastKey), std::min(hi, reach.mostKey));
+  return quotients_.Within(std::max(lo, reach.leastKey), std::min(hi, reach.mostKey));
 }
 
 long double TwoPairTables::LeastError(long double ab, const PairReach& reach, long double target) {
@@ -121,7 +121,7 @@ long double TwoPairTables::LeastError(long double ab, const PairReach& reach, lo
   constexpr double m = 0x1p-40;
   const double abKey = static_cast<double>(ab), t = static_cast<double>(target);
   if (abKey * reach.leastKey < t - std::fabs(t) * m && abKey * reach.mostKey > t + std::fabs(t) * m) return 0;
-  const long double least = ab * Quotient(reach.least), most = ab * Quotient(reach.most);
+  const long double least = ab * ValueOf(reach.least), most = ab * ValueOf(reach.most);
   if (most <= target) return target - most;
   if (least >= target) return least - target;
   return 0;
@@ -129,7 +129,7 @@ long double TwoPairTables::LeastError(long double ab, const PairReach& reach, lo
 
 long double TwoPairTables::MostError(long double ab, const PairReach& reach, long double target) {
   if (!reach.any) return 0;
-  return std::max(std::fabs(ab * Quotient(reach.least) - target), std::fabs(ab * Quotient(reach.most) - target));
+  return std::max(std::fabs(ab * ValueOf(reach.least) - target), std::fabs(ab * ValueOf(reach.most) - target));
 }
 
 int TwoPairTables::CMax(int a, int b) const { return std::min(255, a + b - limits_.k1); }

@@ -80,7 +80,7 @@ class TwoPairTables {
     return c <= a + b - limits_.k1 && c + d >= b + limits_.k2 && Available(c, a, b, 0) && Available(d, a, b, c);
   }
   // The admitted quotients C/D in ascending order.
-  const FractionTable& Fractions() const { return fractions_; }
+  const QuotientTable& Quotients() const { return quotients_; }
   // What the limits leave a pair A, B (which meets the A+B and A/B limits):
   // the span of C, and the smallest and the largest quotient C/D, every gear
   // counted as if it had copies to spare. `any` is false when no C and D pass.
@@ -140,7 +140,7 @@ class TwoPairTables {
   std::array<int, 256> columnLo_{}, columnHi_{};
   // The B whose quotient A/B lies within the A/B bounds, per present A.
   std::array<int, 256> abLo_{}, abHi_{};
-  FractionTable fractions_;
+  QuotientTable quotients_;
   // Per B and C up to the largest of each that a pair admits: over the rows
   // up to C, the trains (every gear counted as if it had copies to spare; at
   // most 241 * 241, so 16 bits hold them) and the smallest and the largest

@@ -48,7 +48,7 @@ bool RussianInCp1251(const std::string& line) {
 TEST(ExampleGearSets, AreSavedAsTheProgramSavesThem) {
   const std::vector<fs::path> files = ExampleFiles(".pmz");
   ASSERT_GE(files.size(), 3u);
-  data_test::TempDir dir;
+  testing::TempDir dir;
   for (const fs::path& file : files) {
     SCOPED_TRACE(file.filename().string());
     GearSet set;
@@ -66,7 +66,7 @@ TEST(ExampleGearSets, AreSavedAsTheProgramSavesThem) {
 }
 
 TEST(ExampleGearSets, SettingsFilesAreSavedAsTheProgramSavesThem) {
-  data_test::TempDir dir;
+  testing::TempDir dir;
   for (const fs::path& file : ExampleFiles(".cfg")) {
     SCOPED_TRACE(file.filename().string());
     CalcSettings settings;
@@ -95,7 +95,7 @@ TEST(ExampleGearSets, CalculateWhatTheReadmeStates) {
     if (run.config) LoadConfigFile(request.settings, ExamplePath(run.config));
     request.gears = set.gears.Entries();
     request.sumText = set.meshingSum;
-    request.methodItem = run.methodItem;
+    request.method = MethodFromItem(run.methodItem);
     request.ratioText = run.ratio;
     RecordingView view;
     ASSERT_EQ(RunCalculateCommand(request, view), RunOutcome::Finished) << view.warning << view.errorReport;

@@ -42,7 +42,7 @@ Expected Reference(const CalcRequest& r) {
     const std::vector<std::uint8_t> teeth = ReadToothCounts(r.gears);
     const bool firstWithin = r.settings.SearchMode() == 1;
     const long double accuracy = firstWithin ? ParseDecimal(r.settings.Accuracy()) : 0;
-    if (MethodFromItem(r.methodItem) == Method::SinglePair) {
+    if (r.method == Method::SinglePair) {
       const int sum = ParseWholeNumberIn(r.sumText, -32768, 32767);
       e.list = testing::ReferenceSinglePairList(teeth, sum, ParseRatio(r.ratioText), firstWithin, accuracy);
       e.best = SearchSinglePair(r.gears, r.sumText, r.ratioText, 0, "", sink);
@@ -60,7 +60,7 @@ Expected Reference(const CalcRequest& r) {
 std::string Describe(const CalcRequest& r, int limit) {
   const CalcSettings& s = r.settings;
   std::ostringstream out;
-  out << "method " << r.methodItem << " limit " << limit << " ratio " << r.ratioText << " sum '" << r.sumText
+  out << "method " << (r.method == Method::SinglePair ? 0 : 1) << " limit " << limit << " ratio " << r.ratioText << " sum '" << r.sumText
       << "' mode " << s.SearchMode() << " accuracy '" << s.Accuracy() << "'\n  gears";
   for (const std::string& g : r.gears) out << " '" << g << "'";
   out << "\n  sums " << s.SumABMin() << ".." << s.SumABMax() << ", " << s.SumCDMin() << ".." << s.SumCDMax()
@@ -92,9 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   request.settings = SearchSettings(in);
   request.ratioText = RatioText(in);
   const int choice = in.Byte();
-  request.methodItem = choice % 4 == 0 ? 0 : 1;
+  request.method = choice % 4 == 0 ? Method::SinglePair : Method::TwoPair;
   const int limit = 1 + (choice >> 2) % 20;
-  request.gears = GearEntries(in, request.methodItem == 0 ? 60 : 28);
+  request.gears = GearEntries(in, request.method == Method::SinglePair ? 60 : 28);
   request.sumText = in.AtEnd() ? "80" : std::to_string(in.Int(0, 520));
 
   const Expected want = Reference(request);

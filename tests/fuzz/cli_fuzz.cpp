@@ -79,7 +79,7 @@ std::string ConfigText(FuzzInput& in) {
 
 void WriteFiles(FuzzInput& in) {
   const ScratchDir& dir = Scratch();
-  for (const char* name : {"set.pmz", "other.cfg", "rdq_pm.cfg"}) std::filesystem::remove(dir.File(name));
+  for (const char* name : {"set.pmz", "other.cfg", "rdq_pm.cfg"}) std::filesystem::remove(dir.Path(name));
   if (in.Byte() % 4 != 0) dir.Write("set.pmz", GearSetText(in));
   if (in.Byte() % 2 == 0) dir.Write("other.cfg", ConfigText(in));
   if (in.Byte() % 4 == 0) dir.Write("rdq_pm.cfg", ConfigText(in));
@@ -267,7 +267,7 @@ void ExpectJob(const Options& o, const Machine& machine, CalcRequest& request, c
   }
   const std::optional<ResultView> view = Calculate(request, ratio.text, e);
   if (!view) return;
-  const Method method = MethodFromItem(request.methodItem);
+  const Method method = request.method;
   if (!o.top) {
     const JobOutcomeTexts outcome = OutcomeTexts(OutcomeOf(ratio, view->result, method));
     return e.lines.push_back(WithFound(JobLine(spec, ratio, view->ratioText, view->fields, outcome), o.json, view->fields));
@@ -350,7 +350,7 @@ Expected Expect(const Options& o, const std::string& input) {
   }
   request.gears = set.gears.Entries();
   request.sumText = CutText(o.sum.value_or(set.meshingSum));
-  request.methodItem = o.methodItem;
+  request.method = o.method;
 
   std::vector<std::string> items = RatioTexts(o.ratios, input);
   if (o.chart) {
@@ -381,7 +381,7 @@ std::vector<Fields> ReadOutput(const Options& o, const std::string& out) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool inScratch = (std::filesystem::current_path(Scratch().Path()), true);
+  static const bool inScratch = (std::filesystem::current_path(Scratch().Root()), true);
   (void)inScratch;
   FuzzInput in(data, size);
   WriteFiles(in);

@@ -31,7 +31,7 @@ CalcRequest TForm1::TakeCalcRequest() const {
   request.gears = set_.gears.Entries();
   request.ratioText = Edit5->text().toStdString();
   request.sumText = Edit2->text().toStdString();
-  request.methodItem = MethodItem();
+  request.method = MethodFromItem(MethodItem());
   request.settings = settings_;
   return request;
 }

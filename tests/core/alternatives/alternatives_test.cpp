@@ -32,7 +32,7 @@ CalcRequest Request(const std::vector<std::string>& gears, const std::string& ra
   CalcRequest r;
   r.gears = gears;
   r.ratioText = ratio;
-  r.methodItem = method;
+  r.method = MethodFromItem(method);
   r.settings = settings;
   r.sumText = sum;
   return r;

@@ -34,7 +34,7 @@ TEST(CalculateCommand, TwoPairRunShowsTheResult) {
   CalcRequest request;
   request.gears = {"024", "032", "040", "045", "055", "056", "065", "096"};
   request.ratioText = "0,875";
-  request.methodItem = 1;
+  request.method = Method::TwoPair;
   request.settings.SetSoundOption(0);
   EXPECT_EQ(RunCalculateCommand(request, view), RunOutcome::Finished);
   EXPECT_EQ(view.fields, (ResultTexts{"40", "56", "55", "45", "0,873015873015873", "0,00198412698412698"}));

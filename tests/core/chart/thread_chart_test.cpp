@@ -40,7 +40,7 @@ ChartSetup RandomSetup(std::mt19937& random) {
   for (int i = 0; i < n; ++i) teeth.push_back(pick(0, 3) == 0 && !teeth.empty() ? teeth.back() : pick(10, 130));
   std::sort(teeth.begin(), teeth.end());
   for (int t : teeth) s.calc.gears.push_back(Entry(t));
-  s.calc.methodItem = pick(0, 2) == 0 ? 0 : 1;
+  s.calc.method = pick(0, 2) == 0 ? Method::SinglePair : Method::TwoPair;
   s.calc.sumText = std::to_string(pick(40, 200));
   CalcSettings& c = s.calc.settings;
   if (pick(0, 1)) {
@@ -131,7 +131,7 @@ TEST(ComputeChart, TheRunnerUpIsTheRankedListsBestOtherTrain) {
 TEST(ComputeChart, MarksAndTheirTexts) {
   ChartSetup setup;
   setup.calc.gears = {"020", "025", "030", "035", "040", "045", "050", "055", "060", "065", "070", "075", "080", "127"};
-  setup.calc.methodItem = 1;
+  setup.calc.method = Method::TwoPair;
   setup.machine = {{"6", LeadScrewUnit::Millimetres}, "1"};
   const ThreadChart chart =
       ComputeChart({{JobKind::MetricThread, "1,25"}, {JobKind::InchThread, "11"}, {JobKind::MetricThread, "600"}}, setup);
@@ -245,7 +245,7 @@ TEST(SuggestGears, TheGearThatFixesTheMetricThreadsOnAnInchScrew) {
   // Without 127 teeth no metric thread is exact on an inch lead screw.
   ChartSetup setup;
   setup.calc.gears = {"020", "025", "030", "035", "040", "045", "050", "055", "060", "065", "070", "075", "080"};
-  setup.calc.methodItem = 1;
+  setup.calc.method = Method::TwoPair;
   setup.calc.settings.SetSumABMax(250), setup.calc.settings.SetSumCDMax(250);
   setup.machine = {{"4", LeadScrewUnit::ThreadsPerInch}, "1"};
   setup.tolerance = "0,001";
@@ -266,7 +266,7 @@ TEST(ChartCsv, QuotesWhatRfc4180Quotes) {
             "plain,\"1,25\",\"say \"\"hi\"\"\",\"two\nlines\",Токарный\r\n");
   ChartSetup setup;
   setup.calc.gears = {"020", "025", "030", "040", "050", "060", "075", "080"};
-  setup.calc.methodItem = 1;
+  setup.calc.method = Method::TwoPair;
   setup.machine = {{"6", LeadScrewUnit::Millimetres}, "1"};
   const std::string csv = ChartCsv(ComputeChart({{JobKind::MetricThread, "1,25"}}, setup), "1К62, \"цех 2\"");
   EXPECT_EQ(csv.substr(0, csv.find("\r\n")),

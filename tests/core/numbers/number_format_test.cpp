@@ -51,9 +51,9 @@ TEST(GeneralFormat, Table) {
 // rounded text would show the fifteenth digit one too high.
 TEST(GeneralFormat, RoundsOnceFromTheExactValue) {
   SearchResult first{45, 96, 110, 106, 716502044.0L / 1702487258.0L};
-  EXPECT_EQ(ShowResult(first, Method::TwoPair).error, "0,0655826401570891");
+  EXPECT_EQ(ResultTextsOf(first, Method::TwoPair).error, "0,0655826401570891");
   SearchResult second{161, 232, 43, 10, 418061025.0L / 1567904454.0L};
-  EXPECT_EQ(ShowResult(second, Method::TwoPair).error, "2,71741492498001");
+  EXPECT_EQ(ResultTextsOf(second, Method::TwoPair).error, "2,71741492498001");
 }
 
 TEST(GeneralFormat, SeparatorIsAParameter) { EXPECT_EQ(FormatGeneral(0.75L, '.'), "0.75"); }

@@ -18,7 +18,7 @@ const std::vector<std::string> kSeven = {"020", "025", "030", "040", "050", "060
 ResultTexts Search(const std::vector<std::string>& gears, const std::string& sum, const std::string& ratio,
                    int mode = 0, const std::string& accuracy = "") {
   RecordingSink sink;
-  return ShowResult(SearchSinglePair(gears, sum, ratio, mode, accuracy, sink), Method::SinglePair);
+  return ResultTextsOf(SearchSinglePair(gears, sum, ratio, mode, accuracy, sink), Method::SinglePair);
 }
 
 TEST(SinglePairSearch, WorkedExamples) {
@@ -82,7 +82,7 @@ TEST(SinglePairSearch, CancelKeepsWhatTheFullOrderHadKeptByThen) {
     RecordingSink sink;
     sink.cancelAfterPending = c.cancelAfter;
     const SearchResult r = SearchSinglePair(kSeven, "80", "0,5", c.mode, "0,05", sink);
-    EXPECT_EQ(ShowResult(r, Method::SinglePair), c.expected) << c.cancelAfter;
+    EXPECT_EQ(ResultTextsOf(r, Method::SinglePair), c.expected) << c.cancelAfter;
     EXPECT_EQ(sink.steps.size(), static_cast<std::size_t>(c.cancelAfter));
   }
 }

@@ -25,7 +25,7 @@ CalcSettings Mode(int mode, const std::string& accuracy = "") {
 
 ResultTexts Search(const std::vector<std::string>& gears, const std::string& ratio, const CalcSettings& s,
                    RecordingSink& sink) {
-  return ShowResult(SearchTwoPair(gears, ratio, s, sink), Method::TwoPair);
+  return ResultTextsOf(SearchTwoPair(gears, ratio, s, sink), Method::TwoPair);
 }
 
 ResultTexts Search(const std::vector<std::string>& gears, const std::string& ratio, const CalcSettings& s) {

@@ -128,7 +128,7 @@ TEST(OutcomeOf, ObtainedLeadAndSignedDeviation) {
 TEST(ComputeJobRatio, TheRatioTextGivesTheTrainOfTheHandRatio) {
   CalcRequest request;
   request.gears = {"020", "025", "030", "035", "040", "045", "050", "055", "060", "065", "070", "075", "080", "127"};
-  request.methodItem = 1;
+  request.method = Method::TwoPair;
   struct Case {
     ThreadJob job;
     const char* hand;
@@ -144,7 +144,7 @@ TEST(ComputeJobRatio, TheRatioTextGivesTheTrainOfTheHandRatio) {
     const SearchResult fromJob = RunSearch(request, sink);
     request.ratioText = c.hand;
     const SearchResult fromHand = RunSearch(request, sink);
-    EXPECT_EQ(ShowResult(fromJob, Method::TwoPair), ShowResult(fromHand, Method::TwoPair)) << c.hand;
+    EXPECT_EQ(ResultTextsOf(fromJob, Method::TwoPair), ResultTextsOf(fromHand, Method::TwoPair)) << c.hand;
     EXPECT_TRUE(fromJob.Found(Method::TwoPair));
   }
 }

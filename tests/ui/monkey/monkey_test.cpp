@@ -352,7 +352,7 @@ class Monkey {
     request.gears = form1_->Gears().Entries();
     request.ratioText = Find<QLineEdit>("Edit5")->text().toStdString();
     request.sumText = Find<QLineEdit>("Edit2")->text().toStdString();
-    request.methodItem = Find<QRadioButton>("RGMetodItem1")->isChecked() ? 1 : 0;
+    request.method = Find<QRadioButton>("RGMetodItem1")->isChecked() ? Method::TwoPair : Method::SinglePair;
     request.settings = *settings_;
     disturbed_ = false;
     DisturbTheRun();
