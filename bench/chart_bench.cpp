@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_inputs.h"
+#include "core/calc/quiet_view.h"
 #include "core/chart/gear_suggestion.h"
 #include "core/chart/thread_chart.h"
 #include "core/chart/thread_series.h"
@@ -31,7 +32,7 @@ ChartSetup Lathe25() {
   ChartSetup s;
   for (int t : {20, 20, 24, 25, 30, 32, 35, 36, 40, 44, 45, 48, 50, 52, 55, 56, 60, 64, 65, 70, 72, 75, 80, 90, 127})
     s.calc.gears.push_back(Entry(t));
-  s.calc.methodItem = 1;
+  s.calc.method = Method::TwoPair;
   s.machine = {{"6", LeadScrewUnit::Millimetres}, "1"};
   return s;
 }
@@ -47,27 +48,6 @@ void Chart(benchmark::State& state, const ChartSetup& setup) {
   const std::vector<ThreadJob> jobs = DefaultJobs();
   for (auto _ : state) benchmark::DoNotOptimize(ComputeChart(jobs, setup));
 }
-
-// The calculate command's view with nothing to show, taking no events like the
-// command line's and the chart's sink.
-class QuietView : public CalcView {
- public:
-  ResultTexts fields;
-  void SetRatioText(const std::string&) override {}
-  void ShowWarning(const std::string&) override {}
-  void BeginRun() override {}
-  void ShowResultTexts(const ResultTexts& texts, bool) override { fields = texts; }
-  void EndRun(bool) override {}
-  void ShowErrorReport(const std::string&) override {}
-  void Start() override {}
-  void SetRange(int) override {}
-  void ShowElapsed() override {}
-  void ShowCD(const std::string&) override {}
-  void ShowStep(int) override {}
-  void ProcessPending() override {}
-  bool Cancelled() override { return false; }
-  bool TakesEvents() const override { return false; }
-};
 
 // The literal way: the calculate command for each job's ratio text, one after another.
 void JobByJob(benchmark::State& state, const ChartSetup& setup) {

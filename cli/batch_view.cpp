@@ -4,17 +4,6 @@
 
 namespace shesteran::cli {
 
-void BatchView::ShowResultTexts(const ResultTexts& t, bool withCD) {
-  fields.a = t.a;
-  fields.b = t.b;
-  fields.ratio = t.ratio;
-  fields.error = t.error;
-  if (withCD) {
-    fields.c = t.c;
-    fields.d = t.d;
-  }
-}
-
 BatchProgress::BatchProgress(int ratios, bool terminal) : ratios_(ratios), terminal_(terminal) {}
 
 BatchProgress::~BatchProgress() {

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <string>
 
-#include "core/calc/calc_run.h"
+#include "core/calc/quiet_view.h"
 
 namespace shesteran::cli {
 
@@ -29,32 +29,13 @@ class BatchProgress {
   std::chrono::steady_clock::time_point lastDraw_{};
 };
 
-class BatchView : public CalcView {
+// A ratio's run that draws the batch's progress.
+class BatchView : public QuietView {
  public:
   explicit BatchView(BatchProgress& progress) : progress_(progress) {}
 
-  std::string ratioText;
-  std::string warning;
-  std::string errorReport;
-  ResultTexts fields = ClearedResultTexts();
-  SearchResult result;
-
-  void SetRatioText(const std::string& text) override { ratioText = text; }
-  void ShowWarning(const std::string& message) override { warning = message; }
-  void BeginRun() override {}
-  void TakeSearchResult(const SearchResult& found) override { result = found; }
-  void ShowResultTexts(const ResultTexts& texts, bool withCD) override;
-  void EndRun(bool) override {}
-  void ShowErrorReport(const std::string& text) override { errorReport = text; }
-
-  void Start() override {}
   void SetRange(int max) override { max_ = max; }
-  void ShowElapsed() override {}
-  void ShowCD(const std::string& text) override { fields.c = fields.d = text; }
   void ShowStep(int step) override { progress_.Step(step, max_); }
-  void ProcessPending() override {}
-  bool Cancelled() override { return false; }
-  bool TakesEvents() const override { return false; }
 
  private:
   BatchProgress& progress_;

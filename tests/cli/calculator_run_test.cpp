@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "support/example_runs.h"
+#include "support/temp_dir.h"
 #include "version.h"
 
 extern char** environ;
@@ -38,13 +39,6 @@ void WriteAll(const fs::path& path, const std::string& bytes) {
 
 class CalculatorRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("shesteran-cli-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
 
   Outcome Calc(const std::vector<std::string>& args, const std::string& input = "") {
     WriteAll(dir_ / "stdin", input);
@@ -65,7 +59,8 @@ class CalculatorRun : public ::testing::Test {
     return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1, ReadAll(dir_ / "stdout"), ReadAll(dir_ / "stderr")};
   }
 
-  fs::path dir_;
+  const shesteran::testing::TempDir temp_;
+  const fs::path& dir_ = temp_.Root();
 };
 
 const std::string kEight = "24,32,40,45,55,56,65,96";

@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckRanges(settings);
   if (error) return 0;
 
-  const std::string copy = Scratch().File("copy.cfg");
+  const std::string copy = Scratch().Path("copy.cfg");
   SaveConfigFile(settings, copy);
   CalcSettings again;
   LoadConfigFile(again, copy);

@@ -68,11 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   CheckAgainstLines(set, lines);
 
-  const std::string copy = Scratch().File("copy.pmz");
+  const std::string copy = Scratch().Path("copy.pmz");
   SaveGearSet(copy, set);
   std::vector<std::string> saved{set.machineModel, set.trainType, set.meshingSum};
   saved.insert(saved.end(), set.gears.Entries().begin(), set.gears.Entries().end());
-  Check(ScratchDir::Read(copy) == TextFileBytes(saved), "the saved file holds the fields, one per line");
+  Check(ScratchDir::ReadFile(copy) == TextFileBytes(saved), "the saved file holds the fields, one per line");
 
   GearSet again = NewGearSet();
   LoadGearSet(copy, again);

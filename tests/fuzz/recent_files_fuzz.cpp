@@ -30,9 +30,9 @@ const char* const kNames[] = {"a.pmz", "B.PMZ", "lathe", "sub", "sub/c.pmz", "mi
 
 void MakeFiles() {
   const ScratchDir& dir = Scratch();
-  std::filesystem::create_directories(dir.File("sub"));
+  std::filesystem::create_directories(dir.Path("sub"));
   for (const char* name : {"a.pmz", "B.PMZ", "lathe", "sub/c.pmz"}) dir.Write(name, "M\r\nT\r\n\r\n");
-  std::filesystem::current_path(dir.Path());
+  std::filesystem::current_path(dir.Root());
 }
 
 // Whether the name is a regular file, asked of the system directly. A text
@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "the entries are the lines that name an existing regular file, in file order");
   CheckShape(files);
 
-  const std::string copy = Scratch().File("copy.lrf");
+  const std::string copy = Scratch().Path("copy.lrf");
   std::filesystem::remove(copy);
   SaveRecentFiles(files, copy);
   RecentFiles again;

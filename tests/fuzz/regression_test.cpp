@@ -40,7 +40,7 @@ TEST(FuzzRegression, ConversionMessageNamesATextWithNulWhole) {
 // A list line "<existing name>\0<more>" was kept: the system saw only the part
 // before the NUL, and the menu then offered a name that is no file.
 TEST(FuzzRegression, RecentListSkipsANameWithNul) {
-  const data_test::TempDir dir;
+  const testing::TempDir dir;
   const std::string file = dir.Write("a.pmz", "M\r\nT\r\n\r\n");
   const std::string list = dir.Write("list.lrf", file + "\0\0a.pmz\r\n"s + file + "\r\n");
   RecentFiles files;

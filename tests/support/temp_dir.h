@@ -1,27 +1,31 @@
 #pragma once
-// A fresh directory under the system's temporary directory for the files of
-// one test, removed with everything in it afterwards.
+// A fresh directory of one test (or one fuzzing process) for its files,
+// removed with everything in it afterwards.
 
+#include <stdlib.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace shesteran::data_test {
+namespace shesteran::testing {
 
 class TempDir {
  public:
-  TempDir() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("shesteran-data-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+  // Under the system's temporary directory, or under `base`.
+  explicit TempDir(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+    std::string pattern = (base / "shesteran-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a directory in " + base.string());
+    path_ = pattern;
+    // As an ordinary directory: tests that drop to another user still enter it.
+    namespace fs = std::filesystem;
+    fs::permissions(path_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
   }
   ~TempDir() {
     std::error_code ignored;
@@ -30,16 +34,32 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
-  std::string Path(const std::string& name) const { return (path_ / name).string(); }
-
-  // Writes the bytes as they stand and returns the file's full name.
-  std::string Write(const std::string& name, std::string_view bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-    return Path(name);
+  // In memory where the system offers a writable /dev/shm, so that thousands
+  // of files a second cost no disk.
+  static std::filesystem::path InMemory() {
+    std::error_code error;
+    const std::filesystem::path shm = "/dev/shm";
+    return std::filesystem::is_directory(shm, error) && ::access(shm.c_str(), W_OK) == 0
+               ? shm
+               : std::filesystem::temp_directory_path();
   }
 
-  std::string Read(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
+  const std::filesystem::path& Root() const { return path_; }
+  std::string Path(std::string_view name) const { return (path_ / name).string(); }
+
+  // Writes the bytes as they stand and returns the file's full name.
+  std::string Write(std::string_view name, std::string_view bytes) const {
+    const std::string file = Path(name);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) throw std::runtime_error("cannot write " + file);
+    return file;
+  }
+
+  std::string Read(std::string_view name) const { return ReadFile(Path(name)); }
+
+  static std::string ReadFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
@@ -54,4 +74,4 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-}  // namespace shesteran::data_test
+}  // namespace shesteran::testing

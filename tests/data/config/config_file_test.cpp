@@ -11,7 +11,7 @@
 namespace shesteran {
 namespace {
 
-using data_test::TempDir;
+using testing::TempDir;
 using Lines = std::vector<std::string>;
 
 const Lines kDefaultLines = {"90", "100", "120", "150", "0,2", "0,2", "2,8", "2,8", "20", "20", "", "1", "0"};

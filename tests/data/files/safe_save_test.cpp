@@ -18,7 +18,7 @@ namespace shesteran {
 namespace {
 
 using data_test::FailingWrites;
-using data_test::TempDir;
+using testing::TempDir;
 namespace fs = std::filesystem;
 
 int ModeOf(const std::string& name) { return static_cast<int>(fs::status(name).permissions()); }

@@ -37,7 +37,7 @@ using data_test::Describe;
 using data_test::Fault;
 using data_test::InjectedFaults;
 using data_test::kCallKinds;
-using data_test::TempDir;
+using testing::TempDir;
 namespace fs = std::filesystem;
 
 constexpr int kErrors[] = {ENOSPC, EIO, EACCES, EDQUOT};

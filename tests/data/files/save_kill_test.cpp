@@ -107,7 +107,7 @@ int OpenRefusingTemporaries(const char* name, int flags, mode_t mode) {
 
 int main(int argc, char** argv) {
   const Options o = ReadOptions(argc, argv);
-  data_test::TempDir dir;
+  testing::TempDir dir;
   const std::string file = dir.Path("lathe.pmz");
   const GearSet a = Version(o.gears, 0);
   const GearSet b = Version(o.gears, 1);

@@ -11,7 +11,7 @@
 namespace shesteran {
 namespace {
 
-using data_test::TempDir;
+using testing::TempDir;
 
 // The lines read until the text has ended.
 std::vector<std::string> LinesOf(const std::string& bytes) {

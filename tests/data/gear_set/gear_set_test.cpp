@@ -14,7 +14,7 @@ namespace shesteran {
 namespace {
 
 using data_test::FailingWrites;
-using data_test::TempDir;
+using testing::TempDir;
 using Entries = std::vector<std::string>;
 
 GearSet Loaded(const std::string& bytes) {

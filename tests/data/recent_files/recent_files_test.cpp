@@ -9,7 +9,7 @@
 namespace shesteran {
 namespace {
 
-using data_test::TempDir;
+using testing::TempDir;
 using Names = std::array<std::string, 3>;
 
 RecentFiles Pushed(const std::vector<std::string>& names) {
