@@ -36,7 +36,7 @@ class AlternativesWindow : public QWidget {
   ~AlternativesWindow() override;
 
   // "Пересчитать": the list for the current inputs and the number asked for.
-  void btRecalcClick();
+  void ButtonRecalcClick();
   // Ctrl+C: the selected rows as tab-separated text with a header line.
   void CopyRows();
 
@@ -56,13 +56,13 @@ class AlternativesWindow : public QWidget {
   QSortFilterProxyModel* sorted_ = nullptr;
   int k1_ = 0, k2_ = 0;  // the margins of the settings the list was made with
 
-  QLabel* lblRatio = nullptr;
-  QLabel* lblMethod = nullptr;
-  QLabel* lblCount = nullptr;
-  QSpinBox* edCount = nullptr;
-  QPushButton* btRecalc = nullptr;
-  QTableView* tblTrains = nullptr;
-  TrainPanel* pnlTrain = nullptr;
+  QLabel* LabelRatio = nullptr;
+  QLabel* LabelMethod = nullptr;
+  QLabel* LabelCount = nullptr;
+  QSpinBox* EditCount = nullptr;
+  QPushButton* ButtonRecalc = nullptr;
+  QTableView* TableTrains = nullptr;
+  TrainPanel* PanelTrain = nullptr;
 };
 
 }  // namespace shesteran

@@ -52,40 +52,40 @@ QString TrainTitle(Method method, const GearTeeth& t, double module) {
 }  // namespace
 
 TrainPanel::TrainPanel(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
-  setObjectName(QStringLiteral("pnlTrain"));
+  setObjectName(QStringLiteral("PanelTrain"));
   CreateControls();
 }
 
 void TrainPanel::CreateControls() {
-  picTrain = new TrainPicture(this);
+  PictureTrain = new TrainPicture(this);
   auto* moduleCaption = new QLabel(QStringLiteral("Модуль, мм:"), this);
-  edModule = new ModuleBox(this);
-  edModule->setObjectName(QStringLiteral("edModule"));
-  edModule->setToolTip(QStringLiteral("Модуль зубчатых колес: делительный диаметр = модуль × число зубьев"));
-  edModule->setRange(kModuleMin, kModuleMax);
-  edModule->setDecimals(2);
-  edModule->setSingleStep(0.25);
-  edModule->setValue(RememberedModule());
-  KeepOnOneLine(edModule);
-  moduleCaption->setBuddy(edModule);
-  btCopyPicture = PushButton("btCopyPicture", "Копировать рисунок", this);
-  btSavePicture = PushButton("btSavePicture", "Сохранить рисунок...", this);
+  EditModule = new ModuleBox(this);
+  EditModule->setObjectName(QStringLiteral("EditModule"));
+  EditModule->setToolTip(QStringLiteral("Модуль зубчатых колес: делительный диаметр = модуль × число зубьев"));
+  EditModule->setRange(kModuleMin, kModuleMax);
+  EditModule->setDecimals(2);
+  EditModule->setSingleStep(0.25);
+  EditModule->setValue(RememberedModule());
+  KeepOnOneLine(EditModule);
+  moduleCaption->setBuddy(EditModule);
+  ButtonCopyPicture = PushButton("ButtonCopyPicture", "Копировать рисунок", this);
+  ButtonSavePicture = PushButton("ButtonSavePicture", "Сохранить рисунок...", this);
 
   auto* row = new QHBoxLayout;
   row->addWidget(moduleCaption);
-  row->addWidget(edModule);
+  row->addWidget(EditModule);
   row->addStretch(1);
-  row->addWidget(btCopyPicture);
-  row->addWidget(btSavePicture);
+  row->addWidget(ButtonCopyPicture);
+  row->addWidget(ButtonSavePicture);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(picTrain, 1);
+  column->addWidget(PictureTrain, 1);
   column->addLayout(row);
   Clear();
 
-  connect(edModule, &QDoubleSpinBox::valueChanged, this, &TrainPanel::edModuleChange);
-  connect(btCopyPicture, &QPushButton::clicked, this, &TrainPanel::btCopyPictureClick);
-  connect(btSavePicture, &QPushButton::clicked, this, &TrainPanel::btSavePictureClick);
+  connect(EditModule, &QDoubleSpinBox::valueChanged, this, &TrainPanel::edModuleChange);
+  connect(ButtonCopyPicture, &QPushButton::clicked, this, &TrainPanel::ButtonCopyPictureClick);
+  connect(ButtonSavePicture, &QPushButton::clicked, this, &TrainPanel::ButtonSavePictureClick);
 }
 
 void TrainPanel::ShowTrain(Method method, const GearTeeth& teeth, int k1, int k2) {
@@ -103,14 +103,14 @@ void TrainPanel::Clear() {
 }
 
 void TrainPanel::Redraw() {
-  btCopyPicture->setEnabled(shown_);
-  btSavePicture->setEnabled(shown_);
+  ButtonCopyPicture->setEnabled(shown_);
+  ButtonSavePicture->setEnabled(shown_);
   if (!shown_) {
-    picTrain->Clear();
+    PictureTrain->Clear();
     return;
   }
-  const double module = edModule->value();
-  picTrain->ShowTrain(LayOutTrain(method_, teeth_, module, k1_, k2_), TrainTitle(method_, teeth_, module));
+  const double module = EditModule->value();
+  PictureTrain->ShowTrain(LayOutTrain(method_, teeth_, module, k1_, k2_), TrainTitle(method_, teeth_, module));
 }
 
 void TrainPanel::edModuleChange(double module) {
@@ -118,18 +118,18 @@ void TrainPanel::edModuleChange(double module) {
   Redraw();
 }
 
-void TrainPanel::btCopyPictureClick() {
-  if (picTrain->Train()) QApplication::clipboard()->setMimeData(picTrain->MimeData());
+void TrainPanel::ButtonCopyPictureClick() {
+  if (PictureTrain->Train()) QApplication::clipboard()->setMimeData(PictureTrain->MimeData());
 }
 
-void TrainPanel::btSavePictureClick() {
-  if (!picTrain->Train()) return;
+void TrainPanel::ButtonSavePictureClick() {
+  if (!PictureTrain->Train()) return;
   const QString name =
       dialogs_.SaveFileName(this, QString::fromUtf8(kSaveTitle), QString::fromUtf8(kPictureFilter));
   if (name.isEmpty()) return;
   BusyCursor busy;
   const bool svg = QFileInfo(name).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
-  const QByteArray bytes = svg ? picTrain->Svg() : picTrain->Png();
+  const QByteArray bytes = svg ? PictureTrain->Svg() : PictureTrain->Png();
   try {
     SaveFileWhole(name.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   } catch (const ProgramError& error) {

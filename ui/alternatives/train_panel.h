@@ -28,9 +28,9 @@ class TrainPanel : public QWidget {
   void Clear();
 
   // "Копировать рисунок": the picture as an image and as SVG text.
-  void btCopyPictureClick();
+  void ButtonCopyPictureClick();
   // "Сохранить рисунок...": PNG, or SVG for a name ending in ".svg".
-  void btSavePictureClick();
+  void ButtonSavePictureClick();
 
  private:
   void CreateControls();
@@ -43,10 +43,10 @@ class TrainPanel : public QWidget {
   GearTeeth teeth_;
   int k1_ = 0, k2_ = 0;
 
-  TrainPicture* picTrain = nullptr;
-  QDoubleSpinBox* edModule = nullptr;
-  QPushButton* btCopyPicture = nullptr;
-  QPushButton* btSavePicture = nullptr;
+  TrainPicture* PictureTrain = nullptr;
+  QDoubleSpinBox* EditModule = nullptr;
+  QPushButton* ButtonCopyPicture = nullptr;
+  QPushButton* ButtonSavePicture = nullptr;
 };
 
 }  // namespace shesteran

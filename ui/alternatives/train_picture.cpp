@@ -41,7 +41,7 @@ QByteArray TrainSvg(const TrainGeometry& train, QSize size, const QString& title
 }
 
 TrainPicture::TrainPicture(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("picTrain"));
+  setObjectName(QStringLiteral("PictureTrain"));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 

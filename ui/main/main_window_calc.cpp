@@ -48,7 +48,7 @@ void TForm1::miAlternativesClick() {
         },
         dialogs_, this);
   }
-  alternatives_->btRecalcClick();
+  alternatives_->ButtonRecalcClick();
   alternatives_->show();
   alternatives_->raise();
   alternatives_->activateWindow();

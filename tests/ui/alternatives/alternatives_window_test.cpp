@@ -25,7 +25,7 @@ class AlternativesWindowTest : public QObject {
   MainFixture* f = nullptr;
 
   AlternativesWindow* Window() const { return f->form->findChild<AlternativesWindow*>(); }
-  QTableView* Table() const { return Window()->findChild<QTableView*>("tblTrains"); }
+  QTableView* Table() const { return Window()->findChild<QTableView*>("TableTrains"); }
   QString Cell(int row, int column) const { return Table()->model()->index(row, column).data().toString(); }
   QStringList Column(int column) const {
     QStringList cells;
@@ -75,9 +75,9 @@ class AlternativesWindowTest : public QObject {
     QTRY_VERIFY(Window() && Window()->isVisible());
     QCOMPARE(Window()->windowTitle(), QStringLiteral("Варианты"));
     QVERIFY(!Window()->isModal());
-    QCOMPARE(Label("lblRatio"), QStringLiteral("Передаточное отношение: 0,875"));
-    QCOMPARE(Label("lblMethod"), QStringLiteral("Метод: для двухпарных гитар"));
-    QCOMPARE(Label("lblCount"), QStringLiteral("Найдено вариантов: 146, показано 50"));
+    QCOMPARE(Label("LabelRatio"), QStringLiteral("Передаточное отношение: 0,875"));
+    QCOMPARE(Label("LabelMethod"), QStringLiteral("Метод: для двухпарных гитар"));
+    QCOMPARE(Label("LabelCount"), QStringLiteral("Найдено вариантов: 146, показано 50"));
     QCOMPARE(Table()->model()->rowCount(), 50);
     QStringList headers;
     for (int c = 0; c < Table()->model()->columnCount(); ++c)
@@ -102,25 +102,25 @@ class AlternativesWindowTest : public QObject {
     f->Start();
     EnterWorkedExample();
     f->Action("miAlternatives")->trigger();
-    auto* count = Window()->findChild<QSpinBox*>("edCount");
+    auto* count = Window()->findChild<QSpinBox*>("EditCount");
     QCOMPARE(count->value(), 50);
     count->setValue(3);
-    QTest::mouseClick(Window()->findChild<QPushButton*>("btRecalc"), Qt::LeftButton);
+    QTest::mouseClick(Window()->findChild<QPushButton*>("ButtonRecalc"), Qt::LeftButton);
     QCOMPARE(Column(1), (QStringList{"40", "65", "40"}));
-    QCOMPARE(Label("lblCount"), QStringLiteral("Найдено вариантов: 146, показано 3"));
+    QCOMPARE(Label("LabelCount"), QStringLiteral("Найдено вариантов: 146, показано 3"));
 
     // Reopening takes the main window's inputs as they are now.
     f->settings.SetSearchMode(1);
     f->settings.SetAccuracy("0,03");
     f->Action("miAlternatives")->trigger();
-    QCOMPARE(Label("lblCount"), QStringLiteral("Найдено вариантов: 2, показано 2"));
+    QCOMPARE(Label("LabelCount"), QStringLiteral("Найдено вариантов: 2, показано 2"));
     QTest::mouseClick(f->Find<QRadioButton>("RGMetodItem0"), Qt::LeftButton);
     f->Type("Edit2", "80");
     f->Type("Edit5", "3/2");
     f->settings.SetSearchMode(0);
     f->Action("miAlternatives")->trigger();
-    QCOMPARE(Label("lblMethod"), QStringLiteral("Метод: для однопарных гитар"));
-    QCOMPARE(Label("lblRatio"), QStringLiteral("Передаточное отношение: 3/2"));
+    QCOMPARE(Label("LabelMethod"), QStringLiteral("Метод: для однопарных гитар"));
+    QCOMPARE(Label("LabelRatio"), QStringLiteral("Передаточное отношение: 3/2"));
     // 40 + 40 would need two gears of 40.
     QCOMPARE(Column(3), (QStringList{"нет", "нет"}));
     QCOMPARE(Column(6), (QStringList{"7/3", "3/7"}));
@@ -132,11 +132,11 @@ class AlternativesWindowTest : public QObject {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("outcome");  // see KeyOutcome
-    QTest::newRow("paste into Показать вариантов") << "edCount" << "Paste" << "3";
-    QTest::newRow("paste into Модуль") << "edModule" << "Paste" << "3";
-    QTest::newRow("Enter on Пересчитать") << "btRecalc" << "Enter" << "btRecalc";
-    QTest::newRow("Enter on Копировать рисунок") << "btCopyPicture" << "Enter" << "btCopyPicture";
-    QTest::newRow("Enter on Сохранить рисунок") << "btSavePicture" << "Enter" << "btSavePicture";
+    QTest::newRow("paste into Показать вариантов") << "EditCount" << "Paste" << "3";
+    QTest::newRow("paste into Модуль") << "EditModule" << "Paste" << "3";
+    QTest::newRow("Enter on Пересчитать") << "ButtonRecalc" << "Enter" << "ButtonRecalc";
+    QTest::newRow("Enter on Копировать рисунок") << "ButtonCopyPicture" << "Enter" << "ButtonCopyPicture";
+    QTest::newRow("Enter on Сохранить рисунок") << "ButtonSavePicture" << "Enter" << "ButtonSavePicture";
   }
 
   void keyboardAndPasting() {
@@ -214,7 +214,7 @@ class AlternativesWindowTest : public QObject {
     QCOMPARE(f->dialogs.shown[0].text, text);
     if (kind == "error") QCOMPARE(f->dialogs.shown[0].title, QStringLiteral("Шестеран - [new]"));
     QCOMPARE(Table()->model()->rowCount(), 0);
-    QCOMPARE(Label("lblCount"), QString());
+    QCOMPARE(Label("LabelCount"), QString());
     QCOMPARE(f->Edit("Edit5")->text(), ratio);
   }
 };

@@ -54,9 +54,9 @@ class TrainPictureTest : public QObject {
   std::unique_ptr<MainFixture> f;
 
   AlternativesWindow* Window() const { return f->form->findChild<AlternativesWindow*>(); }
-  QTableView* Table() const { return Window()->findChild<QTableView*>("tblTrains"); }
-  TrainPicture* Picture() const { return Window()->findChild<TrainPicture*>("picTrain"); }
-  QDoubleSpinBox* Module() const { return Window()->findChild<QDoubleSpinBox*>("edModule"); }
+  QTableView* Table() const { return Window()->findChild<QTableView*>("TableTrains"); }
+  TrainPicture* Picture() const { return Window()->findChild<TrainPicture*>("PictureTrain"); }
+  QDoubleSpinBox* Module() const { return Window()->findChild<QDoubleSpinBox*>("EditModule"); }
   QPushButton* Button(const char* name) const { return Window()->findChild<QPushButton*>(name); }
 
   // The eight gears of the worked example and 0,875 (two-pair), or the same
@@ -202,15 +202,15 @@ class TrainPictureTest : public QObject {
     QFETCH(QStringList, texts);
     Open(twoPair);
     QApplication::clipboard()->clear();
-    QTest::mouseClick(Button("btCopyPicture"), Qt::LeftButton);
+    QTest::mouseClick(Button("ButtonCopyPicture"), Qt::LeftButton);
     const QMimeData* copied = QApplication::clipboard()->mimeData();
     QVERIFY(copied && copied->hasImage());
     QCOMPARE(qvariant_cast<QImage>(copied->imageData()).size(), Picture()->size() * Picture()->devicePixelRatioF());
     const QByteArray copiedSvg = copied->data("image/svg+xml");
 
     f->dialogs.nextFileNames = {f->Path("train.SVG"), f->Path("train.png")};
-    QTest::mouseClick(Button("btSavePicture"), Qt::LeftButton);
-    QTest::mouseClick(Button("btSavePicture"), Qt::LeftButton);
+    QTest::mouseClick(Button("ButtonSavePicture"), Qt::LeftButton);
+    QTest::mouseClick(Button("ButtonSavePicture"), Qt::LeftButton);
     QCOMPARE(f->dialogs.Count("save"), 2);
     QCOMPARE(f->dialogs.shown[0].title, QStringLiteral("Сохранение рисунка гитары"));
     QCOMPARE(f->dialogs.shown[0].text, QStringLiteral("Рисунок PNG (*.png)|*.png|Рисунок SVG (*.svg)|*.svg"));
@@ -238,7 +238,7 @@ class TrainPictureTest : public QObject {
   void saveFailureGivesTheErrorReport() {
     Open(true);
     f->dialogs.nextFileNames = {f->Path("no such folder/train.png")};
-    QTest::mouseClick(Button("btSavePicture"), Qt::LeftButton);
+    QTest::mouseClick(Button("ButtonSavePicture"), Qt::LeftButton);
     QCOMPARE(f->dialogs.Count("error"), 1);
     QCOMPARE(f->dialogs.shown.last().text, QStringLiteral("File not found."));
   }
@@ -273,8 +273,8 @@ class TrainPictureTest : public QObject {
     Open(true);
     QCOMPARE(Table()->model()->rowCount(), 0);
     QVERIFY(!Picture()->Train());
-    QVERIFY(!Button("btCopyPicture")->isEnabled());
-    QVERIFY(!Button("btSavePicture")->isEnabled());
+    QVERIFY(!Button("ButtonCopyPicture")->isEnabled());
+    QVERIFY(!Button("ButtonSavePicture")->isEnabled());
   }
 };
 

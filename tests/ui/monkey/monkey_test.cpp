@@ -606,20 +606,20 @@ class Monkey {
     if (!window || !window->isVisible()) return;
     for (int i = Pick(5); i > 0; --i) {
       switch (Pick(6)) {
-        case 0: TypeOver(window->findChild<QWidget*>("edCount"), QString::fromUtf8(PickOf(counts))); break;
-        case 1: QTest::mouseClick(window->findChild<QPushButton*>("btRecalc"), Qt::LeftButton); break;
+        case 0: TypeOver(window->findChild<QWidget*>("EditCount"), QString::fromUtf8(PickOf(counts))); break;
+        case 1: QTest::mouseClick(window->findChild<QPushButton*>("ButtonRecalc"), Qt::LeftButton); break;
         case 2: {
-          auto* table = window->findChild<QAbstractItemView*>("tblTrains");
+          auto* table = window->findChild<QAbstractItemView*>("TableTrains");
           QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                             QPoint(Pick(table->viewport()->width()), Pick(table->viewport()->height())));
           break;
         }
-        case 3: TypeOver(window->findChild<QWidget*>("edModule"), QString::fromUtf8(PickOf(modules))); break;
-        case 4: QTest::mouseClick(window->findChild<QPushButton*>("btCopyPicture"), Qt::LeftButton); break;
+        case 3: TypeOver(window->findChild<QWidget*>("EditModule"), QString::fromUtf8(PickOf(modules))); break;
+        case 4: QTest::mouseClick(window->findChild<QPushButton*>("ButtonCopyPicture"), Qt::LeftButton); break;
         default: {
           const QString name = QString::fromUtf8(PickOf(pictures));
           dialogs_.nextFileNames = {name.isEmpty() ? QString() : Path(name)};
-          QTest::mouseClick(window->findChild<QPushButton*>("btSavePicture"), Qt::LeftButton);
+          QTest::mouseClick(window->findChild<QPushButton*>("ButtonSavePicture"), Qt::LeftButton);
           break;
         }
       }
