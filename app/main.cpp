@@ -6,8 +6,8 @@
 
 #include "core/settings/calc_settings.h"
 #include "ui/common/program_icon.h"
-#include "ui/main/main_window.h"
 #include "ui/common/qt_dialogs.h"
+#include "ui/main/main_window.h"
 #include "ui/settings/settings_dialog.h"
 
 int main(int argc, char* argv[]) {

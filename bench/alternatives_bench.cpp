@@ -12,8 +12,8 @@
 #include "bench_inputs.h"
 #include "core/alternatives/alternatives.h"
 #include "core/numbers/ratio_input.h"
-#include "core/search/two_pair_limits.h"
 #include "core/search/tooth_counts.h"
+#include "core/search/two_pair_limits.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ Alternatives Plain(const CalcRequest& r, int limit) {
           const long double cd = static_cast<long double>(c) / d;
           if (cd > l.ratioCDMax || cd < l.ratioCDMin) continue;
           list.trains.push_back({static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
-                                 static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d), std::fabs(ab * cd - target)});
+                                 static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d),
+                                 std::fabs(ab * cd - target)});
         }
       }
     }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/calc_settings.h"
 #include "core/search/progress_sink.h"
+#include "core/settings/calc_settings.h"
 
 namespace shesteran::bench {
 

@@ -18,8 +18,8 @@
 #include "core/numbers/ratio_input.h"
 #include "core/search/two_pair_cache.h"
 #include "core/search/two_pair_limits.h"
-#include "core/search/two_pair_tables.h"
 #include "core/search/two_pair_search.h"
+#include "core/search/two_pair_tables.h"
 #include "support/reference_two_pair.h"
 
 namespace {

@@ -6,20 +6,20 @@
 #include <sstream>
 
 #include "cli/batch_view.h"
+#include "cli/result_line.h"
 #include "core/alternatives/alternatives.h"
-#include "core/errors.h"
 #include "core/chart/gear_suggestion.h"
-#include "core/threads/job_text.h"
 #include "core/chart/thread_chart.h"
-#include "core/threads/thread_job.h"
 #include "core/chart/thread_series.h"
-#include "core/settings/settings_validation.h"
 #include "core/common/text_limit.h"
+#include "core/errors.h"
+#include "core/settings/settings_validation.h"
+#include "core/threads/job_text.h"
+#include "core/threads/thread_job.h"
 #include "data/config/config_file.h"
 #include "data/files/file_error.h"
 #include "data/files/file_exists.h"
 #include "data/gear_set/gear_set.h"
-#include "cli/result_line.h"
 
 namespace shesteran::cli {
 namespace {
@@ -119,8 +119,8 @@ std::optional<RankedLines> RankedList(const Options& o, const CalcRequest& reque
 }
 
 // The --top lines of one ratio, best first, in the usual columns.
-void ListTrains(const Options& o, const CalcRequest& request, TwoPairCache& cache, Outcome& outcome,
-                std::ostream& out, std::ostream& err) {
+void ListTrains(const Options& o, const CalcRequest& request, TwoPairCache& cache, Outcome& outcome, std::ostream& out,
+                std::ostream& err) {
   const std::optional<RankedLines> ranked = RankedList(o, request, cache, outcome, err);
   if (!ranked) return;
   const Alternatives& list = ranked->list;
@@ -203,8 +203,7 @@ class BatchRun {
     if (o_.top) return JobTrains(spec, ratio);
     BatchView view(progress_);
     if (!Calculate(view)) return;
-    const JobTexts texts{spec, ratio.text,
-                         OutcomeTexts(OutcomeOf(ratio, view.result, request_.method))};
+    const JobTexts texts{spec, ratio.text, OutcomeTexts(OutcomeOf(ratio, view.result, request_.method))};
     out_ << FormatLine(JobFields(texts, view.ratioText, view.fields), Format(), view.fields.a != "-");
   }
 
@@ -225,8 +224,8 @@ class BatchRun {
       const RankedTrain& r = list.trains[k];
       const SearchResult train{r.a, r.b, r.c, r.d, list.target};
       const AlternativeTexts texts = TextsOf(list, k);
-      LineFields fields = JobFields({spec, ratio.text, OutcomeTexts(OutcomeOf(ratio, train, list.method))},
-                                    ratio.text, texts.fields);
+      LineFields fields =
+          JobFields({spec, ratio.text, OutcomeTexts(OutcomeOf(ratio, train, list.method))}, ratio.text, texts.fields);
       if (o_.json) {
         out_ << RankedJsonLine(fields, texts.rank) << "\n";
         continue;
@@ -257,14 +256,9 @@ class BatchRun {
   // False when the command ended in a warning or an error report.
   bool Calculate(BatchView& view) {
     switch (RunCalculateCommand(request_, view, &cache_)) {
-      case RunOutcome::Warning:
-        outcome_.Warn(err_, view.warning);
-        return false;
-      case RunOutcome::Failed:
-        outcome_.Report(err_, view.errorReport);
-        return false;
-      case RunOutcome::Finished:
-        return true;
+      case RunOutcome::Warning: outcome_.Warn(err_, view.warning); return false;
+      case RunOutcome::Failed: outcome_.Report(err_, view.errorReport); return false;
+      case RunOutcome::Finished: return true;
     }
     return false;
   }
@@ -301,8 +295,7 @@ std::string Header(const Options& o) {
 
 }  // namespace
 
-int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::ostream& err,
-                  bool progressOnTerminal) {
+int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::ostream& err, bool progressOnTerminal) {
   // The accuracy is checked as the settings dialog checks it, and kept normalised.
   std::optional<std::string> accuracy = o.accuracy;
   if (accuracy && !CheckDecimalText(*accuracy)) {

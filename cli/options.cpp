@@ -23,8 +23,7 @@ Method MethodNamed(const std::string& name) {
 
 // A whole number from 1 to the longest list, in plain digits.
 int TopCount(const std::string& text) {
-  const bool digits = !text.empty() && text.size() <= 5 &&
-                      text.find_first_not_of("0123456789") == std::string::npos;
+  const bool digits = !text.empty() && text.size() <= 5 && text.find_first_not_of("0123456789") == std::string::npos;
   const int n = digits ? std::stoi(text) : 0;
   if (n < 1 || n > kMaxAlternatives)
     throw UsageError("--top takes a whole number from 1 to " + std::to_string(kMaxAlternatives) + ", not '" + text +
@@ -51,9 +50,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
       {"--chart", [&](const std::string& v) { o.chart = v; }},
       {"--tolerance", [&](const std::string& v) { o.tolerance = v; }},
   };
-  const std::map<std::string, bool*> flags = {
-      {"--best", &o.best},       {"--json", &o.json}, {"--csv", &o.csv},
-      {"--suggest", &o.suggest}, {"--help", &o.help}, {"--version", &o.version}};
+  const std::map<std::string, bool*> flags = {{"--best", &o.best}, {"--json", &o.json},
+                                              {"--csv", &o.csv},   {"--suggest", &o.suggest},
+                                              {"--help", &o.help}, {"--version", &o.version}};
 
   bool onlyRatios = false;
   for (std::size_t i = 0; i < args.size(); ++i) {

@@ -35,7 +35,7 @@ struct Options {
   bool csv = false;                       // --csv
   bool help = false;
   bool version = false;
-  std::vector<std::string> ratios;        // or jobs; "-" reads them from standard input
+  std::vector<std::string> ratios;  // or jobs; "-" reads them from standard input
 };
 
 Options ParseOptions(const std::vector<std::string>& args);

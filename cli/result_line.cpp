@@ -50,13 +50,16 @@ std::string JsonObject(const LineFields& fields, std::optional<bool> found, cons
 }  // namespace
 
 LineFields RatioFields(const std::string& ratioText, const ResultTexts& f) {
-  return {{"ratio", ratioText}, {"a", f.a},           {"b", f.b},         {"c", f.c},
-          {"d", f.d},           {"obtained", f.ratio}, {"error", f.error}};
+  return {{"ratio", ratioText},  {"a", f.a},        {"b", f.b}, {"c", f.c}, {"d", f.d},
+          {"obtained", f.ratio}, {"error", f.error}};
 }
 
 LineFields AlternativeFields(const std::string& ratioText, const AlternativeTexts& t, long long count) {
   LineFields all = RatioFields(ratioText, t.fields);
-  all.insert(all.end(), {{"rank", t.rank}, {"exact", t.exact}, {"deviation", t.deviation}, {"ppm", t.ppm},
+  all.insert(all.end(), {{"rank", t.rank},
+                         {"exact", t.exact},
+                         {"deviation", t.deviation},
+                         {"ppm", t.ppm},
                          {"count", std::to_string(count)}});
   return all;
 }

@@ -12,8 +12,8 @@
 
 #include "core/alternatives/alternatives.h"
 #include "core/chart/gear_suggestion.h"
-#include "core/threads/job_outcome.h"
 #include "core/search/search_result.h"
+#include "core/threads/job_outcome.h"
 
 namespace shesteran::cli {
 

@@ -8,10 +8,10 @@
 #include "core/numbers/number_format.h"
 #include "core/numbers/ratio_input.h"
 #include "core/search/single_pair_ranking.h"
+#include "core/search/tooth_counts.h"
 #include "core/search/two_pair_count.h"
 #include "core/search/two_pair_limits.h"
 #include "core/search/two_pair_ranking.h"
-#include "core/search/tooth_counts.h"
 
 namespace shesteran {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "core/calc/calc_run.h"
 #include "core/search/prepared_two_pair.h"
-#include "core/search/two_pair_cache.h"
 #include "core/search/ranked_train.h"
 #include "core/search/search_result.h"
+#include "core/search/two_pair_cache.h"
 
 namespace shesteran {
 

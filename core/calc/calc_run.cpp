@@ -1,9 +1,9 @@
 #include "core/calc/calc_run.h"
 
+#include "core/common/text_limit.h"
 #include "core/errors.h"
 #include "core/numbers/ratio_input.h"
 #include "core/search/single_pair_search.h"
-#include "core/common/text_limit.h"
 #include "core/search/two_pair_search.h"
 
 namespace shesteran {
@@ -24,8 +24,7 @@ std::string StepCaption(const std::string& savedCaption, int step, int max) {
 SearchResult RunSearch(const CalcRequest& request, ProgressSink& sink, TwoPairCache* cache) {
   const CalcSettings& s = request.settings;
   if (request.method == Method::SinglePair) {
-    return SearchSinglePair(request.gears, request.sumText, request.ratioText, s.SearchMode(),
-                            s.Accuracy(), sink);
+    return SearchSinglePair(request.gears, request.sumText, request.ratioText, s.SearchMode(), s.Accuracy(), sink);
   }
   return SearchTwoPair(request.gears, request.ratioText, s, sink, cache);
 }

@@ -5,8 +5,20 @@
 namespace shesteran {
 
 std::vector<std::string> ChartTitles() {
-  return {"Резьба",      "Отношение", "A", "B", "C", "D", "Получено", "Погрешность", "Шаг, мм",
-          "Отклонение, ppm", "мм на 100 мм", "Отметка", "Второй вариант", "Его отклонение, ppm"};
+  return {"Резьба",
+          "Отношение",
+          "A",
+          "B",
+          "C",
+          "D",
+          "Получено",
+          "Погрешность",
+          "Шаг, мм",
+          "Отклонение, ppm",
+          "мм на 100 мм",
+          "Отметка",
+          "Второй вариант",
+          "Его отклонение, ppm"};
 }
 
 std::vector<std::string> ChartCells(const ChartRow& row) {
@@ -44,8 +56,8 @@ std::string JobTitle(const ThreadJob& job) {
 
 std::string MachineTitle(const Machine& machine, const std::string& starts) {
   const bool mm = machine.leadScrew.unit == LeadScrewUnit::Millimetres;
-  return "Ходовой винт " + machine.leadScrew.value + (mm ? " мм" : " ниток/дюйм") + ", постоянная " +
-         machine.constant + ", заходов " + starts;
+  return "Ходовой винт " + machine.leadScrew.value + (mm ? " мм" : " ниток/дюйм") + ", постоянная " + machine.constant +
+         ", заходов " + starts;
 }
 
 std::string ChartCsv(const ThreadChart& chart, const std::string& model) {

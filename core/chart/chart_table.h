@@ -10,8 +10,21 @@
 namespace shesteran {
 
 enum ChartColumn {
-  kJobColumn, kRatioTextColumn, kAColumn, kBColumn, kCColumn, kDColumn, kObtainedColumn, kErrorColumn,
-  kLeadColumn, kPpmColumn, kMm100Column, kMarkColumn, kRunnerUpColumn, kRunnerUpPpmColumn, kChartColumns
+  kJobColumn,
+  kRatioTextColumn,
+  kAColumn,
+  kBColumn,
+  kCColumn,
+  kDColumn,
+  kObtainedColumn,
+  kErrorColumn,
+  kLeadColumn,
+  kPpmColumn,
+  kMm100Column,
+  kMarkColumn,
+  kRunnerUpColumn,
+  kRunnerUpPpmColumn,
+  kChartColumns
 };
 
 std::vector<std::string> ChartTitles();

@@ -6,12 +6,12 @@
 #include <limits>
 #include <tuple>
 
-#include "core/numbers/number_conversion.h"
-#include "core/numbers/ratio_input.h"
-#include "core/common/text_limit.h"
-#include "core/search/tooth_counts.h"
 #include "core/chart/new_gear_bound.h"
 #include "core/common/parallel_for.h"
+#include "core/common/text_limit.h"
+#include "core/numbers/number_conversion.h"
+#include "core/numbers/ratio_input.h"
+#include "core/search/tooth_counts.h"
 
 namespace shesteran {
 namespace {

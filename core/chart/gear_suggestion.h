@@ -17,8 +17,8 @@ namespace shesteran {
 
 struct GearSuggestion {
   int tooth = 0;
-  std::vector<std::string> fixed;  // the jobs (written short) it brings within the tolerance
-  int withoutTrain = 0;            // jobs of the chart still without a train
+  std::vector<std::string> fixed;         // the jobs (written short) it brings within the tolerance
+  int withoutTrain = 0;                   // jobs of the chart still without a train
   std::optional<long double> largestPpm;  // the deviation of largest size left, signed
 };
 

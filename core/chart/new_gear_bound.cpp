@@ -57,11 +57,9 @@ bool NewGearBound::FitsPair(int x, int y, bool ab, const std::array<int, 256>& c
   if (count[x] < 1 || count[y] < 1 || (x == y && count[x] < 2)) return false;
   const long double q = Divided(x, y);
   if (ab) {
-    return x + y >= limits_.sumABMin && x + y <= limits_.sumABMax && q >= limits_.ratioABMin &&
-           q <= limits_.ratioABMax;
+    return x + y >= limits_.sumABMin && x + y <= limits_.sumABMax && q >= limits_.ratioABMin && q <= limits_.ratioABMax;
   }
-  return x + y >= limits_.sumCDMin && x + y <= limits_.sumCDMax && q >= limits_.ratioCDMin &&
-         q <= limits_.ratioCDMax;
+  return x + y >= limits_.sumCDMin && x + y <= limits_.sumCDMax && q >= limits_.ratioCDMin && q <= limits_.ratioCDMax;
 }
 
 // The pairs (g, y) and (x, g) of the set with one more g.
@@ -97,8 +95,8 @@ long double NewGearBound::Nearest(const std::vector<Quotient>& list, const Quoti
   const auto admits = [&](const Quotient& q) {
     return fixedIsAB ? Admits(fixed.x, fixed.y, q.x, q.y, g) : Admits(q.x, q.y, fixed.x, fixed.y, g);
   };
-  const auto crossing = std::partition_point(list.begin(), list.end(),
-                                             [&](const Quotient& q) { return ratio(q) < target; });
+  const auto crossing =
+      std::partition_point(list.begin(), list.end(), [&](const Quotient& q) { return ratio(q) < target; });
   long double least = kNone;
   int steps = 0;
   for (auto it = crossing; it != list.end(); ++it) {

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/settings/calc_settings.h"
-#include "core/search/two_pair_limits.h"
 #include "core/search/search_result.h"
+#include "core/search/two_pair_limits.h"
+#include "core/settings/calc_settings.h"
 
 namespace shesteran {
 

@@ -2,11 +2,11 @@
 
 #include <tuple>
 
-#include "core/errors.h"
-#include "core/common/text_limit.h"
-#include "core/exact/exact_number.h"
-#include "core/common/parallel_for.h"
 #include "core/chart/thread_series.h"
+#include "core/common/parallel_for.h"
+#include "core/common/text_limit.h"
+#include "core/errors.h"
+#include "core/exact/exact_number.h"
 
 namespace shesteran {
 
@@ -26,9 +26,9 @@ ChartRow ChartRowOf(const ThreadJob& job, const JobRatio& ratio, const SearchRes
   row.train = train;
   row.texts = ResultTextsOf(train, method);
   row.outcome = OutcomeOf(ratio, train, method);
-  row.mark = !row.outcome ? ChartMark::NoTrain
+  row.mark = !row.outcome                     ? ChartMark::NoTrain
              : row.outcome->Within(tolerance) ? ChartMark::Within
-                                               : ChartMark::OutOfTolerance;
+                                              : ChartMark::OutOfTolerance;
   return row;
 }
 

@@ -8,24 +8,24 @@
 #include <vector>
 
 #include "core/calc/calc_run.h"
+#include "core/chart/train_finder.h"
 #include "core/threads/job_outcome.h"
 #include "core/threads/thread_job.h"
-#include "core/chart/train_finder.h"
 
 namespace shesteran {
 
 struct ChartSetup {
-  CalcRequest calc;                // gears, meshing sum, method, settings; the ratio text is the job's
+  CalcRequest calc;  // gears, meshing sum, method, settings; the ratio text is the job's
   Machine machine;
-  std::string tolerance = "0,1";   // percent of the lead
-  bool runnerUp = false;           // also the best other train of the ranked list
+  std::string tolerance = "0,1";  // percent of the lead
+  bool runnerUp = false;          // also the best other train of the ranked list
 };
 
 enum class ChartMark { Within, OutOfTolerance, NoTrain };
 
 struct ChartRow {
   ThreadJob job;
-  std::string spec;   // the job written short: "1,25mm"
+  std::string spec;  // the job written short: "1,25mm"
   JobRatio ratio;
   Method method = Method::SinglePair;
   SearchResult train;

@@ -94,8 +94,7 @@ std::optional<Rational> ParseExactNumber(std::string_view text) {
     return Rational(DigitsValue(before), std::move(q));
   }
   if (before.empty() && after.empty()) return std::nullopt;
-  return Rational(DigitsValue(before) * PowerOfTen(after.size()) + DigitsValue(after),
-                  PowerOfTen(after.size()));
+  return Rational(DigitsValue(before) * PowerOfTen(after.size()) + DigitsValue(after), PowerOfTen(after.size()));
 }
 
 std::string RatioTextOf(const Rational& ratio) {

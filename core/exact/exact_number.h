@@ -28,7 +28,6 @@ std::string RatioTextOf(const Rational& ratio);
 // no such text fits the 63 characters the conversion reads.
 std::string DecimalRatioText(const Rational& ratio);
 
-inline constexpr const char* kRatioRangeMessage =
-    "Передаточное отношение по резьбе вне допустимого диапазона.";
+inline constexpr const char* kRatioRangeMessage = "Передаточное отношение по резьбе вне допустимого диапазона.";
 
 }  // namespace shesteran

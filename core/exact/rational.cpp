@@ -79,11 +79,10 @@ long double NearestExtended(const Rational& value) {
 }
 
 const Rational& PiFraction() {
-  static const Rational pi(
-      BigNatural::FromHex("3243F6A8885A308D313198A2E03707344A4093822299F31D0082EFA98EC4E6C8"
-                          "9452821E638D01377BE5466CF34E90C6CC0AC29B7C97C50DD3F84D5B5B547091"
-                          "7"),
-      BigNatural(1) << 512);
+  static const Rational pi(BigNatural::FromHex("3243F6A8885A308D313198A2E03707344A4093822299F31D0082EFA98EC4E6C8"
+                                               "9452821E638D01377BE5466CF34E90C6CC0AC29B7C97C50DD3F84D5B5B547091"
+                                               "7"),
+                           BigNatural(1) << 512);
   return pi;
 }
 

@@ -32,8 +32,15 @@ CentreLine Line(PlanePoint from, PlanePoint to, int teethSum, double module, Pla
 Clearance Gap(char gear, PlanePoint shaft, PlanePoint gearShaft, int teeth, int margin, double module,
               PlanePoint side) {
   const double length = module * teeth / 2;
-  return {gear, shaft, shaft + length * Towards(shaft, gearShaft), teeth, margin, length, module * margin / 2,
-          teeth <= margin, side};
+  return {gear,
+          shaft,
+          shaft + length * Towards(shaft, gearShaft),
+          teeth,
+          margin,
+          length,
+          module * margin / 2,
+          teeth <= margin,
+          side};
 }
 
 void Enclose(TrainGeometry& g) {

@@ -23,7 +23,7 @@ struct GearTeeth {
 
 struct PitchCircle {
   char name = 'A';  // 'A', 'B', 'C' or 'D'
-  int plane = 1;     // 1: the first pair (A, B), 2: the second pair (C, D), behind it
+  int plane = 1;    // 1: the first pair (A, B), 2: the second pair (C, D), behind it
   int teeth = 0;
   PlanePoint centre;
   double radius = 0;  // module x teeth / 2
@@ -35,31 +35,31 @@ struct PitchCircle {
 // A line between two shafts of meshing gears.
 struct CentreLine {
   PlanePoint from, to;
-  int teethSum = 0;  // A + B or C + D
+  int teethSum = 0;   // A + B or C + D
   double length = 0;  // module x teethSum / 2
-  PlanePoint side;  // unit vector: the side of the line for its text
+  PlanePoint side;    // unit vector: the side of the line for its text
 };
 
 // The gap between a shaft and the pitch circle of the gear on the next shaft
 // that reaches towards it: C against the spindle's shaft (A + B >= C + K1), B
 // against the output shaft (C + D >= B + K2). It runs along the centre line.
 struct Clearance {
-  char gear = 'C';  // the gear that reaches towards the shaft
-  PlanePoint from;  // the shaft
-  PlanePoint to;    // the gear's pitch circle
-  int teeth = 0;    // A + B - C, or C + D - B
-  int margin = 0;   // K1 or K2
+  char gear = 'C';                  // the gear that reaches towards the shaft
+  PlanePoint from;                  // the shaft
+  PlanePoint to;                    // the gear's pitch circle
+  int teeth = 0;                    // A + B - C, or C + D - B
+  int margin = 0;                   // K1 or K2
   double length = 0, required = 0;  // module x teeth / 2, module x margin / 2
-  bool atLimit = false;  // teeth <= margin: no room to spare
-  PlanePoint side;  // unit vector: the side for its text, across from the centre line's
+  bool atLimit = false;             // teeth <= margin: no room to spare
+  PlanePoint side;                  // unit vector: the side for its text, across from the centre line's
 };
 
 struct TrainGeometry {
-  std::vector<PitchCircle> gears;   // A, B, then C, D
-  std::vector<PlanePoint> shafts;   // spindle, intermediate (two-pair), output
+  std::vector<PitchCircle> gears;  // A, B, then C, D
+  std::vector<PlanePoint> shafts;  // spindle, intermediate (two-pair), output
   std::vector<CentreLine> centreLines;
   std::vector<Clearance> clearances;  // two-pair only
-  PlanePoint min, max;  // the box around every pitch circle
+  PlanePoint min, max;                // the box around every pitch circle
 };
 
 // The train laid out for `module` (mm, > 0). Single-pair: A's shaft above B's.

@@ -1,11 +1,11 @@
 #include "core/numbers/number_conversion.h"
 
+#include <locale.h>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 #include <string>
 
 #include "core/errors.h"
@@ -121,8 +121,8 @@ long double ParseDecimal(std::string_view text, char separator) {
   while (at(pos) == ' ') ++pos;
   if (pos != window.size()) FailFloat(text);
 
-  const std::string normal = sign + (whole.empty() ? "0" : whole) + "." +
-                             (fraction.empty() ? "0" : fraction) + exponent;
+  const std::string normal =
+      sign + (whole.empty() ? "0" : whole) + "." + (fraction.empty() ? "0" : fraction) + exponent;
   bool overflow = false;
   long double value = StrToLongDoubleC(normal, overflow);
   if (overflow) FailFloat(text);

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/calc_settings.h"
-#include "core/search/two_pair_tables.h"
 #include "core/search/search_result.h"
+#include "core/search/two_pair_tables.h"
+#include "core/settings/calc_settings.h"
 
 namespace shesteran {
 

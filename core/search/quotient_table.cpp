@@ -84,8 +84,8 @@ QuotientTable::QuotientTable(const std::vector<int>& present, int sumCDMin, int 
     cells[cell / 64] |= std::uint64_t{1} << (cell % 64);
     for (; word <= cell / 64; ++word) wordStart[word] = static_cast<std::uint16_t>(start);
   };
-  ForEachProperFraction(addMultiples);                                     // below 1
-  addMultiples(1, 1);                                                      // 1
+  ForEachProperFraction(addMultiples);                                   // below 1
+  addMultiples(1, 1);                                                    // 1
   ForEachProperFraction([&](int p, int q) { addMultiples(q, q - p); });  // above 1: q/(q-p) grows as p/q grows
   entries_.resize(n);
   // The words after the last key's begin at the end.

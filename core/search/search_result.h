@@ -17,9 +17,7 @@ struct SearchResult {
   // The requested value the search worked against.
   long double target = 0;
 
-  bool Found(Method method) const {
-    return a != 0 && b != 0 && (method == Method::SinglePair || (c != 0 && d != 0));
-  }
+  bool Found(Method method) const { return a != 0 && b != 0 && (method == Method::SinglePair || (c != 0 && d != 0)); }
 };
 
 // The ratio obtained as the result fields show it: A / B, or ((A / B) * C) / D

@@ -18,8 +18,8 @@ long double ErrorOf(int a, int b, long double target) {
 }  // namespace
 
 SearchResult SearchSinglePair(const std::vector<std::string>& gears, const std::string& sumText,
-                              const std::string& ratioText, int searchMode,
-                              const std::string& accuracyText, ProgressSink& sink) {
+                              const std::string& ratioText, int searchMode, const std::string& accuracyText,
+                              ProgressSink& sink) {
   SearchResult kept;
   sink.Start();
   const std::vector<std::uint8_t> teeth = ReadToothCounts(gears);

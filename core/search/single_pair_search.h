@@ -17,7 +17,7 @@ namespace shesteran {
 // order, so the first failing one is reported: gear entries, the accuracy
 // (only when searchMode is 1), the sum text, the ratio text.
 SearchResult SearchSinglePair(const std::vector<std::string>& gears, const std::string& sumText,
-                              const std::string& ratioText, int searchMode,
-                              const std::string& accuracyText, ProgressSink& sink);
+                              const std::string& ratioText, int searchMode, const std::string& accuracyText,
+                              ProgressSink& sink);
 
 }  // namespace shesteran

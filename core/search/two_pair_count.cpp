@@ -9,8 +9,7 @@ namespace {
 // The trains of the pair A, B whose error is below the accuracy. Their
 // quotients C/D form one run of the table, since the error falls and then
 // rises along it.
-long long CountWithin(const TwoPairTables& t, int a, int b, long double ab, long double target,
-                      long double accuracy) {
+long long CountWithin(const TwoPairTables& t, int a, int b, long double ab, long double target, long double accuracy) {
   const TwoPairTables::PairReach reach = t.Reach(a, b);
   if (!(TwoPairTables::LeastError(ab, reach, target) < accuracy)) return 0;
   const long long all = t.PairCount(a, b);

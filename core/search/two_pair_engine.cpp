@@ -7,8 +7,7 @@
 
 namespace shesteran {
 
-TwoPairEngine::TwoPairEngine(const TwoPairTables& tables, long double target, bool firstWithin,
-                             long double accuracy)
+TwoPairEngine::TwoPairEngine(const TwoPairTables& tables, long double target, bool firstWithin, long double accuracy)
     : t_(tables), limits_(tables.Limits()), target_(target), firstWithin_(firstWithin), accuracy_(accuracy) {
   recorded_.target = target;
   // No error is below an accuracy of 0 or less.
@@ -130,8 +129,8 @@ TwoPairEngine::Choice TwoPairEngine::PickFromWindow(const Pair& p, std::size_t f
 // Runs of equal quotients from the end nearest the target, their errors never
 // falling: the first run with an admitted entry gives the least error, and
 // only runs of the same error can still matter after it.
-TwoPairEngine::Choice TwoPairEngine::PickFromSide(const Pair& p, std::size_t first, std::size_t last,
-                                                  long double bound, bool fromTop) const {
+TwoPairEngine::Choice TwoPairEngine::PickFromSide(const Pair& p, std::size_t first, std::size_t last, long double bound,
+                                                  bool fromTop) const {
   const std::vector<Quotient>& f = t_.Quotients().Entries();
   auto same = [&](std::size_t x, std::size_t y) { return f[x].c * f[y].d == f[y].c * f[x].d; };
   Choice choice;
@@ -235,17 +234,14 @@ long double TwoPairEngine::ErrorAt(const Pair& p, QuotientRow row, int d) const 
   return std::fabs(p.ab * row[d] - target_);
 }
 
-int TwoPairEngine::LastWithin(const Pair& p, QuotientRow row, int lo, int hi, long double bound,
-                              bool strict) const {
+int TwoPairEngine::LastWithin(const Pair& p, QuotientRow row, int lo, int hi, long double bound, bool strict) const {
   // Invariant: D = lo is within the bound, D = hi + 1 is not (or is past the range).
   ++hi;
   while (hi - lo > 1) {
     const int mid = lo + (hi - lo) / 2;
     const long double e = ErrorAt(p, row, mid);
-    if (strict ? e < bound : e <= bound)
-      lo = mid;
-    else
-      hi = mid;
+    if (strict ? e < bound : e <= bound) lo = mid;
+    else hi = mid;
   }
   return lo;
 }

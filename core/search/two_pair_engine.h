@@ -15,8 +15,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "core/search/two_pair_tables.h"
 #include "core/search/search_result.h"
+#include "core/search/two_pair_tables.h"
 
 namespace shesteran {
 
@@ -114,9 +114,9 @@ class TwoPairEngine {
   long double accuracy_;
   SearchResult recorded_;
   long double recordedError_ = 0;  // the error of recorded_, once there is one
-  bool none_ = false;      // no error can be below the bound (an accuracy of 0 or less)
-  bool narrowed_ = false;  // keyLo_ and keyHi_ hold the bound's ends
-  bool narrow_ = false;    // and the bound is narrow: few quotients lie between
+  bool none_ = false;              // no error can be below the bound (an accuracy of 0 or less)
+  bool narrowed_ = false;          // keyLo_ and keyHi_ hold the bound's ends
+  bool narrow_ = false;            // and the bound is narrow: few quotients lie between
   double keyLo_ = 0, keyHi_ = 0;
   int scaledFor_ = 0;  // the A for which loPerB_ and hiPerB_ hold the ends over A
   double loPerB_ = 0, hiPerB_ = 0;

@@ -12,7 +12,10 @@ namespace {
 class Ranker {
  public:
   Ranker(const TwoPairTables& t, long double target, bool firstWithin, long double accuracy, int limit)
-      : t_(t), target_(target), firstWithin_(firstWithin), accuracy_(accuracy),
+      : t_(t),
+        target_(target),
+        firstWithin_(firstWithin),
+        accuracy_(accuracy),
         ranking_(static_cast<std::size_t>(limit)) {}
 
   void SearchPair(int a, int b, long double ab);
@@ -21,12 +24,8 @@ class Ranker {
  private:
   long double ErrorOf(long double ab, int c, int d) const { return std::fabs(ab * t_.Row(c)[d] - target_); }
   // A train with this error can still enter the list.
-  bool Passes(long double error) const {
-    return (!firstWithin_ || error < accuracy_) && error <= ranking_.Bound();
-  }
-  long double Bound() const {
-    return firstWithin_ ? std::min(accuracy_, ranking_.Bound()) : ranking_.Bound();
-  }
+  bool Passes(long double error) const { return (!firstWithin_ || error < accuracy_) && error <= ranking_.Bound(); }
+  long double Bound() const { return firstWithin_ ? std::min(accuracy_, ranking_.Bound()) : ranking_.Bound(); }
   void Offer(int a, int b, int c, int d, long double error) {
     ranking_.Offer({static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(c),
                     static_cast<std::uint8_t>(d), error});
@@ -51,10 +50,8 @@ void Ranker::SearchPair(int a, int b, long double ab) {
   // An infinite bound gives every quotient the pair reaches.
   const auto [first, last] = t_.Window(ab, reach, target_, Bound());
   // A table entry costs about half a step of the walk over C.
-  if (last - first <= 2 * static_cast<std::size_t>(t_.RowsIn(reach.span)))
-    ScanWindow(a, b, ab, first, last);
-  else
-    WalkRows(a, b, ab, reach.span);
+  if (last - first <= 2 * static_cast<std::size_t>(t_.RowsIn(reach.span))) ScanWindow(a, b, ab, first, last);
+  else WalkRows(a, b, ab, reach.span);
 }
 
 void Ranker::ScanWindow(int a, int b, long double ab, std::size_t first, std::size_t last) {
@@ -77,10 +74,8 @@ void Ranker::WalkRows(int a, int b, long double ab, const TwoPairTables::CSpan& 
     int crossing = lo, end = hi + 1;
     while (crossing < end) {
       const int mid = crossing + (end - crossing) / 2;
-      if (ab * row[mid] > target_)
-        crossing = mid + 1;
-      else
-        end = mid;
+      if (ab * row[mid] > target_) crossing = mid + 1;
+      else end = mid;
     }
     for (int d = t_.Next(crossing); d <= hi; d = t_.Next(d + 1)) {
       if (!t_.Available(d, a, b, c)) continue;

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/search/two_pair_limits.h"
 #include "core/numbers/number_conversion.h"
 #include "core/numbers/ratio_input.h"
 #include "core/search/tooth_counts.h"
 #include "core/search/two_pair_engine.h"
+#include "core/search/two_pair_limits.h"
 
 namespace shesteran {
 namespace {
@@ -29,8 +29,8 @@ void SortCounts(std::vector<std::uint8_t>& teeth) {
 // and cancel polls fall where they always did; only the first position of each
 // tooth count as B is searched, since a later one would repeat every ratio and
 // record nothing new.
-SearchResult SearchTwoPair(const std::vector<std::string>& gears, const std::string& ratioText,
-                           const CalcSettings& s, ProgressSink& sink, TwoPairCache* cache) {
+SearchResult SearchTwoPair(const std::vector<std::string>& gears, const std::string& ratioText, const CalcSettings& s,
+                           ProgressSink& sink, TwoPairCache* cache) {
   sink.Start();
   sink.ShowElapsed();
   std::vector<std::uint8_t> g = ReadToothCounts(gears);

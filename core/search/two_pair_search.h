@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/calc_settings.h"
-#include "core/search/two_pair_cache.h"
 #include "core/search/progress_sink.h"
 #include "core/search/search_result.h"
+#include "core/search/two_pair_cache.h"
+#include "core/settings/calc_settings.h"
 
 namespace shesteran {
 

@@ -21,18 +21,15 @@ template <typename Holds>
 int FirstFailing(int lo, int end, Holds holds) {
   while (lo < end) {
     const int mid = lo + (end - lo) / 2;
-    if (holds(mid))
-      lo = mid + 1;
-    else
-      end = mid;
+    if (holds(mid)) lo = mid + 1;
+    else end = mid;
   }
   return lo;
 }
 
 }  // namespace
 
-TwoPairTables::TwoPairTables(const std::vector<std::uint8_t>& teeth, const TwoPairLimits& limits)
-    : limits_(limits) {
+TwoPairTables::TwoPairTables(const std::vector<std::uint8_t>& teeth, const TwoPairLimits& limits) : limits_(limits) {
   for (std::uint8_t t : teeth)
     if (t != 0) ++count_[t];
   next_[256] = 256;
@@ -208,8 +205,8 @@ void TwoPairTables::BuildRows() {
   // A single gear as both C and D: whether C = D meets the limits of C and D
   // that do not depend on B.
   for (int c = 1; c < 256; ++c) {
-    const bool fits = count_[c] == 1 && 2 * c >= limits_.sumCDMin && 2 * c <= limits_.sumCDMax &&
-                      c >= ratioLo_[c] && c <= ratioHi_[c];
+    const bool fits = count_[c] == 1 && 2 * c >= limits_.sumCDMin && 2 * c <= limits_.sumCDMax && c >= ratioLo_[c] &&
+                      c <= ratioHi_[c];
     singleDiagonal_[c] = singleDiagonal_[c - 1] + fits;
   }
 }

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/search/two_pair_limits.h"
 #include "core/search/quotient_table.h"
+#include "core/search/two_pair_limits.h"
 
 namespace shesteran {
 
@@ -48,9 +48,7 @@ class TwoPairTables {
   // Present counts <= v, for v in 0..255.
   int Rank(int v) const { return rank_[v]; }
   // A gear of count v is left once A, B and C (0: not chosen) took theirs.
-  bool Available(int v, int a, int b, int c) const {
-    return count_[v] - (v == a) - (v == b) - (v == c) >= 1;
-  }
+  bool Available(int v, int a, int b, int c) const { return count_[v] - (v == a) - (v == b) - (v == c) >= 1; }
   // Present counts in [lo, hi], and those of them that are left once A, B and
   // C took their gears.
   int PresentIn(int lo, int hi) const;
@@ -87,8 +85,8 @@ class TwoPairTables {
   struct PairReach {
     bool any = false;
     CSpan span;
-    int least = 0, most = 0;              // the quotients as C * 256 + D
-    double leastKey = 0, mostKey = 0;     // and their keys in the quotient table
+    int least = 0, most = 0;           // the quotients as C * 256 + D
+    double leastKey = 0, mostKey = 0;  // and their keys in the quotient table
   };
   PairReach Reach(int a, int b) const;
 

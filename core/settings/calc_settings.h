@@ -49,9 +49,7 @@ class CalcSettings {
   bool operator==(const CalcSettings&) const = default;
 
  private:
-  static int Clamp(long long v, int min, int max) {
-    return static_cast<int>(v < min ? min : v > max ? max : v);
-  }
+  static int Clamp(long long v, int min, int max) { return static_cast<int>(v < min ? min : v > max ? max : v); }
 
   int sumABMin_ = 90;
   int sumCDMin_ = 100;

@@ -12,10 +12,10 @@
 namespace shesteran {
 
 enum class JobKind {
-  MetricThread,    // pitch P in mm: lead P
-  InchThread,      // n threads per inch: lead 25,4/n mm
-  ModuleWorm,      // module m: lead π·m mm
-  DiametralWorm,   // diametral pitch DP: lead 25,4·π/DP mm
+  MetricThread,   // pitch P in mm: lead P
+  InchThread,     // n threads per inch: lead 25,4/n mm
+  ModuleWorm,     // module m: lead π·m mm
+  DiametralWorm,  // diametral pitch DP: lead 25,4·π/DP mm
 };
 
 enum class LeadScrewUnit { Millimetres, ThreadsPerInch };

@@ -32,13 +32,19 @@ void LoadConfigFile(CalcSettings& settings, const std::string& fileName) {
 void SaveConfigFile(const CalcSettings& settings, const std::string& fileName) {
   const auto number = [](int value) { return std::to_string(value); };
   WriteTextFile(fileName, {
-                              number(settings.SumABMin()), number(settings.SumCDMin()),
-                              number(settings.SumABMax()), number(settings.SumCDMax()),
-                              settings.RatioABMin(), settings.RatioCDMin(),
-                              settings.RatioABMax(), settings.RatioCDMax(),
-                              number(settings.K1()), number(settings.K2()),
+                              number(settings.SumABMin()),
+                              number(settings.SumCDMin()),
+                              number(settings.SumABMax()),
+                              number(settings.SumCDMax()),
+                              settings.RatioABMin(),
+                              settings.RatioCDMin(),
+                              settings.RatioABMax(),
+                              settings.RatioCDMax(),
+                              number(settings.K1()),
+                              number(settings.K2()),
                               settings.Accuracy(),
-                              number(settings.SoundOption()), number(settings.SearchMode()),
+                              number(settings.SoundOption()),
+                              number(settings.SearchMode()),
                           });
 }
 

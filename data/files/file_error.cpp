@@ -9,25 +9,19 @@ namespace {
 // The program code of a system error, or nothing when it has none of its own.
 std::optional<int> ProgramCode(int systemError) {
   switch (systemError) {
-    case ENOENT:
-      return kFileNotFound;
+    case ENOENT: return kFileNotFound;
     case ENAMETOOLONG:
     case EINVAL:
     case ENOTDIR:
-    case EISDIR:
-      return kInvalidFilename;
+    case EISDIR: return kInvalidFilename;
     case EMFILE:
-    case ENFILE:
-      return kTooManyOpenFiles;
+    case ENFILE: return kTooManyOpenFiles;
     case EACCES:
     case EPERM:
-    case EROFS:
-      return kFileAccessDenied;
+    case EROFS: return kFileAccessDenied;
     case ENOSPC:
-    case EDQUOT:
-      return kDiskFull;
-    default:
-      return std::nullopt;
+    case EDQUOT: return kDiskFull;
+    default: return std::nullopt;
   }
 }
 

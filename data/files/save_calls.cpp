@@ -12,8 +12,8 @@ namespace {
 // of its own for the table.
 int OpenFile(const char* name, int flags, mode_t mode) { return ::open(name, flags, mode); }
 
-const SaveCalls kSystem = {&::stat,  &::access, &OpenFile, &::fchown,    &::fchmod, &::pread, &::lseek,
-                           &::write, &::pwrite, &::ftruncate, &::fsync, &::close, &::rename, &::unlink};
+const SaveCalls kSystem = {&::stat,  &::access, &OpenFile,    &::fchown, &::fchmod, &::pread,  &::lseek,
+                           &::write, &::pwrite, &::ftruncate, &::fsync,  &::close,  &::rename, &::unlink};
 
 SaveCalls current = kSystem;
 

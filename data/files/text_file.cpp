@@ -36,8 +36,7 @@ int OpenRegularFile(const std::string& fileName) {
 
 }  // namespace
 
-TextFileReader::TextFileReader(const std::string& fileName)
-    : fd_(OpenRegularFile(fileName)), buffer_(kBufferSize) {}
+TextFileReader::TextFileReader(const std::string& fileName) : fd_(OpenRegularFile(fileName)), buffer_(kBufferSize) {}
 
 TextFileReader::~TextFileReader() { ::close(fd_); }
 

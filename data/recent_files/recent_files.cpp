@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "data/files/file_exists.h"
-#include "data/gear_set/gear_set.h"
 #include "data/files/text_file.h"
+#include "data/gear_set/gear_set.h"
 
 namespace shesteran {
 

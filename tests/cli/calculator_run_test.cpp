@@ -33,13 +33,10 @@ std::string ReadAll(const fs::path& path) {
   return s.str();
 }
 
-void WriteAll(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteAll(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 class CalculatorRun : public ::testing::Test {
  protected:
-
   Outcome Calc(const std::vector<std::string>& args, const std::string& input = "") {
     WriteAll(dir_ / "stdin", input);
     posix_spawn_file_actions_t actions;
@@ -76,8 +73,7 @@ TEST_F(CalculatorRun, WorkedExamplesOfBothMethods) {
        "0,875\t40\t56\t55\t45\t0,873015873015873\t0,00198412698412698\n"},
       {{"--gears", kEight, "--method=two", "--first", "0,05", "0,875"},
        "0,875\t40\t55\t56\t45\t0,905050505050505\t0,0300505050505051\n"},
-      {{"--gears", kEight, "--method", "two", "--first", "0", "0,875"},
-       "0,875\t-\t-\t-\t-\tТаких колес нет\t-\n"},
+      {{"--gears", kEight, "--method", "two", "--first", "0", "0,875"}, "0,875\t-\t-\t-\t-\tТаких колес нет\t-\n"},
       {{"--gears", kSeven, "--sum", "80", "0.5"}, "0,5\t30\t50\tнет\tнет\t0,6\t0,1\n"},
       {{"--gears", kSeven, "--sum", "80", "--first", "0.2", "0,5"},
        "0,5\t20\t60\tнет\tнет\t0,333333333333333\t0,166666666666667\n"},
@@ -103,21 +99,27 @@ TEST_F(CalculatorRun, ExitStatusTellsWhatHappened) {
   struct Case {
     std::vector<std::string> args;
     int status;
-    std::string err;      // expected start of standard error
+    std::string err;  // expected start of standard error
     std::string out;
   };
   const Case cases[] = {
-      {{"--gears", kEight, "--method", "two", "1,5/2"}, 2,
-       "Ошибка ввода! Это не число!\nРазделитель для обыкновенной дроби - /.\n", ""},
+      {{"--gears", kEight, "--method", "two", "1,5/2"},
+       2,
+       "Ошибка ввода! Это не число!\nРазделитель для обыкновенной дроби - /.\n",
+       ""},
       {{"--gears", kEight, "--method", "two", "5/"}, 3, "'' is not a valid integer value.\n", ""},
       {{"--gears", kEight, "--method", "two", "5/0"}, 3, "Floating point division by zero.\n", ""},
       {{"--gears", kSeven, "0,5"}, 3, "'' is not a valid integer value.\n", ""},
-      {{"--gears", "40,300,40", "--sum", "80", "1"}, 2,
+      {{"--gears", "40,300,40", "--sum", "80", "1"},
+       2,
        "Ошибка ввода!\nЧисло зубьев шестерни должно быть целым числом от 10 до 250.\n",
        "1\t40\t40\tнет\tнет\t1\t0\n"},
       {{"--gears", "", "1"}, 2, "Неверное количество шестерен (<1 или >1000).\n", ""},
       // One bad ratio does not stop the others; the error report outweighs the warning.
-      {{"--gears", kEight, "--method", "two", "x", "5/", "7/8"}, 3, "Ошибка ввода!", "7/8\t40\t56\t55\t45\t0,873015873015873\t0,00198412698412698\n"},
+      {{"--gears", kEight, "--method", "two", "x", "5/", "7/8"},
+       3,
+       "Ошибка ввода!",
+       "7/8\t40\t56\t55\t45\t0,873015873015873\t0,00198412698412698\n"},
       {{"--gears", kEight, "--method", "three", "1"}, 64, "shesteran-calc: --method", ""},
       {{"--gears", kEight, "--set", "x.pmz", "1"}, 64, "shesteran-calc:", ""},
       {{"--gears", kEight}, 64, "shesteran-calc: no ratio", ""},
@@ -126,7 +128,9 @@ TEST_F(CalculatorRun, ExitStatusTellsWhatHappened) {
       {{"--set", "missing.pmz", "1"}, 3, "File not found.\n", ""},
       {{"--set", "/dev/zero", "1"}, 3, "File access denied.\n", ""},  // no endless read
       // A settings file name too long for the system is reported, not a crash.
-      {{"--gears", kEight, "--method", "two", "--config", std::string(300, 'c'), "7/8"}, 3, "Invalid filename.\n",
+      {{"--gears", kEight, "--method", "two", "--config", std::string(300, 'c'), "7/8"},
+       3,
+       "Invalid filename.\n",
        "7/8\t40\t56\t55\t45\t0,873015873015873\t0,00198412698412698\n"},
   };
   for (const Case& c : cases) {
@@ -165,7 +169,8 @@ TEST_F(CalculatorRun, ExampleGearSetsCalculateWhatTheReadmeStates) {
 }
 
 TEST_F(CalculatorRun, SettingsFileIsReadLikeTheProgramDoes) {
-  const std::string firstWithin = "90\r\n100\r\n120\r\n150\r\n0,2\r\n0,2\r\n2,8\r\n2,8\r\n20\r\n20\r\n0,05\r\n1\r\n1\r\n";
+  const std::string firstWithin =
+      "90\r\n100\r\n120\r\n150\r\n0,2\r\n0,2\r\n2,8\r\n2,8\r\n20\r\n20\r\n0,05\r\n1\r\n1\r\n";
   WriteAll(dir_ / "other.cfg", firstWithin);
   Outcome run = Calc({"--gears", kEight, "--method", "two", "--config", "other.cfg", "0,875"});
   EXPECT_EQ(run.out.substr(0, 18), "0,875\t40\t55\t56\t45\t");
@@ -232,16 +237,21 @@ TEST_F(CalculatorRun, RefusedJobsAndJobOptions) {
   };
   const Case cases[] = {
       // A job that is refused prints no line; the others go on.
-      {{"--gears", kLathe, "--method", "two", "--lead-screw", "6mm", "x", "0mm", "1mm"}, 2,
+      {{"--gears", kLathe, "--method", "two", "--lead-screw", "6mm", "x", "0mm", "1mm"},
+       2,
        "Задание резьбы не распознано: 'x' (например: 1,25mm, 11tpi, m2, dp10).\n"
        "Шаг резьбы должен быть числом больше нуля.\n"},
-      {{"--gears", kLathe, "--lead-screw", "6", "1mm"}, 64,
+      {{"--gears", kLathe, "--lead-screw", "6", "1mm"},
+       64,
        "shesteran-calc: --lead-screw takes a pitch such as 6mm or 4tpi, not '6'\nusage:"},
-      {{"--gears", kLathe, "--lead-screw", "0mm", "1mm"}, 64,
+      {{"--gears", kLathe, "--lead-screw", "0mm", "1mm"},
+       64,
        "shesteran-calc: Шаг ходового винта должен быть числом больше нуля.\nusage:"},
-      {{"--gears", kLathe, "--lead-screw", "6mm", "--constant", "-1", "1mm"}, 64,
+      {{"--gears", kLathe, "--lead-screw", "6mm", "--constant", "-1", "1mm"},
+       64,
        "shesteran-calc: Постоянная станка должна быть числом больше нуля.\n"},
-      {{"--gears", kLathe, "--lead-screw", "6mm", "--starts", "0", "1mm"}, 64,
+      {{"--gears", kLathe, "--lead-screw", "6mm", "--starts", "0", "1mm"},
+       64,
        "shesteran-calc: Число заходов должно быть целым числом больше нуля.\n"},
       {{"--gears", kLathe, "--starts", "2", "1mm"}, 64, "shesteran-calc: --starts and --constant need --lead-screw"},
       {{"--gears", kLathe, "--lead-screw", "6mm"}, 64, "shesteran-calc: no job given"},
@@ -328,9 +338,11 @@ TEST_F(CalculatorRun, TopListsTheTrainsOfAJobWithTheirLeads) {
   const std::vector<std::string> lines = Lines(top.out);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0] + "\n", one.out);  // the first is the calculation's train
-  EXPECT_EQ(lines[1], "m1\t0,52359877559829887308\t0,52359877559829887308\t50\t70\t55\t75\t0,523809523809524\t"
-                      "0,000210748211224936\t3,14285714285714\t402,499434770682");
-  const Outcome json = Calc({"--gears", kLathe, "--method", "two", "--lead-screw", "6mm", "--top", "1", "--json", "1mm"});
+  EXPECT_EQ(lines[1],
+            "m1\t0,52359877559829887308\t0,52359877559829887308\t50\t70\t55\t75\t0,523809523809524\t"
+            "0,000210748211224936\t3,14285714285714\t402,499434770682");
+  const Outcome json =
+      Calc({"--gears", kLathe, "--method", "two", "--lead-screw", "6mm", "--top", "1", "--json", "1mm"});
   EXPECT_EQ(json.out,
             "{\"job\":\"1mm\",\"jobRatio\":\"1/6\",\"ratio\":\"1/6\",\"a\":\"20\",\"b\":\"75\",\"c\":\"50\","
             "\"d\":\"80\",\"obtained\":\"0,166666666666667\",\"error\":\"0\",\"lead\":\"1\",\"ppm\":\"0\","
@@ -378,15 +390,20 @@ TEST_F(CalculatorRun, TopListsTheBestTrainsInTheUsualColumns) {
   };
   const std::string best = "0,875\t40\t56\t55\t45\t0,873015873015873\t0,00198412698412698\n";
   const Case cases[] = {
-      {{"--gears", kEight, "--method", "two", "--top", "3", "0.875"}, 0,
+      {{"--gears", kEight, "--method", "two", "--top", "3", "0.875"},
+       0,
        best + "0,875\t65\t32\t40\t96\t0,846354166666667\t0,0286458333333333\n"
               "0,875\t40\t55\t56\t45\t0,905050505050505\t0,0300505050505051\n",
        ""},
       // Within the accuracy only: two trains of 146 are within 0,03.
-      {{"--gears", kEight, "--method", "two", "--first", "0,03", "--top=50", "0,875"}, 0,
-       best + "0,875\t65\t32\t40\t96\t0,846354166666667\t0,0286458333333333\n", ""},
-      {{"--gears", kSeven, "--sum", "80", "--top", "2", "0,5"}, 0,
-       "0,5\t30\t50\tнет\tнет\t0,6\t0,1\n0,5\t20\t60\tнет\tнет\t0,333333333333333\t0,166666666666667\n", ""},
+      {{"--gears", kEight, "--method", "two", "--first", "0,03", "--top=50", "0,875"},
+       0,
+       best + "0,875\t65\t32\t40\t96\t0,846354166666667\t0,0286458333333333\n",
+       ""},
+      {{"--gears", kSeven, "--sum", "80", "--top", "2", "0,5"},
+       0,
+       "0,5\t30\t50\tнет\tнет\t0,6\t0,1\n0,5\t20\t60\tнет\tнет\t0,333333333333333\t0,166666666666667\n",
+       ""},
       // Nothing admissible: the line of a calculation that found nothing.
       {{"--gears", "24,32,40", "--method", "two", "--top", "5", "1"}, 0, "1\t-\t-\t-\t-\tТаких колес нет\t-\n", ""},
       {{"--gears", kEight, "--method", "two", "--top", "5", "1,5/2"}, 2, "", "Ошибка ввода! Это не число!\n"},
@@ -431,7 +448,8 @@ TEST_F(CalculatorRun, TopJsonLinesCarryRankExactDeviationAndCount) {
 
   const Outcome none = Calc({"--gears", "24,32,40", "--method", "two", "--top", "2", "--json", "1"});
   EXPECT_EQ(none.out, R"({"ratio":"1","a":"-","b":"-","c":"-","d":"-","obtained":"Таких колес нет",)"
-                      R"("error":"-","found":false,"count":0})" "\n");
+                      R"("error":"-","found":false,"count":0})"
+                      "\n");
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include "core/errors.h"
 #include "core/numbers/number_conversion.h"
 #include "core/numbers/ratio_input.h"
-#include "core/search/two_pair_limits.h"
 #include "core/search/single_pair_search.h"
 #include "core/search/tooth_counts.h"
+#include "core/search/two_pair_limits.h"
 #include "core/search/two_pair_search.h"
 #include "fuzz_check.h"
 #include "search_input.h"
@@ -60,8 +60,8 @@ Expected Reference(const CalcRequest& r) {
 std::string Describe(const CalcRequest& r, int limit) {
   const CalcSettings& s = r.settings;
   std::ostringstream out;
-  out << "method " << (r.method == Method::SinglePair ? 0 : 1) << " limit " << limit << " ratio " << r.ratioText << " sum '" << r.sumText
-      << "' mode " << s.SearchMode() << " accuracy '" << s.Accuracy() << "'\n  gears";
+  out << "method " << (r.method == Method::SinglePair ? 0 : 1) << " limit " << limit << " ratio " << r.ratioText
+      << " sum '" << r.sumText << "' mode " << s.SearchMode() << " accuracy '" << s.Accuracy() << "'\n  gears";
   for (const std::string& g : r.gears) out << " '" << g << "'";
   out << "\n  sums " << s.SumABMin() << ".." << s.SumABMax() << ", " << s.SumCDMin() << ".." << s.SumCDMax()
       << " ratios '" << s.RatioABMin() << "'..'" << s.RatioABMax() << "', '" << s.RatioCDMin() << "'..'"

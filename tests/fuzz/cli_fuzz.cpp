@@ -21,15 +21,15 @@
 #include "cli_output.h"
 #include "core/alternatives/alternatives.h"
 #include "core/calc/calc_run.h"
-#include "core/errors.h"
-#include "core/threads/job_outcome.h"
-#include "core/threads/job_text.h"
 #include "core/chart/thread_chart.h"
-#include "core/threads/thread_job.h"
 #include "core/chart/thread_series.h"
+#include "core/common/text_limit.h"
+#include "core/errors.h"
 #include "core/search/search_result.h"
 #include "core/settings/settings_validation.h"
-#include "core/common/text_limit.h"
+#include "core/threads/job_outcome.h"
+#include "core/threads/job_text.h"
+#include "core/threads/thread_job.h"
 #include "data/config/config_file.h"
 #include "data/files/file_exists.h"
 #include "data/gear_set/gear_set.h"
@@ -94,19 +94,20 @@ std::string GearListText(FuzzInput& in) {
 
 // A thread job, a lead screw or a series as a command line writes them.
 std::string JobText(FuzzInput& in) {
-  static const char* const texts[] = {"1,25mm", "1.5mm", "11tpi", "m2", "dp10", "6mm", "4tpi", "0mm",
-                                      "m0",     "dp0",   "3 mm",  "abc", "1/2mm", "M1,5", "8TPI", "mm",
-                                      "metric", "inch",  "module", "dp", "all",  "2",    "0,1",  "-1"};
+  static const char* const texts[] = {"1,25mm", "1.5mm", "11tpi",  "m2",  "dp10",  "6mm",  "4tpi", "0mm",
+                                      "m0",     "dp0",   "3 mm",   "abc", "1/2mm", "M1,5", "8TPI", "mm",
+                                      "metric", "inch",  "module", "dp",  "all",   "2",    "0,1",  "-1"};
   if (in.Byte() >= 232) return in.Spelled(8, "0123456789,.mtpid /");
   return in.Pick(texts);
 }
 
 // One argument: an option (sometimes with "=value"), or a value of some kind.
 std::string Argument(FuzzInput& in) {
-  static const char* const options[] = {
-      "--gears", "--set",  "--sum",       "--method", "--config",  "--best",     "--first", "--json",
-      "--help",  "--version", "--",       "-",        "--gear",    "-x",         "--best=1", "--json=",
-      "--top",   "--csv",  "--lead-screw", "--starts", "--constant", "--chart",   "--suggest", "--tolerance"};
+  static const char* const options[] = {"--gears",    "--set",   "--sum",     "--method",     "--config",
+                                        "--best",     "--first", "--json",    "--help",       "--version",
+                                        "--",         "-",       "--gear",    "-x",           "--best=1",
+                                        "--json=",    "--top",   "--csv",     "--lead-screw", "--starts",
+                                        "--constant", "--chart", "--suggest", "--tolerance"};
   static const char* const methods[] = {"single", "two", "Two", ""};
   const std::uint8_t kind = in.Byte();
   switch (kind % 9) {
@@ -270,7 +271,8 @@ void ExpectJob(const Options& o, const Machine& machine, CalcRequest& request, c
   const Method method = request.method;
   if (!o.top) {
     const JobOutcomeTexts outcome = OutcomeTexts(OutcomeOf(ratio, view->result, method));
-    return e.lines.push_back(WithFound(JobLine(spec, ratio, view->ratioText, view->fields, outcome), o.json, view->fields));
+    return e.lines.push_back(
+        WithFound(JobLine(spec, ratio, view->ratioText, view->fields, outcome), o.json, view->fields));
   }
   const Alternatives list = RankedList(o, request, *view);
   if (list.trains.empty()) {
@@ -305,12 +307,16 @@ void ExpectList(const Options& o, CalcRequest& request, const std::string& ratio
     const AlternativeTexts t = TextsOf(list, k);
     Fields line = ResultFields(view->ratioText, t.fields);
     if (o.json) {
-      line.insert(line.end(), {{"found", "true"}, {"rank", t.rank}, {"exact", t.exact}, {"deviation", t.deviation},
-                               {"ppm", t.ppm}});
+      line.insert(
+          line.end(),
+          {{"found", "true"}, {"rank", t.rank}, {"exact", t.exact}, {"deviation", t.deviation}, {"ppm", t.ppm}});
       if (k == 0) line.emplace_back("count", std::to_string(list.count));
     }
     if (o.csv)
-      line.insert(line.end(), {{"rank", t.rank}, {"exact", t.exact}, {"deviation", t.deviation}, {"ppm", t.ppm},
+      line.insert(line.end(), {{"rank", t.rank},
+                               {"exact", t.exact},
+                               {"deviation", t.deviation},
+                               {"ppm", t.ppm},
                                {"count", std::to_string(list.count)}});
     e.lines.push_back(line);
   }

@@ -58,7 +58,7 @@ inline Fields JsonMembers(const std::string& line) {
       if (c == '\\') {
         Check(at < line.size(), "an escape is complete");
         const char e = line[at++];
-        static const std::map<char, char> simple = {{'"', '"'}, {'\\', '\\'}, {'n', '\n'},
+        static const std::map<char, char> simple = {{'"', '"'},  {'\\', '\\'}, {'n', '\n'},
                                                     {'r', '\r'}, {'t', '\t'},  {'/', '/'}};
         if (e == 'u') {
           Check(at + 4 <= line.size() && line.find_first_not_of("0123456789abcdefABCDEF", at) >= at + 4,

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/common/text_limit.h"
 #include "core/errors.h"
 #include "core/numbers/number_conversion.h"
-#include "core/common/text_limit.h"
 #include "data/config/config_file.h"
 #include "data/files/cp1251.h"
 #include "fuzz_check.h"

@@ -1,6 +1,7 @@
 // The number conversions on any text: each either gives the value that the
 // text's plain grammar gives or throws the program's conversion error naming
 // the text, and nothing else; a converted value survives the general format.
+#include <locale.h>
 #include <algorithm>
 #include <cfloat>
 #include <clocale>
@@ -8,10 +9,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "core/errors.h"
 #include "core/numbers/number_conversion.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/errors.h"
 #include "core/common/text_limit.h"
+#include "core/errors.h"
 #include "data/files/cp1251.h"
-#include "data/gear_set/gear_set.h"
 #include "data/files/text_file.h"
+#include "data/gear_set/gear_set.h"
 #include "fuzz_check.h"
 #include "reference_lines.h"
 #include "scratch_dir.h"

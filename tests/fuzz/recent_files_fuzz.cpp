@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/errors.h"
 #include "core/common/text_limit.h"
+#include "core/errors.h"
 #include "data/files/cp1251.h"
 #include "data/recent_files/recent_files.h"
 #include "fuzz_check.h"

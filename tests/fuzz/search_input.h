@@ -34,9 +34,9 @@ inline std::vector<std::string> GearEntries(FuzzInput& in, int maxCount) {
 // A decimal text: one of the usual values, or characters of decimal texts in
 // any order.
 inline std::string DecimalText(FuzzInput& in) {
-  static const char* const usual[] = {"0",   "0,2", "2,8", "1",       "0,5",      "0,01",    "99",    "0,001",
-                                      "0,1", "1,5", ",",   "0,00001", "1E-20",    "-1",      "1E300", "",
-                                      "abc", "0,75", "3",  "1,0000000001", "0,0000000001", "2", "1,25", "50"};
+  static const char* const usual[] = {
+      "0",     "0,2", "2,8",   "1", "0,5", "0,01", "99", "0,001",        "0,1",          "1,5", ",",    "0,00001",
+      "1E-20", "-1",  "1E300", "",  "abc", "0,75", "3",  "1,0000000001", "0,0000000001", "2",   "1,25", "50"};
   const std::uint8_t choice = in.Byte();
   if (choice < 224) return usual[choice % std::size(usual)];
   return in.Spelled(12, "0123456789,,E-+ ");

@@ -27,8 +27,8 @@ struct Outcome {
 };
 
 // The inputs converted in the search's order, then the plain double loop.
-Outcome Reference(const std::vector<std::string>& gears, const std::string& sum, const std::string& ratio,
-                  int mode, const std::string& accuracy) {
+Outcome Reference(const std::vector<std::string>& gears, const std::string& sum, const std::string& ratio, int mode,
+                  const std::string& accuracy) {
   Outcome o;
   try {
     const std::vector<std::uint8_t> teeth = ReadToothCounts(gears);

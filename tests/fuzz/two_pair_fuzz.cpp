@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/calc_settings.h"
 #include "core/errors.h"
 #include "core/search/prepared_two_pair.h"
 #include "core/search/two_pair_search.h"
+#include "core/settings/calc_settings.h"
 #include "fuzz_check.h"
 #include "search_input.h"
 #include "support/recording_sink.h"
@@ -80,9 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> gears = GearEntries(in, 28);
 
   Outcome want, got;
-  Run(want, cancelAfter, [&](testing::RecordingSink& sink) {
-    return testing::ReferenceTwoPair(gears, ratio, settings, sink);
-  });
+  Run(want, cancelAfter,
+      [&](testing::RecordingSink& sink) { return testing::ReferenceTwoPair(gears, ratio, settings, sink); });
   Run(got, cancelAfter, [&](testing::RecordingSink& sink) { return SearchTwoPair(gears, ratio, settings, sink); });
 
   // The search polls once more at each A position, so a cancel may come one

@@ -10,21 +10,19 @@
 namespace shesteran::testing {
 
 struct ExampleRun {
-  const char* file;    // gear set in examples/
-  const char* config;  // settings file in examples/, or nullptr for the default settings
-  int methodItem;      // 0 single-pair, 1 two-pair
-  const char* ratio;   // as typed
+  const char* file;                   // gear set in examples/
+  const char* config;                 // settings file in examples/, or nullptr for the default settings
+  int methodItem;                     // 0 single-pair, 1 two-pair
+  const char* ratio;                  // as typed
   std::array<const char*, 6> fields;  // A, B, C, D, ratio obtained, absolute error
 };
 
 // The first one is the README's quick start.
 inline constexpr ExampleRun kExampleRuns[] = {
-    {"feed-single-pair.pmz", nullptr, 0, "0,8",
-     {"44", "56", "нет", "нет", "0,785714285714286", "0,0142857142857143"}},
+    {"feed-single-pair.pmz", nullptr, 0, "0,8", {"44", "56", "нет", "нет", "0,785714285714286", "0,0142857142857143"}},
     {"universal-lathe.pmz", nullptr, 1, "7/24", {"20", "80", "70", "60", "0,291666666666667", "0"}},
     // The gear of 127 teeth meshes only once the upper bound of A+B allows it.
-    {"universal-lathe.pmz", "universal-lathe.cfg", 1, "127/330",
-     {"127", "90", "30", "110", "0,384848484848485", "0"}},
+    {"universal-lathe.pmz", "universal-lathe.cfg", 1, "127/330", {"127", "90", "30", "110", "0,384848484848485", "0"}},
     {"small-lathe.pmz", nullptr, 1, "0,35", {"20", "72", "60", "48", "0,347222222222222", "0,00277777777777778"}},
     // Only two gears of 50 and two of 70 give this ratio exactly.
     {"gear-hobber.pmz", nullptr, 1, "25/49", {"50", "70", "50", "70", "0,510204081632653", "0"}},

@@ -15,7 +15,22 @@
 
 namespace shesteran::data_test {
 
-enum class Call { Stat, Access, Open, Fchown, Fchmod, Pread, Lseek, Write, Pwrite, Ftruncate, Fsync, Close, Rename, Unlink };
+enum class Call {
+  Stat,
+  Access,
+  Open,
+  Fchown,
+  Fchmod,
+  Pread,
+  Lseek,
+  Write,
+  Pwrite,
+  Ftruncate,
+  Fsync,
+  Close,
+  Rename,
+  Unlink
+};
 inline constexpr std::size_t kCallKinds = 14;
 
 inline const char* CallName(Call call) {
@@ -52,8 +67,8 @@ class InjectedFaults {
     hit_.assign(plan_.size(), false);
     counts_ = {};
     chunk_ = chunk;
-    previous_ = ReplaceSaveCalls({&Stat, &Access, &Open, &Fchown, &Fchmod, &Pread, &Lseek, &Write, &Pwrite,
-                                  &Ftruncate, &Fsync, &Close, &Rename, &Unlink});
+    previous_ = ReplaceSaveCalls({&Stat, &Access, &Open, &Fchown, &Fchmod, &Pread, &Lseek, &Write, &Pwrite, &Ftruncate,
+                                  &Fsync, &Close, &Rename, &Unlink});
   }
   ~InjectedFaults() { ReplaceSaveCalls(previous_); }
   InjectedFaults(const InjectedFaults&) = delete;

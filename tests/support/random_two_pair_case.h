@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/calc_settings.h"
 #include "core/numbers/number_conversion.h"
+#include "core/settings/calc_settings.h"
 
 namespace shesteran::testing {
 
@@ -46,8 +46,8 @@ inline std::vector<std::string> RandomGears(std::mt19937& rng, int low, int high
 }
 
 inline std::string RandomRatioText(std::mt19937& rng) {
-  static const char* const decimals[] = {"0,875", "1", "0,5", "2,8", "0,2", ",", "0,00001", "3,14159",
-                                          "1,0000000001", "100000000000000000000000000"};
+  static const char* const decimals[] = {"0,875", "1",       "0,5",     "2,8",          "0,2",
+                                         ",",     "0,00001", "3,14159", "1,0000000001", "100000000000000000000000000"};
   if (Pick(rng, 0, 2) == 0) return PickOf(rng, decimals);
   return std::to_string(Pick(rng, 1, 400)) + "/" + std::to_string(Pick(rng, 1, 400));
 }
@@ -89,7 +89,8 @@ inline RandomCase MakeCase(unsigned seed) {
   c.gears = RandomGears(rng, low, high);
   c.ratio = RandomRatioText(rng);
   if (!defaults) RandomLimits(rng, c.settings, low, high);
-  static const char* const accuracies[] = {"0", "0,0000000001", "0,00001", "0,001", "0,01", "0,05", "0,1", "0,3", "1", "50"};
+  static const char* const accuracies[] = {"0",    "0,0000000001", "0,00001", "0,001", "0,01",
+                                           "0,05", "0,1",          "0,3",     "1",     "50"};
   const int mode = Pick(rng, -1, 2);
   c.settings.SetSearchMode(mode == 2 ? 1 : mode);
   c.settings.SetAccuracy(PickOf(rng, accuracies));

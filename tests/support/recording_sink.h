@@ -26,12 +26,30 @@ class RecordingSink : public ProgressSink {
   std::vector<int> steps;
   std::vector<std::string> log;
 
-  void Start() override { ++starts; Log("Start"); }
-  void SetRange(int max) override { range = max; Log("SetRange " + std::to_string(max)); }
-  void ShowElapsed() override { ++elapsed; Log("ShowElapsed"); }
-  void ShowCD(const std::string& text) override { cd.push_back(text); Log("ShowCD " + text); }
-  void ShowStep(int step) override { steps.push_back(step); Log("ShowStep " + std::to_string(step)); }
-  void ProcessPending() override { ++pending; Log("ProcessPending"); }
+  void Start() override {
+    ++starts;
+    Log("Start");
+  }
+  void SetRange(int max) override {
+    range = max;
+    Log("SetRange " + std::to_string(max));
+  }
+  void ShowElapsed() override {
+    ++elapsed;
+    Log("ShowElapsed");
+  }
+  void ShowCD(const std::string& text) override {
+    cd.push_back(text);
+    Log("ShowCD " + text);
+  }
+  void ShowStep(int step) override {
+    steps.push_back(step);
+    Log("ShowStep " + std::to_string(step));
+  }
+  void ProcessPending() override {
+    ++pending;
+    Log("ProcessPending");
+  }
   bool Cancelled() override {
     ++polls;
     Log("Cancelled");

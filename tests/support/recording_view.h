@@ -20,15 +20,24 @@ class RecordingView : public CalcView {
   bool beeped = false;
 
   void SetRatioText(const std::string& text) override { ratioText = text; }
-  void ShowWarning(const std::string& message) override { warning = message; events.push_back("warning"); }
+  void ShowWarning(const std::string& message) override {
+    warning = message;
+    events.push_back("warning");
+  }
   void BeginRun() override { events.push_back("begin"); }
   void ShowResultTexts(const ResultTexts& t, bool withCD) override {
     fields.a = t.a, fields.b = t.b, fields.ratio = t.ratio, fields.error = t.error;
     if (withCD) fields.c = t.c, fields.d = t.d;
     events.push_back(withCD ? "result" : "running");
   }
-  void EndRun(bool beep) override { beeped = beep; events.push_back("end"); }
-  void ShowErrorReport(const std::string& text) override { errorReport = text; events.push_back("error"); }
+  void EndRun(bool beep) override {
+    beeped = beep;
+    events.push_back("end");
+  }
+  void ShowErrorReport(const std::string& text) override {
+    errorReport = text;
+    events.push_back("error");
+  }
 
   void Start() override { sink.Start(); }
   void SetRange(int max) override { sink.SetRange(max); }

@@ -28,8 +28,7 @@ struct ReferenceList {
 // `trains` in visiting order, each once: sorted by error, equal errors kept
 // in visiting order.
 inline ReferenceList SortedList(std::vector<RankedTrain> trains, bool firstWithin, long double accuracy) {
-  if (firstWithin)
-    std::erase_if(trains, [&](const RankedTrain& t) { return !(t.error < accuracy); });
+  if (firstWithin) std::erase_if(trains, [&](const RankedTrain& t) { return !(t.error < accuracy); });
   std::stable_sort(trains.begin(), trains.end(),
                    [](const RankedTrain& x, const RankedTrain& y) { return x.error < y.error; });
   return {trains, static_cast<long long>(trains.size())};

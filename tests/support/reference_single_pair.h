@@ -9,9 +9,8 @@
 
 namespace shesteran::testing {
 
-inline std::pair<int, int> ReferenceSinglePair(const std::vector<std::uint8_t>& teeth, int sum,
-                                               long double target, bool firstWithin,
-                                               long double accuracy) {
+inline std::pair<int, int> ReferenceSinglePair(const std::vector<std::uint8_t>& teeth, int sum, long double target,
+                                               bool firstWithin, long double accuracy) {
   int bestA = 0, bestB = 0;
   const int n = static_cast<int>(teeth.size());
   auto error = [&](int a, int b) { return std::fabs(static_cast<long double>(a) / b - target); };

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/calc_settings.h"
 #include "core/numbers/number_conversion.h"
-#include "core/search/progress_sink.h"
 #include "core/numbers/ratio_input.h"
+#include "core/search/progress_sink.h"
 #include "core/search/search_result.h"
 #include "core/search/tooth_counts.h"
+#include "core/settings/calc_settings.h"
 
 namespace shesteran::testing {
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "ui/common/dialogs.h"
 #include "ui/common/centre_on_screen.h"
+#include "ui/common/dialogs.h"
 #include "ui/common/program_icon.h"
 
 namespace shesteran {
@@ -30,8 +30,8 @@ QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, QRect 
 
 // A link label sized to its text; a click on it runs `clicked`.
 QLabel* LinkLabel(QWidget* parent, const char* name, const QString& text, QPoint place) {
-  auto* label = new QLabel(QStringLiteral("<a href=\"#\" style=\"color: blue\">%1</a>").arg(text.toHtmlEscaped()),
-                           parent);
+  auto* label =
+      new QLabel(QStringLiteral("<a href=\"#\" style=\"color: blue\">%1</a>").arg(text.toHtmlEscaped()), parent);
   label->setObjectName(QLatin1String(name));
   label->setTextFormat(Qt::RichText);
   label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
@@ -66,9 +66,7 @@ TAboutBox::TAboutBox(Dialogs& dialogs, QWidget* owner)
 
   TextLabel(panel, "ProductName", QStringLiteral("Программа Шестерана"), {88, 16, 240, 24}, true);
   TextLabel(panel, "Version", QStringLiteral("Версия номер 2.0"), {88, 48, 240, 13}, false);
-  TextLabel(panel, "Copyright",
-            QStringLiteral("Автор распространяет программу бесплатно."),
-            {8, 80, 361, 40}, true);
+  TextLabel(panel, "Copyright", QStringLiteral("Автор распространяет программу бесплатно."), {8, 80, 361, 40}, true);
   TextLabel(panel, "Comments",
             QStringLiteral("Программа рассчитывает гитары металлорежущих станков любого типа, как "
                            "однопарные, так и двухпарные, и может хранить сведения об имеющихся "

@@ -31,9 +31,8 @@ int AlternativesModel::columnCount(const QModelIndex& parent) const { return par
 
 QStringList AlternativesModel::RowTexts(int row) const {
   const AlternativeTexts& t = texts_[static_cast<std::size_t>(row)];
-  return {Text(t.rank),         Text(t.fields.a),     Text(t.fields.b), Text(t.fields.c),
-          Text(t.fields.d),     Text(t.fields.ratio), Text(t.exact),    Text(t.fields.error),
-          Text(t.deviation),    Text(t.ppm)};
+  return {Text(t.rank),         Text(t.fields.a), Text(t.fields.b),     Text(t.fields.c),  Text(t.fields.d),
+          Text(t.fields.ratio), Text(t.exact),    Text(t.fields.error), Text(t.deviation), Text(t.ppm)};
 }
 
 // Equal values keep the rank order, since the view sorts stably.

@@ -15,9 +15,9 @@
 
 #include <algorithm>
 
-#include "ui/alternatives/alternatives_model.h"
 #include "core/alternatives/alternatives.h"
 #include "core/errors.h"
+#include "ui/alternatives/alternatives_model.h"
 #include "ui/alternatives/train_panel.h"
 #include "ui/common/busy_cursor.h"
 #include "ui/common/dialogs.h"
@@ -148,7 +148,7 @@ void AlternativesWindow::ButtonRecalcClick() {
   // The best train is drawn at once.
   if (model_->rowCount() > 0)
     TableTrains->selectionModel()->setCurrentIndex(sorted_->index(0, 0),
-                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void AlternativesWindow::ShowList(const std::string& ratioText) {

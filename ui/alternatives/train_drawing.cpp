@@ -11,8 +11,8 @@
 namespace shesteran {
 namespace {
 
-constexpr double kBorder = 14;   // px around the circles
-constexpr double kShaftDot = 3.5;  // px
+constexpr double kBorder = 14;                                  // px around the circles
+constexpr double kShaftDot = 3.5;                               // px
 const QColor kPlaneColours[] = {{30, 90, 170}, {150, 90, 20}};  // first pair, second pair
 const QColor kCentreLineColour{120, 120, 120};
 
@@ -40,8 +40,8 @@ void Text(QPainter& p, const QRectF& area, QPointF at, const QString& text, cons
 void TextBeside(QPainter& p, const QRectF& area, QPointF at, PlanePoint side, const QString& text,
                 const QColor& colour) {
   const QFontMetricsF metrics(p.font());
-  const double half = std::abs(side.x) * (metrics.horizontalAdvance(text) / 2 + 2) +
-                      std::abs(side.y) * metrics.height() / 2 + 3;
+  const double half =
+      std::abs(side.x) * (metrics.horizontalAdvance(text) / 2 + 2) + std::abs(side.y) * metrics.height() / 2 + 3;
   Text(p, area, at + QPointF(side.x, side.y) * half, text, colour);
 }
 

@@ -124,8 +124,7 @@ void TrainPanel::ButtonCopyPictureClick() {
 
 void TrainPanel::ButtonSavePictureClick() {
   if (!PictureTrain->Train()) return;
-  const QString name =
-      dialogs_.SaveFileName(this, QString::fromUtf8(kSaveTitle), QString::fromUtf8(kPictureFilter));
+  const QString name = dialogs_.SaveFileName(this, QString::fromUtf8(kSaveTitle), QString::fromUtf8(kPictureFilter));
   if (name.isEmpty()) return;
   BusyCursor busy;
   const bool svg = QFileInfo(name).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;

@@ -2,11 +2,11 @@
 
 #include <QPrinter>
 
-#include <algorithm>
 #include <QTextDocument>
+#include <algorithm>
 
-#include "ui/chart/chart_model.h"
 #include "core/chart/chart_table.h"
+#include "ui/chart/chart_model.h"
 
 namespace shesteran {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 // What a chart on the machine's cover needs; the window and the CSV keep the
 // ratio texts and the errors as well.
 std::vector<ChartColumn> PrintedColumns(const ThreadChart& chart) {
-  std::vector<ChartColumn> columns = {kJobColumn, kAColumn,   kBColumn,     kCColumn,   kDColumn,
+  std::vector<ChartColumn> columns = {kJobColumn,  kAColumn,   kBColumn,     kCColumn,   kDColumn,
                                       kLeadColumn, kPpmColumn, kMm100Column, kMarkColumn};
   if (std::any_of(chart.rows.begin(), chart.rows.end(), [](const ChartRow& r) { return r.runnerUp.has_value(); }))
     columns.insert(columns.end(), {kRunnerUpColumn, kRunnerUpPpmColumn});

@@ -14,14 +14,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "ui/chart/chart_model.h"
-#include "ui/chart/chart_print.h"
-#include "core/errors.h"
 #include "core/chart/chart_table.h"
 #include "core/chart/gear_suggestion.h"
 #include "core/chart/thread_series.h"
+#include "core/errors.h"
 #include "core/numbers/number_format.h"
 #include "data/files/safe_save.h"
+#include "ui/chart/chart_model.h"
+#include "ui/chart/chart_print.h"
 #include "ui/common/busy_cursor.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/one_line_field.h"
@@ -76,7 +76,8 @@ void ChartWindow::CreateControls() {
   EditSeries->setObjectName(QStringLiteral("EditSeries"));
   EditSeries->setToolTip(QStringLiteral("Значения ряда через пробел"));
   ButtonSeriesDefault = PushButton("ButtonSeriesDefault", "По умолчанию");
-  EditTolerance = new QLineEdit(UserSettings().value(QStringLiteral("chart/tolerance"), QStringLiteral("0,1")).toString());
+  EditTolerance =
+      new QLineEdit(UserSettings().value(QStringLiteral("chart/tolerance"), QStringLiteral("0,1")).toString());
   EditTolerance->setObjectName(QStringLiteral("EditTolerance"));
   EditTolerance->setMaximumWidth(80);
   for (QLineEdit* edit : {EditSeries, EditTolerance}) KeepOnOneLine(edit);
@@ -202,7 +203,8 @@ void ChartWindow::Recalculate() {
   TextSuggest->clear();
   context_.setup.tolerance = EditTolerance->text().toStdString();
   context_.setup.runnerUp = CheckRunnerUp->isChecked();
-  for (int column : {kRunnerUpColumn, kRunnerUpPpmColumn}) TableChart->setColumnHidden(column, !context_.setup.runnerUp);
+  for (int column : {kRunnerUpColumn, kRunnerUpPpmColumn})
+    TableChart->setColumnHidden(column, !context_.setup.runnerUp);
   try {
     BusyCursor busy;
     chart_ = ComputeChart(Jobs(), context_.setup);
@@ -246,8 +248,8 @@ void ChartWindow::SuggestClick() {
 
 void ChartWindow::SaveCsvClick() {
   if (!chart_) return;
-  const QString fileName =
-      dialogs_.SaveFileName(this, QStringLiteral("Сохранение таблицы резьб"), QStringLiteral("Таблицы CSV (*.csv)|*.csv"));
+  const QString fileName = dialogs_.SaveFileName(this, QStringLiteral("Сохранение таблицы резьб"),
+                                                 QStringLiteral("Таблицы CSV (*.csv)|*.csv"));
   if (fileName.isEmpty()) return;
   try {
     BusyCursor busy;
@@ -264,13 +266,13 @@ void ChartWindow::PrintClick() {
   if (!dialogs_.ChoosePrinter(this, printer)) return;
   QStringList gears;
   for (const std::string& g : context_.setup.calc.gears) gears << QString::fromStdString(g);
-  const ChartHeading heading{context_.model,
-                             context_.trainType,
-                             chart_->method == Method::SinglePair ? QStringLiteral("однопарная гитара")
-                                                                  : QStringLiteral("двухпарная гитара"),
-                             LabelMachine->text(),
-                             EditTolerance->text(),
-                             gears};
+  const ChartHeading heading{
+      context_.model,
+      context_.trainType,
+      chart_->method == Method::SinglePair ? QStringLiteral("однопарная гитара") : QStringLiteral("двухпарная гитара"),
+      LabelMachine->text(),
+      EditTolerance->text(),
+      gears};
   BusyCursor busy;
   PrintChart(printer, heading, *chart_);
 }

@@ -33,9 +33,7 @@ void MainCalcView::BeginRun() {
   progress_->repaint();
 }
 
-void MainCalcView::ShowResultTexts(const ResultTexts& texts, bool withCD) {
-  form_.ShowResultTexts(texts, withCD);
-}
+void MainCalcView::ShowResultTexts(const ResultTexts& texts, bool withCD) { form_.ShowResultTexts(texts, withCD); }
 
 void MainCalcView::EndRun(bool beep) {
   form_.setWindowTitle(form_.savedCaption_);

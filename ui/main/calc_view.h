@@ -5,8 +5,8 @@
 #include <chrono>
 #include <optional>
 
-#include "ui/common/busy_cursor.h"
 #include "core/calc/calc_run.h"
+#include "ui/common/busy_cursor.h"
 
 namespace shesteran {
 

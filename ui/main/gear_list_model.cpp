@@ -4,12 +4,9 @@
 
 namespace shesteran {
 
-GearListModel::GearListModel(const GearList& gears, QObject* parent)
-    : QAbstractListModel(parent), gears_(gears) {}
+GearListModel::GearListModel(const GearList& gears, QObject* parent) : QAbstractListModel(parent), gears_(gears) {}
 
-int GearListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : gears_.Count();
-}
+int GearListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : gears_.Count(); }
 
 QVariant GearListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid() || index.row() >= gears_.Count()) return {};

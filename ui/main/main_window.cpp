@@ -9,20 +9,19 @@
 #include <QListView>
 #include <QPushButton>
 
-#include "ui/about/about_box.h"
 #include "core/errors.h"
-#include "ui/common/dialogs.h"
-#include "ui/main/gear_list_model.h"
+#include "ui/about/about_box.h"
 #include "ui/common/centre_on_screen.h"
+#include "ui/common/dialogs.h"
 #include "ui/common/program_icon.h"
+#include "ui/main/gear_list_model.h"
 #include "ui/progress/progress_window.h"
 
 namespace shesteran {
 
 TForm1::TForm1(const CalcSettings& settings, Dialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent,
-                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       settings_(settings),
       dialogs_(dialogs) {
   setObjectName(QStringLiteral("Form1"));
@@ -153,12 +152,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched != Edit1 && watched != Edit5) return QMainWindow::eventFilter(watched, event);
   const bool edit1 = watched == Edit1;
   switch (event->type()) {
-    case QEvent::FocusIn:
-      edit1 ? Edit1Enter() : Edit5Enter();
-      break;
-    case QEvent::FocusOut:
-      edit1 ? Edit1Exit() : Edit5Exit();
-      break;
+    case QEvent::FocusIn: edit1 ? Edit1Enter() : Edit5Enter(); break;
+    case QEvent::FocusOut: edit1 ? Edit1Exit() : Edit5Exit(); break;
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
       if (key->modifiers() & ~Qt::KeypadModifier) break;
@@ -171,8 +166,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -8,8 +8,8 @@
 #include <QString>
 
 #include "core/calc/calc_run.h"
-#include "core/settings/calc_settings.h"
 #include "core/search/search_result.h"
+#include "core/settings/calc_settings.h"
 #include "data/gear_set/gear_set.h"
 #include "data/recent_files/recent_files.h"
 

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ui/common/busy_cursor.h"
-#include "core/errors.h"
 #include "core/common/text_limit.h"
+#include "core/errors.h"
+#include "ui/common/busy_cursor.h"
 #include "ui/common/dialogs.h"
 #include "ui/main/main_window.h"
 
@@ -75,7 +75,8 @@ void TForm1::miNewClick() {
 
 void TForm1::miOpenClick() {
   if (running_) return;
-  const QString name = dialogs_.OpenFileName(this, QString::fromUtf8(kOpenDialogTitle), QString::fromUtf8(kGearSetFilter));
+  const QString name =
+      dialogs_.OpenFileName(this, QString::fromUtf8(kOpenDialogTitle), QString::fromUtf8(kGearSetFilter));
   if (name.isEmpty()) return;
   if (LoadGearSetFile(name)) PushRecentFile(name);
 }
@@ -83,7 +84,8 @@ void TForm1::miOpenClick() {
 void TForm1::miSaveClick() {
   if (running_) return;
   BusyCursor busy;
-  const QString name = dialogs_.SaveFileName(this, QString::fromUtf8(kSaveDialogTitle), QString::fromUtf8(kGearSetFilter));
+  const QString name =
+      dialogs_.SaveFileName(this, QString::fromUtf8(kSaveDialogTitle), QString::fromUtf8(kGearSetFilter));
   if (name.isEmpty()) return;
   TakeGearSetFields();
   try {

@@ -31,7 +31,8 @@ void TForm1::miChartClick() {
   if (running_) return;
   if (!chartWindow_) {
     chartWindow_ = new ChartWindow(dialogs_, this);
-    for (QLineEdit* edit : {Edit2, Edit3, Edit4}) connect(edit, &QLineEdit::textChanged, this, &TForm1::ChartInputsChanged);
+    for (QLineEdit* edit : {Edit2, Edit3, Edit4})
+      connect(edit, &QLineEdit::textChanged, this, &TForm1::ChartInputsChanged);
   }
   chartWindow_->Open(TakeChartContext());
 }
@@ -42,7 +43,8 @@ ChartContext TForm1::TakeChartContext() const {
   ChartContext context;
   context.setup.calc = TakeCalcRequest();
   context.setup.machine = threadDialog_ ? threadDialog_->TakeMachine() : DefaultMachine();
-  if (const std::optional<Machine> remembered = MachineMemory::Recall(Edit3->text())) context.setup.machine = *remembered;
+  if (const std::optional<Machine> remembered = MachineMemory::Recall(Edit3->text()))
+    context.setup.machine = *remembered;
   context.starts = threadDialog_ ? threadDialog_->Job().starts : "1";
   context.model = Edit3->text();
   context.trainType = Edit4->text();

@@ -12,12 +12,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui/main/gear_list_model.h"
-#include "ui/main/gear_list_view.h"
-#include "ui/main/main_window.h"
 #include "ui/common/one_line_field.h"
 #include "ui/common/push_button.h"
 #include "ui/common/radio_tab_focus.h"
+#include "ui/main/gear_list_model.h"
+#include "ui/main/gear_list_view.h"
+#include "ui/main/main_window.h"
 
 namespace shesteran {
 namespace {
@@ -145,8 +145,8 @@ void TForm1::CreateCalculation(QWidget* panel) {
     if (checked) RGMetodClick();
   });
 
-  Label3 = WrappedLabel(panel, "Label3", "Условие зацепления (сумма зубьев колес, только для однопарных):",
-                        {8, 48, 337, 33});
+  Label3 = WrappedLabel(panel, "Label3",
+                        "Условие зацепления (сумма зубьев колес, только для однопарных):", {8, 48, 337, 33});
   Edit2 = Edit(panel, "Edit2", "", {360, 56, 121, 24}, "Условие зацепления");
   WrappedLabel(panel, "Label4", "Передаточное отношение (десятичная или обыкновенная дробь):", {8, 80, 337, 33});
   Edit5 = Edit(panel, "Edit5", "", {360, 88, 121, 24}, "Передаточное отношение гитары");
@@ -222,10 +222,9 @@ void TForm1::CreateMenu() {
 }
 
 void TForm1::SetTabOrder() {
-  QWidget* order[] = {Edit3,   Edit4,   lbxListKol,           Edit1,
-                      Button1, Button2, Button3,              methodItems_->button(0),
-                      methodItems_->button(1), Edit2, Edit5,   Button4,
-                      Button5};
+  QWidget* order[] = {
+      Edit3, Edit4, lbxListKol, Edit1,  Button1, Button2, Button3, methodItems_->button(0), methodItems_->button(1),
+      Edit2, Edit5, Button4,    Button5};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

@@ -20,8 +20,7 @@ W* Place(W* widget, const char* name, int left, int top, int width, int height) 
 
 }  // namespace
 
-TForm3::TForm3(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TForm3::TForm3(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("Выполняется расчет. Ждите..."));
   setFixedSize(376, 136);
@@ -34,8 +33,7 @@ TForm3::TForm3(QWidget* owner)
   Label1 = Place(new QLabel(QStringLiteral("Прошедшее время:"), this), "Label1", 16, 72, 132, 16);
   Label2 = Place(new QLabel(this), "Label2", 176, 72, 185, 16);
   Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  BitBtn1 = Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                  QStringLiteral("Cancel"), this),
+  BitBtn1 = Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this),
                   "BitBtn1", 144, 96, 89, 33);
   connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
 }

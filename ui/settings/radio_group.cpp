@@ -53,4 +53,3 @@ void RadioGroup::SetItemIndex(int index) {
 QRadioButton* RadioGroup::Item(int index) const { return qobject_cast<QRadioButton*>(buttons_->button(index)); }
 
 }  // namespace shesteran
-

@@ -15,8 +15,7 @@ class RadioGroup : public QGroupBox {
 
  public:
   // The items are laid out in `columns` columns over the group's area.
-  RadioGroup(const QString& caption, const QStringList& items, int columns, const QRect& geometry,
-             QWidget* parent);
+  RadioGroup(const QString& caption, const QStringList& items, int columns, const QRect& geometry, QWidget* parent);
 
   int ItemIndex() const;
   // Any index outside the items selects none.

@@ -5,9 +5,9 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "core/common/text_limit.h"
 #include "core/errors.h"
 #include "core/settings/settings_validation.h"
-#include "core/common/text_limit.h"
 #include "data/config/config_file.h"
 #include "ui/common/busy_cursor.h"
 #include "ui/common/dialogs.h"
@@ -120,7 +120,10 @@ void TForm2::RadioGroup2Click() {
   // Queued: a change by the arrow keys puts the focus on the radio button
   // only after the selection has changed.
   QMetaObject::invokeMethod(
-      Edtochnost, [field = Edtochnost] { if (field->isEnabled()) field->setFocus(Qt::OtherFocusReason); },
+      Edtochnost,
+      [field = Edtochnost] {
+        if (field->isEnabled()) field->setFocus(Qt::OtherFocusReason);
+      },
       Qt::QueuedConnection);
 }
 

@@ -8,8 +8,8 @@
 #include <QStyle>
 
 #include "ui/common/one_line_field.h"
-#include "ui/settings/settings_dialog.h"
 #include "ui/settings/radio_group.h"
+#include "ui/settings/settings_dialog.h"
 #include "ui/settings/spin_edit.h"
 
 namespace shesteran {
@@ -82,10 +82,10 @@ void TForm2::CreateControls() {
   for (QLineEdit* field : {Edit5, Edit6, Edit7, Edit8, Edtochnost}) KeepOnOneLine(field);
 
   btSave = Place(new QPushButton("Сохранить", this), "btSave", 200, 240, 89, 33);
-  BitBtn1 = Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this), "BitBtn1", 304,
+  BitBtn1 =
+      Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this), "BitBtn1", 304, 240, 89, 33);
+  BitBtn2 = Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancel", this), "BitBtn2", 408,
                   240, 89, 33);
-  BitBtn2 = Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancel", this),
-                  "BitBtn2", 408, 240, 89, 33);
   BitBtn1->setDefault(true);
 
   connect(btSave, &QPushButton::clicked, this, &TForm2::btSaveClick);

@@ -3,8 +3,8 @@
 // text ("Модель станка") in the user's configuration folder, apart from the
 // program's own files.
 
-#include <optional>
 #include <QString>
+#include <optional>
 
 #include "core/threads/thread_job.h"
 

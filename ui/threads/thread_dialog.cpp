@@ -14,11 +14,11 @@
 
 #include "core/errors.h"
 #include "core/numbers/number_format.h"
-#include "ui/threads/machine_memory.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/one_line_field.h"
 #include "ui/common/push_button.h"
 #include "ui/common/radio_tab_focus.h"
+#include "ui/threads/machine_memory.h"
 
 namespace shesteran {
 namespace {

@@ -9,10 +9,10 @@
 #include "core/errors.h"
 #include "core/numbers/ratio_input.h"
 #include "core/search/prepared_two_pair.h"
-#include "core/search/two_pair_cache.h"
-#include "core/search/two_pair_limits.h"
 #include "core/search/single_pair_search.h"
 #include "core/search/tooth_counts.h"
+#include "core/search/two_pair_cache.h"
+#include "core/search/two_pair_limits.h"
 #include "core/search/two_pair_search.h"
 #include "support/random_two_pair_case.h"
 #include "support/recording_sink.h"
@@ -56,12 +56,12 @@ void ExpectSameList(const Alternatives& got, const ReferenceList& want, int limi
 std::string Describe(unsigned seed, const testing::RandomCase& c, int limit) {
   const CalcSettings& s = c.settings;
   std::ostringstream out;
-  out << "seed " << seed << " limit " << limit << " ratio " << c.ratio << " mode " << s.SearchMode()
-      << " accuracy " << s.Accuracy() << "\n  gears";
+  out << "seed " << seed << " limit " << limit << " ratio " << c.ratio << " mode " << s.SearchMode() << " accuracy "
+      << s.Accuracy() << "\n  gears";
   for (const std::string& g : c.gears) out << ' ' << g;
   out << "\n  sums " << s.SumABMin() << ".." << s.SumABMax() << ", " << s.SumCDMin() << ".." << s.SumCDMax()
-      << " ratios " << s.RatioABMin() << ".." << s.RatioABMax() << ", " << s.RatioCDMin() << ".."
-      << s.RatioCDMax() << " K1 " << s.K1() << " K2 " << s.K2();
+      << " ratios " << s.RatioABMin() << ".." << s.RatioABMax() << ", " << s.RatioCDMin() << ".." << s.RatioCDMax()
+      << " K1 " << s.K1() << " K2 " << s.K2();
   return out.str();
 }
 
@@ -204,8 +204,8 @@ TEST(Alternatives, PreparedAndCachedTablesGiveTheSameLists) {
 }
 
 std::vector<std::string> Row(const AlternativeTexts& t) {
-  return {t.rank, t.fields.a, t.fields.b, t.fields.c, t.fields.d, t.fields.ratio, t.exact, t.fields.error,
-          t.deviation, t.ppm};
+  return {t.rank,         t.fields.a, t.fields.b,     t.fields.c,  t.fields.d,
+          t.fields.ratio, t.exact,    t.fields.error, t.deviation, t.ppm};
 }
 
 // The eight gears of the worked example with the default limits and 0,875.
@@ -244,7 +244,8 @@ TEST(Alternatives, WorkedExampleWrittenOut) {
 }
 
 TEST(Alternatives, SinglePairTextsKeepNoneInCAndD) {
-  const Alternatives list = ListAlternatives(Request({"020", "025", "030", "040", "050", "060", "075"}, "0,5", 0, {}, "80"), 50);
+  const Alternatives list =
+      ListAlternatives(Request({"020", "025", "030", "040", "050", "060", "075"}, "0,5", 0, {}, "80"), 50);
   EXPECT_EQ(list.count, 4);
   ASSERT_EQ(list.trains.size(), 4u);
   EXPECT_EQ(Row(TextsOf(list, 0)),

@@ -8,12 +8,12 @@
 
 #include "core/alternatives/alternatives.h"
 #include "core/calc/calc_run.h"
-#include "core/errors.h"
 #include "core/chart/chart_table.h"
-#include "core/common/csv_text.h"
 #include "core/chart/gear_suggestion.h"
 #include "core/chart/thread_chart.h"
 #include "core/chart/thread_series.h"
+#include "core/common/csv_text.h"
+#include "core/errors.h"
 #include "support/recording_view.h"
 
 namespace shesteran {
@@ -133,8 +133,8 @@ TEST(ComputeChart, MarksAndTheirTexts) {
   setup.calc.gears = {"020", "025", "030", "035", "040", "045", "050", "055", "060", "065", "070", "075", "080", "127"};
   setup.calc.method = Method::TwoPair;
   setup.machine = {{"6", LeadScrewUnit::Millimetres}, "1"};
-  const ThreadChart chart =
-      ComputeChart({{JobKind::MetricThread, "1,25"}, {JobKind::InchThread, "11"}, {JobKind::MetricThread, "600"}}, setup);
+  const ThreadChart chart = ComputeChart(
+      {{JobKind::MetricThread, "1,25"}, {JobKind::InchThread, "11"}, {JobKind::MetricThread, "600"}}, setup);
   EXPECT_EQ(chart.rows[0].mark, ChartMark::Within);          // exact
   EXPECT_EQ(chart.rows[1].mark, ChartMark::Within);          // 606 ppm, within 0,1 %
   EXPECT_EQ(chart.rows[2].mark, ChartMark::OutOfTolerance);  // ratio 100: the best train is far off
@@ -177,9 +177,8 @@ TEST(GearTrials, EqualTheChartRecalculatedWithTheGearAdded) {
     const GearTrials trials(chart, setup);
     for (int k = 0; k < 8; ++k) {
       // Gears the set lacks, has once, and the teeth already there.
-      const int g = k < 2 && !setup.calc.gears.empty()
-                        ? std::stoi(setup.calc.gears[random() % setup.calc.gears.size()])
-                        : std::uniform_int_distribution<int>(10, 250)(random);
+      const int g = k < 2 && !setup.calc.gears.empty() ? std::stoi(setup.calc.gears[random() % setup.calc.gears.size()])
+                                                       : std::uniform_int_distribution<int>(10, 250)(random);
       ChartSetup with = setup;
       with.calc.gears = WithGear(setup.calc.gears, g);
       if (std::count(with.calc.gears.begin(), with.calc.gears.end(), Entry(g)) > 2) continue;
@@ -220,7 +219,8 @@ std::vector<int> BruteForceBest(const ThreadChart& chart, const ChartSetup& setu
     if (s.fixed > 0 || s.without < now.without || s.largest < now.largest) all.push_back(s);
   }
   std::sort(all.begin(), all.end(), [](const Scored& x, const Scored& y) {
-    return std::make_tuple(-x.fixed, x.without, x.largest, x.tooth) < std::make_tuple(-y.fixed, y.without, y.largest, y.tooth);
+    return std::make_tuple(-x.fixed, x.without, x.largest, x.tooth) <
+           std::make_tuple(-y.fixed, y.without, y.largest, y.tooth);
   });
   std::vector<int> best;
   for (std::size_t i = 0; i < all.size() && i < 5; ++i) best.push_back(all[i].tooth);

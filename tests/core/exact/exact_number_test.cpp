@@ -16,7 +16,7 @@ TEST(ParseExactNumber, ReadsDecimalAndCommonFractions) {
     const char* text;
     std::uint64_t p, q;
   };
-  const Case cases[] = {{"1,25", 5, 4}, {"1.25", 5, 4}, {" 6 ", 6, 1}, {",5", 1, 2}, {"5,", 5, 1},
+  const Case cases[] = {{"1,25", 5, 4}, {"1.25", 5, 4}, {" 6 ", 6, 1},   {",5", 1, 2},   {"5,", 5, 1},
                         {"7/8", 7, 8},  {"0", 0, 1},    {"0,000", 0, 1}, {"11,5", 23, 2}};
   for (const Case& c : cases) {
     const std::optional<Rational> value = ParseExactNumber(c.text);

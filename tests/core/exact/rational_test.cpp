@@ -12,7 +12,9 @@ namespace {
 
 using u128 = unsigned __int128;
 
-BigNatural Big(u128 v) { return (BigNatural(static_cast<std::uint64_t>(v >> 64)) << 64) + BigNatural(static_cast<std::uint64_t>(v)); }
+BigNatural Big(u128 v) {
+  return (BigNatural(static_cast<std::uint64_t>(v >> 64)) << 64) + BigNatural(static_cast<std::uint64_t>(v));
+}
 
 std::string Decimal(u128 v) {
   if (v == 0) return "0";
@@ -56,9 +58,9 @@ TEST(NearestExtended, EqualsTheCorrectlyRoundedDivisionOf64BitNumbers) {
 
 TEST(NearestExtended, RoundsTiesToEvenAndKeepsTheSign) {
   const BigNatural two64 = BigNatural(1) << 64;
-  EXPECT_EQ(NearestExtended({two64 + BigNatural(1), 1}), 0x1p64L);                    // tie, down to even
-  EXPECT_EQ(NearestExtended({two64 + BigNatural(3), 1}), 0x1p64L + 4);                // tie, up to even
-  EXPECT_EQ(NearestExtended({(two64 << 1) - BigNatural(1), 1}), 0x1p65L);            // carries into 2^65
+  EXPECT_EQ(NearestExtended({two64 + BigNatural(1), 1}), 0x1p64L);         // tie, down to even
+  EXPECT_EQ(NearestExtended({two64 + BigNatural(3), 1}), 0x1p64L + 4);     // tie, up to even
+  EXPECT_EQ(NearestExtended({(two64 << 1) - BigNatural(1), 1}), 0x1p65L);  // carries into 2^65
   EXPECT_EQ(NearestExtended({BigNatural(1), BigNatural(1) << 1000}), 0x1p-1000L);
   EXPECT_EQ(NearestExtended({1, 3, true}), -1.0L / 3);
   EXPECT_EQ(NearestExtended(Rational::Of(1) - Rational::Of(3)), -2.0L);

@@ -13,22 +13,10 @@ TEST(RatioCheck, Table) {
     const char* shown;  // the ratio box afterwards
   };
   const Case cases[] = {
-      {"1.5", true, "1,5"},
-      {"3/4", true, "3/4"},
-      {"0,875", true, "0,875"},
-      {",", true, ","},
-      {"5/", true, "5/"},
-      {"5/0", true, "5/0"},
-      {"/4", true, "/4"},
-      {"1,5/2", false, "1,5/2"},
-      {"1.2.3", false, "1,2,3"},
-      {"1.2a.3", false, "1,2a.3"},
-      {"-1", false, "-1"},
-      {" 1", false, " 1"},
-      {"1 ", false, "1 "},
-      {"1E5", false, "1E5"},
-      {"", false, ""},
-      {"3//4", false, "3//4"},
+      {"1.5", true, "1,5"},      {"3/4", true, "3/4"},        {"0,875", true, "0,875"}, {",", true, ","},
+      {"5/", true, "5/"},        {"5/0", true, "5/0"},        {"/4", true, "/4"},       {"1,5/2", false, "1,5/2"},
+      {"1.2.3", false, "1,2,3"}, {"1.2a.3", false, "1,2a.3"}, {"-1", false, "-1"},      {" 1", false, " 1"},
+      {"1 ", false, "1 "},       {"1E5", false, "1E5"},       {"", false, ""},          {"3//4", false, "3//4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -59,8 +59,8 @@ TEST(SinglePairSearch, ReportsProgressOncePerOuterStep) {
   EXPECT_EQ(sink.polls, 7);
   EXPECT_GE(sink.elapsed, 2 + 7);
   EXPECT_EQ(sink.cd, std::vector<std::string>{"нет"});
-  const std::vector<std::string> head = {"Start", "SetRange 6", "ShowElapsed", "ShowCD нет", "ShowElapsed",
-                                         "ShowStep 0", "ProcessPending", "Cancelled"};
+  const std::vector<std::string> head = {"Start",       "SetRange 6", "ShowElapsed",    "ShowCD нет",
+                                         "ShowElapsed", "ShowStep 0", "ProcessPending", "Cancelled"};
   EXPECT_EQ(std::vector<std::string>(sink.log.begin(), sink.log.begin() + head.size()), head);
 }
 
@@ -73,10 +73,10 @@ TEST(SinglePairSearch, CancelKeepsWhatTheFullOrderHadKeptByThen) {
   };
   const ResultTexts none = {"-", "-", "нет", "нет", "Таких колес нет", "-"};
   const Case cases[] = {
-      {1, 0, none},                                                    // at step 0: nothing kept
+      {1, 0, none},                                                                  // at step 0: nothing kept
       {2, 0, {"20", "60", "нет", "нет", "0,333333333333333", "0,166666666666667"}},  // after step 0
-      {4, 0, {"30", "50", "нет", "нет", "0,6", "0,1"}},                 // after step 2
-      {2, 1, none},                                                    // first mode keeps nothing early
+      {4, 0, {"30", "50", "нет", "нет", "0,6", "0,1"}},                              // after step 2
+      {2, 1, none},                                                                  // first mode keeps nothing early
   };
   for (const Case& c : cases) {
     RecordingSink sink;
@@ -146,8 +146,8 @@ TEST(SinglePairSearch, EqualsTheDoubleLoop) {
     RecordingSink sink;
     sink.keepLog = false;
     const SearchResult got = SearchSinglePair(gears, std::to_string(sum), ratio, firstWithin ? 1 : 0, accuracy, sink);
-    const auto [a, b] = testing::ReferenceSinglePair(teeth, sum, static_cast<long double>(p) / q, firstWithin,
-                                                     ParseDecimal(accuracy));
+    const auto [a, b] =
+        testing::ReferenceSinglePair(teeth, sum, static_cast<long double>(p) / q, firstWithin, ParseDecimal(accuracy));
     ASSERT_EQ(got.a, a) << "seed " << seed;
     ASSERT_EQ(got.b, b) << "seed " << seed;
   }

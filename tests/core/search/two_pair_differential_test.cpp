@@ -27,11 +27,9 @@ std::string Describe(unsigned seed, const RandomCase& c, const SearchResult& wan
   for (const std::string& g : c.gears) out << ' ' << g;
   const CalcSettings& s = c.settings;
   out << "\n  sums " << s.SumABMin() << ".." << s.SumABMax() << ", " << s.SumCDMin() << ".." << s.SumCDMax()
-      << " ratios " << s.RatioABMin() << ".." << s.RatioABMax() << ", " << s.RatioCDMin() << ".."
-      << s.RatioCDMax() << " K1 " << s.K1() << " K2 " << s.K2();
-  auto show = [&](const SearchResult& r) {
-    out << int(r.a) << ' ' << int(r.b) << ' ' << int(r.c) << ' ' << int(r.d);
-  };
+      << " ratios " << s.RatioABMin() << ".." << s.RatioABMax() << ", " << s.RatioCDMin() << ".." << s.RatioCDMax()
+      << " K1 " << s.K1() << " K2 " << s.K2();
+  auto show = [&](const SearchResult& r) { out << int(r.a) << ' ' << int(r.b) << ' ' << int(r.c) << ' ' << int(r.d); };
   out << "\n  reference ";
   show(want);
   out << ", search ";
@@ -173,9 +171,9 @@ TEST(TwoPairDifferential, DenseGearLists) {
     const char* accuracy;
   };
   static const Setting settings[] = {
-      {10, 10, 500, "1,2345678", 0, "0"},  {10, 10, 500, "0,875", 1, "0,00001"}, {10, 10, 500, "625", 0, "0"},
-      {10, 200, 500, "0,005", 0, "0"},     {200, 10, 500, "5000", 0, "0"},       {200, 10, 500, "1,2345678", 0, "0"},
-      {10, 200, 500, "7/3", 1, "0,001"},   {10, 250, 150, "1", 0, "0"},          {250, 250, 500, "3,14159", 0, "0"},
+      {10, 10, 500, "1,2345678", 0, "0"}, {10, 10, 500, "0,875", 1, "0,00001"}, {10, 10, 500, "625", 0, "0"},
+      {10, 200, 500, "0,005", 0, "0"},    {200, 10, 500, "5000", 0, "0"},       {200, 10, 500, "1,2345678", 0, "0"},
+      {10, 200, 500, "7/3", 1, "0,001"},  {10, 250, 150, "1", 0, "0"},          {250, 250, 500, "3,14159", 0, "0"},
   };
   unsigned seed = 0;
   for (const Setting& set : settings) {

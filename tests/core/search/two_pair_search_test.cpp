@@ -98,11 +98,16 @@ TEST(TwoPairSearch, EveryLimitAdmitsItsBound) {
 
   using Tighten = void (*)(CalcSettings&);
   const Tighten tightened[] = {
-      [](CalcSettings& s) { s.SetSumABMin(91); },      [](CalcSettings& s) { s.SetSumABMax(89); },
-      [](CalcSettings& s) { s.SetSumCDMin(91); },      [](CalcSettings& s) { s.SetSumCDMax(89); },
-      [](CalcSettings& s) { s.SetRatioABMin("0,51"); }, [](CalcSettings& s) { s.SetRatioABMax("0,49"); },
-      [](CalcSettings& s) { s.SetRatioCDMin("0,81"); }, [](CalcSettings& s) { s.SetRatioCDMax("0,79"); },
-      [](CalcSettings& s) { s.SetK1(51); },            [](CalcSettings& s) { s.SetK2(31); },
+      [](CalcSettings& s) { s.SetSumABMin(91); },
+      [](CalcSettings& s) { s.SetSumABMax(89); },
+      [](CalcSettings& s) { s.SetSumCDMin(91); },
+      [](CalcSettings& s) { s.SetSumCDMax(89); },
+      [](CalcSettings& s) { s.SetRatioABMin("0,51"); },
+      [](CalcSettings& s) { s.SetRatioABMax("0,49"); },
+      [](CalcSettings& s) { s.SetRatioCDMin("0,81"); },
+      [](CalcSettings& s) { s.SetRatioCDMax("0,79"); },
+      [](CalcSettings& s) { s.SetK1(51); },
+      [](CalcSettings& s) { s.SetK2(31); },
   };
   for (std::size_t k = 0; k < std::size(tightened); ++k) {
     CalcSettings s = onBounds();
@@ -178,9 +183,8 @@ TEST(TwoPairSearch, ReportsProgressAtEveryAPosition) {
   RecordingSink sink;
   SearchTwoPair(gears, "0,7371", Mode(0), sink);
 
-  const std::vector<std::string> head = {"Start",      "ShowElapsed", "SetRange 999",   "ShowElapsed",
-                                         "ShowCD ?",   "ShowElapsed", "ShowStep 0",     "ProcessPending",
-                                         "Cancelled"};
+  const std::vector<std::string> head = {"Start",       "ShowElapsed", "SetRange 999",   "ShowElapsed", "ShowCD ?",
+                                         "ShowElapsed", "ShowStep 0",  "ProcessPending", "Cancelled"};
   ASSERT_GE(sink.log.size(), head.size());
   EXPECT_EQ(std::vector<std::string>(sink.log.begin(), sink.log.begin() + head.size()), head);
   ASSERT_EQ(sink.steps.size(), 1000u);
@@ -221,8 +225,8 @@ TEST(TwoPairSearch, ConversionsFailInOrder) {
   for (const Case& c : cases) {
     CalcSettings s = Mode(c.mode, "x");
     using Set = void (CalcSettings::*)(const std::string&);
-    const Set setters[] = {&CalcSettings::SetRatioABMin, &CalcSettings::SetRatioABMax,
-                           &CalcSettings::SetRatioCDMin, &CalcSettings::SetRatioCDMax};
+    const Set setters[] = {&CalcSettings::SetRatioABMin, &CalcSettings::SetRatioABMax, &CalcSettings::SetRatioCDMin,
+                           &CalcSettings::SetRatioCDMax};
     for (int k = c.badIndex; k < 4; ++k) (s.*setters[k])(k == c.badIndex ? c.badLimit : "q");
     RecordingSink sink;
     try {

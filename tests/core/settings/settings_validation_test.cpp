@@ -12,11 +12,10 @@ TEST(CheckDecimalText, Table) {
     const char* normalised;  // only meaningful when passed
   };
   const Case cases[] = {
-      {"0.5", true, "0,5"}, {"0,2", true, "0,2"}, {",", true, ","},   {",5", true, ",5"},
-      {"5.", true, "5,"},   {"12", true, "12"},   {"", false, ""},    {"1.2.3", false, ""},
-      {"1,,", false, ""},   {",.", false, ""},    {" 1", false, ""},  {"1 ", false, ""},
-      {"-1", false, ""},    {"+1", false, ""},    {"1e5", false, ""}, {"abc", false, ""},
-      {"1/2", false, ""},   {"٣", false, ""},
+      {"0.5", true, "0,5"}, {"0,2", true, "0,2"}, {",", true, ","},     {",5", true, ",5"}, {"5.", true, "5,"},
+      {"12", true, "12"},   {"", false, ""},      {"1.2.3", false, ""}, {"1,,", false, ""}, {",.", false, ""},
+      {" 1", false, ""},    {"1 ", false, ""},    {"-1", false, ""},    {"+1", false, ""},  {"1e5", false, ""},
+      {"abc", false, ""},   {"1/2", false, ""},   {"٣", false, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -73,8 +72,7 @@ TEST(ValidateSettings, FirstFailingStepGivesItsMessage) {
        },
        "Перекрывается поле для условия: <=A+B<=."},
       {"C+D reversed", [](SettingsEntries& e) { e.sumCDMax = 99; }, "Перекрывается поле для условия: <=C+D<=."},
-      {"A/B lower malformed, C/D lower too",
-       [](SettingsEntries& e) { e.ratioABMin = e.ratioCDMin = "1.2.3"; },
+      {"A/B lower malformed, C/D lower too", [](SettingsEntries& e) { e.ratioABMin = e.ratioCDMin = "1.2.3"; },
        "Нижняя граница условия: <=A/B<= - введена некорректно."},
       {"A/B upper empty", [](SettingsEntries& e) { e.ratioABMax = ""; },
        "Верхняя граница условия: <=A/B<= - введена некорректно."},

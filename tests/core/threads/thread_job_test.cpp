@@ -5,11 +5,11 @@
 #include "core/calc/calc_run.h"
 #include "core/errors.h"
 #include "core/exact/exact_number.h"
+#include "core/numbers/number_conversion.h"
+#include "core/numbers/ratio_input.h"
 #include "core/threads/job_outcome.h"
 #include "core/threads/job_text.h"
 #include "core/threads/thread_job.h"
-#include "core/numbers/number_conversion.h"
-#include "core/numbers/ratio_input.h"
 #include "support/recording_sink.h"
 
 namespace shesteran {
@@ -28,8 +28,8 @@ TEST(ComputeJobRatio, ExactRatiosOfTheThreads) {
       {{JobKind::InchThread, "11"}, kSixMm, "127/330"},
       {{JobKind::InchThread, "8"}, {{"8", LeadScrewUnit::ThreadsPerInch}, "1"}, "1/1"},
       {{JobKind::MetricThread, "1"}, {{"8", LeadScrewUnit::ThreadsPerInch}, "1"}, "40/127"},
-      {{JobKind::MetricThread, "1.5", "3"}, kSixMm, "3/4"},                        // starts
-      {{JobKind::MetricThread, "1,25"}, {{"6", LeadScrewUnit::Millimetres}, "1/2"}, "5/12"},   // i0
+      {{JobKind::MetricThread, "1.5", "3"}, kSixMm, "3/4"},                                   // starts
+      {{JobKind::MetricThread, "1,25"}, {{"6", LeadScrewUnit::Millimetres}, "1/2"}, "5/12"},  // i0
       {{JobKind::MetricThread, "1,25"}, {{"6", LeadScrewUnit::Millimetres}, "0,5"}, "5/12"},
       {{JobKind::InchThread, "11,5", "2"}, {{"4", LeadScrewUnit::ThreadsPerInch}, "2"}, "8/23"},
   };
@@ -89,7 +89,9 @@ TEST(ComputeJobRatio, RefusesEveryInputThatIsNoPositiveNumber) {
       // The job's own value is checked first.
       {{JobKind::MetricThread, "0", "0"}, {{"0", LeadScrewUnit::Millimetres}, "0"}, kMetricPitchMessage},
       // A ratio the ratio field cannot carry.
-      {{JobKind::MetricThread, "1"}, {{"6", LeadScrewUnit::Millimetres}, "1" + std::string(60, '0')}, kRatioRangeMessage},
+      {{JobKind::MetricThread, "1"},
+       {{"6", LeadScrewUnit::Millimetres}, "1" + std::string(60, '0')},
+       kRatioRangeMessage},
   };
   for (const Case& c : cases) {
     try {

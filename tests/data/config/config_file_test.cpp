@@ -50,7 +50,8 @@ std::string Load(const std::string& bytes, CalcSettings& settings) {
 TEST(ConfigFile, DefaultsAreThirteenCrLfLinesAndLoadBack) {
   TempDir dir;
   SaveConfigFile(CalcSettings(), dir.Path("rdq_pm.cfg"));
-  EXPECT_EQ(dir.Read("rdq_pm.cfg"), "90\r\n100\r\n120\r\n150\r\n0,2\r\n0,2\r\n2,8\r\n2,8\r\n20\r\n20\r\n\r\n1\r\n0\r\n");
+  EXPECT_EQ(dir.Read("rdq_pm.cfg"),
+            "90\r\n100\r\n120\r\n150\r\n0,2\r\n0,2\r\n2,8\r\n2,8\r\n20\r\n20\r\n\r\n1\r\n0\r\n");
   CalcSettings settings;
   settings.SetSumABMin(300);
   LoadConfigFile(settings, dir.Path("rdq_pm.cfg"));
@@ -97,10 +98,10 @@ TEST(ConfigFile, LinesThatLoad) {
     std::string text;
     std::string loaded;  // the line as the loaded field writes it back
   } cases[] = {
-      {1, "5", "10"},       {1, "600", "500"},   {1, "-7", "10"},     {9, "300", "250"},
-      {10, "5", "10"},      {12, "5", "1"},      {13, "-3", "-1"},    {12, "-32768", "-1"},
-      {13, "32767", "1"},   {1, " 120", "120"},  {2, "$78", "120"},   {3, "+$1f4", "500"},
-      {5, "abc", "abc"},    {11, "", ""},        {7, "Ёлка", "Ёлка"}, {1, "2147483647", "500"},
+      {1, "5", "10"},     {1, "600", "500"},  {1, "-7", "10"},     {9, "300", "250"},
+      {10, "5", "10"},    {12, "5", "1"},     {13, "-3", "-1"},    {12, "-32768", "-1"},
+      {13, "32767", "1"}, {1, " 120", "120"}, {2, "$78", "120"},   {3, "+$1f4", "500"},
+      {5, "abc", "abc"},  {11, "", ""},       {7, "Ёлка", "Ёлка"}, {1, "2147483647", "500"},
   };
   for (const auto& c : cases) {
     Lines lines = kDefaultLines;

@@ -123,10 +123,11 @@ TEST(SaveFileWhole, AFolderThatTakesNoNewFileHasTheFileRewrittenInPlace) {
   fs::create_directory(dir.Path("locked"));
   const std::string name = dir.Write("locked/a.pmz", "old content\r\n");
   const std::string big(200000, 'n');
-  EXPECT_EQ(InLockedFolder(dir.Path("locked"), name, [&] {
-              FailingWrites full(70000, ENOSPC);
-              SaveFileWhole(name, big);
-            }),
+  EXPECT_EQ(InLockedFolder(dir.Path("locked"), name,
+                           [&] {
+                             FailingWrites full(70000, ENOSPC);
+                             SaveFileWhole(name, big);
+                           }),
             kDiskFull);
   EXPECT_EQ(dir.Read("locked/a.pmz"), "old content\r\n");  // written back after the failure
 
@@ -134,8 +135,7 @@ TEST(SaveFileWhole, AFolderThatTakesNoNewFileHasTheFileRewrittenInPlace) {
   EXPECT_EQ(dir.Read("locked/a.pmz"), "new");
   EXPECT_EQ(InLockedFolder(dir.Path("locked"), name, [&] { SaveFileWhole(dir.Path("locked/b.pmz"), "new"); }),
             kFileAccessDenied);  // a new file still needs the folder
-  for (const auto& entry : fs::directory_iterator(dir.Path("locked")))
-    EXPECT_EQ(entry.path().filename(), "a.pmz");
+  for (const auto& entry : fs::directory_iterator(dir.Path("locked"))) EXPECT_EQ(entry.path().filename(), "a.pmz");
 }
 
 TEST(SaveFileWhole, NamesThatCannotBeSaved) {

@@ -82,8 +82,7 @@ std::vector<FileKind> FileKinds() {
   newRecent.PushRecentFile("/home/setter/b.pmz");
   newRecent.PushRecentFile("/home/setter/наборы/c.pmz");
   return {
-      {"gear set", "lathe.pmz",
-       [=](const std::string& file, bool v) { SaveGearSet(file, v ? newSet : oldSet); }},
+      {"gear set", "lathe.pmz", [=](const std::string& file, bool v) { SaveGearSet(file, v ? newSet : oldSet); }},
       {"configuration file", kConfigFileName,
        [=](const std::string& file, bool v) { SaveConfigFile(v ? newSettings : oldSettings, file); }},
       {"recent-file list", kRecentFileName,
@@ -267,17 +266,18 @@ TEST_P(SaveFaults, WhereTheWayBackFailsToo) {
   }
   SaveUnderFaults save(kind_, Start::InPlace);
   const int writes = save.Run({}).counts[static_cast<std::size_t>(Call::Write)];
-  for (const Fault primary : {Fault{Call::Lseek, 1, EIO}, Fault{Call::Write, 1, ENOSPC},
-                              Fault{Call::Write, writes, EDQUOT}, Fault{Call::Ftruncate, 1, EIO},
-                              Fault{Call::Fsync, 1, EIO}}) {
+  for (const Fault primary :
+       {Fault{Call::Lseek, 1, EIO}, Fault{Call::Write, 1, ENOSPC}, Fault{Call::Write, writes, EDQUOT},
+        Fault{Call::Ftruncate, 1, EIO}, Fault{Call::Fsync, 1, EIO}}) {
     // The old content could not be read first: nothing may be written then.
     const Outcome unread = save.Run({{Call::Pread, 1, EIO}, primary});
     EXPECT_TRUE(unread.error && save.HoldsOldBytes()) << save.Case(primary) << " after pread #1 EIO";
 
     const auto& counts = save.Run({primary}).counts;
     const auto last = [&counts](Call call) { return counts[static_cast<std::size_t>(call)]; };
-    for (const Fault back : {Fault{Call::Pwrite, 1, EIO}, Fault{Call::Pwrite, last(Call::Pwrite), EIO},
-                             Fault{Call::Ftruncate, last(Call::Ftruncate), EIO}, Fault{Call::Fsync, last(Call::Fsync), EIO}}) {
+    for (const Fault back :
+         {Fault{Call::Pwrite, 1, EIO}, Fault{Call::Pwrite, last(Call::Pwrite), EIO},
+          Fault{Call::Ftruncate, last(Call::Ftruncate), EIO}, Fault{Call::Fsync, last(Call::Fsync), EIO}}) {
       const Outcome o = save.Run({primary, back});
       const std::string what = save.Case(primary) + " and " + Describe(back);
       ASSERT_TRUE(o.error) << what;
@@ -291,9 +291,10 @@ TEST_P(SaveFaults, WhereTheWayBackFailsToo) {
       ++(kept ? restored : notRestored);
     }
   }
-  std::printf("%s: temporary left where removing it failed: %d of 4; in place, old bytes back after a failed "
-              "way back: %d, not back: %d\n",
-              kind_.name.c_str(), leftTemporaries, restored, notRestored);
+  std::printf(
+      "%s: temporary left where removing it failed: %d of 4; in place, old bytes back after a failed "
+      "way back: %d, not back: %d\n",
+      kind_.name.c_str(), leftTemporaries, restored, notRestored);
 }
 
 std::string KindName(const ::testing::TestParamInfo<std::size_t>& info) {

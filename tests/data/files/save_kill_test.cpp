@@ -29,8 +29,8 @@
 #include <string>
 #include <thread>
 
-#include "data/gear_set/gear_set.h"
 #include "data/files/save_calls.h"
+#include "data/gear_set/gear_set.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -124,8 +124,9 @@ int main(int argc, char** argv) {
   std::mt19937_64 random(o.seed);
   std::uniform_int_distribution<long> delay(0, std::chrono::duration_cast<std::chrono::microseconds>(save).count() * 3);
   // Shared with the child, which counts its saves there.
-  auto* saved = new (::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS,
-                            -1, 0)) std::atomic<int>(0);
+  auto* saved =
+      new (::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))
+          std::atomic<int>(0);
   int done = 0, killed = 0, broken = 0, temporaries = 0;
   for (int round = 0; round < o.rounds; ++round) {
     // The file holds the first version when each round starts.
@@ -150,8 +151,8 @@ int main(int argc, char** argv) {
     } else {
       ++broken;
       if (!o.inPlace)
-        std::fprintf(stderr, "round %d: the file holds %zu bytes, neither version (seed %lu)\n", round,
-                     after.size(), o.seed);
+        std::fprintf(stderr, "round %d: the file holds %zu bytes, neither version (seed %lu)\n", round, after.size(),
+                     o.seed);
     }
     if (after != bytesA) SaveGearSet(file, a);
     for (const std::string& name : dir.Names()) {
@@ -160,11 +161,12 @@ int main(int argc, char** argv) {
       fs::remove(dir.Path(name));
     }
   }
-  std::printf("%s: %d kills of saves of %d gears (%ld us a save), seed %lu: the file held the last saved version "
-              "%d times, the version being saved %d, neither %d; %d kills came between creating the temporary file "
-              "and renaming it\n",
-              o.inPlace ? "in place" : "replacing", o.rounds, o.gears,
-              static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(save).count()), o.seed, done,
-              killed, broken, temporaries);
+  std::printf(
+      "%s: %d kills of saves of %d gears (%ld us a save), seed %lu: the file held the last saved version "
+      "%d times, the version being saved %d, neither %d; %d kills came between creating the temporary file "
+      "and renaming it\n",
+      o.inPlace ? "in place" : "replacing", o.rounds, o.gears,
+      static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(save).count()), o.seed, done, killed,
+      broken, temporaries);
   return broken > 0 && !o.inPlace ? 1 : 0;
 }

@@ -35,7 +35,10 @@ TEST(TextFileReader, LineRules) {
       {"a lone LF is a character", "a\nb\nc", {"a\nb\nc"}},
       {"the last line needs no line end", "a\r\nb", {"a", "b"}},
       {"two line ends give an empty line", "a\r\n\r\n", {"a", ""}},
-      {"Ctrl-Z ends the text", "a\r\nb\x1A" "c\r\nd\r\n", {"a", "b"}},
+      {"Ctrl-Z ends the text",
+       "a\r\nb\x1A"
+       "c\r\nd\r\n",
+       {"a", "b"}},
       {"Ctrl-Z at a line start", "a\r\n\x1A\r\nb", {"a"}},
       {"an empty file", "", {}},
       {"255 characters kept, the rest skipped", long300 + "\r\nnext", {std::string(255, 'x'), "next"}},
@@ -47,7 +50,9 @@ TEST(TextFileReader, LineRules) {
 
 TEST(TextFileReader, ReadingAfterTheEndGivesEmptyLines) {
   TempDir dir;
-  TextFileReader reader(dir.Write("t.txt", "a\x1A" "b"));
+  TextFileReader reader(dir.Write("t.txt",
+                                  "a\x1A"
+                                  "b"));
   EXPECT_EQ(reader.ReadLine(), "a");
   EXPECT_TRUE(reader.AtEnd());
   EXPECT_EQ(reader.ReadLine(), "");

@@ -20,10 +20,10 @@ TEST(AddGear, AcceptsTwoOrThreeDigitCountsFrom10To250) {
     const char* text;
     const char* stored;  // nullptr: refused with M2
   } cases[] = {
-      {"10", "010"},  {"010", "010"}, {"250", "250"}, {"99", "099"}, {"100", "100"},
-      {"251", nullptr}, {"9", nullptr}, {"0250", nullptr}, {"00", nullptr}, {"09", nullptr},
-      {" 25", nullptr}, {"25 ", nullptr}, {"+25", nullptr}, {"2,5", nullptr}, {"", nullptr},
-      {"1a", nullptr}, {"999", nullptr}, {"ab", nullptr}, {"-10", nullptr},
+      {"10", "010"},    {"010", "010"},   {"250", "250"},    {"99", "099"},    {"100", "100"},
+      {"251", nullptr}, {"9", nullptr},   {"0250", nullptr}, {"00", nullptr},  {"09", nullptr},
+      {" 25", nullptr}, {"25 ", nullptr}, {"+25", nullptr},  {"2,5", nullptr}, {"", nullptr},
+      {"1a", nullptr},  {"999", nullptr}, {"ab", nullptr},   {"-10", nullptr},
   };
   for (const auto& c : cases) {
     GearList list = ListOf({"050"});
@@ -111,8 +111,8 @@ TEST(GearTextLess, CharacterOrderWithoutRegardToLetterCase) {
     const char* a;
     const char* b;
   } ordered[] = {
-      {"", "010"}, {"010", "099"}, {"099", "100"}, {"100", "250"}, {"100", "7"}, {"30", "300"},
-      {"7", "abc"}, {"abc", "ABD"}, {"Abc", "abd"}, {"z", "Ж"}, {"ж", "Я"}, {"Е", "ё"},
+      {"", "010"},  {"010", "099"}, {"099", "100"}, {"100", "250"}, {"100", "7"}, {"30", "300"},
+      {"7", "abc"}, {"abc", "ABD"}, {"Abc", "abd"}, {"z", "Ж"},     {"ж", "Я"},   {"Е", "ё"},
   };
   for (const auto& c : ordered) {
     EXPECT_TRUE(GearTextLess(c.a, c.b)) << c.a << " < " << c.b;

@@ -48,9 +48,19 @@ TEST(LoadGearSet, UnusualFiles) {
       {"empty gear lines sort first", "M\r\nT\r\nS\r\n100\r\n\r\n020\r\n\r\n", "M", "T", "S", {"", "", "020", "100"}},
       {"gear lines stand as read", "M\r\nT\r\nS\r\n7\r\n300\r\nword\r\n", "M", "T", "S", {"300", "7", "word"}},
       {"LF line ends make one long first line", "M\nT\nS\n100\n", "M\nT\nS\n100\n", "", "", {}},
-      {"a 300-character line", long300 + "\r\nT\r\nS\r\n" + long300 + "\r\n", std::string(255, '7'), "T", "S",
+      {"a 300-character line",
+       long300 + "\r\nT\r\nS\r\n" + long300 + "\r\n",
+       std::string(255, '7'),
+       "T",
+       "S",
        {std::string(255, '7')}},
-      {"Ctrl-Z ends the gears", "M\r\nT\r\nS\r\n100\r\n\x1A" "200\r\n", "M", "T", "S", {"100"}},
+      {"Ctrl-Z ends the gears",
+       "M\r\nT\r\nS\r\n100\r\n\x1A"
+       "200\r\n",
+       "M",
+       "T",
+       "S",
+       {"100"}},
   };
   for (const auto& c : cases) {
     const GearSet set = Loaded(c.bytes);

@@ -26,9 +26,8 @@ inline QImage WithPalette(const QImage& image) {
   for (int y = 0; y < rgb.height(); ++y)
     for (int x = 0; x < rgb.width(); ++x) ++counts[rgb.pixel(x, y)];
   QList<QRgb> palette = counts.keys();
-  std::sort(palette.begin(), palette.end(), [&](QRgb a, QRgb b) {
-    return counts[a] != counts[b] ? counts[a] > counts[b] : a < b;
-  });
+  std::sort(palette.begin(), palette.end(),
+            [&](QRgb a, QRgb b) { return counts[a] != counts[b] ? counts[a] > counts[b] : a < b; });
   if (palette.size() > 256) palette.resize(256);
 
   QHash<QRgb, int> index;

@@ -12,8 +12,8 @@
 #include <QtTest>
 
 #include "support/ui/screenshot.h"
-#include "ui/alternatives/alternatives_window.h"
 #include "support/ui/user_config_fixture.h"
+#include "ui/alternatives/alternatives_window.h"
 
 namespace shesteran::testing {
 
@@ -132,11 +132,21 @@ class AlternativesWindowTest : public QObject {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("outcome");  // see KeyOutcome
-    QTest::newRow("paste into Показать вариантов") << "EditCount" << "Paste" << "3";
-    QTest::newRow("paste into Модуль") << "EditModule" << "Paste" << "3";
-    QTest::newRow("Enter on Пересчитать") << "ButtonRecalc" << "Enter" << "ButtonRecalc";
-    QTest::newRow("Enter on Копировать рисунок") << "ButtonCopyPicture" << "Enter" << "ButtonCopyPicture";
-    QTest::newRow("Enter on Сохранить рисунок") << "ButtonSavePicture" << "Enter" << "ButtonSavePicture";
+    QTest::newRow("paste into Показать вариантов") << "EditCount"
+                                                   << "Paste"
+                                                   << "3";
+    QTest::newRow("paste into Модуль") << "EditModule"
+                                       << "Paste"
+                                       << "3";
+    QTest::newRow("Enter on Пересчитать") << "ButtonRecalc"
+                                          << "Enter"
+                                          << "ButtonRecalc";
+    QTest::newRow("Enter on Копировать рисунок") << "ButtonCopyPicture"
+                                                 << "Enter"
+                                                 << "ButtonCopyPicture";
+    QTest::newRow("Enter on Сохранить рисунок") << "ButtonSavePicture"
+                                                << "Enter"
+                                                << "ButtonSavePicture";
   }
 
   void keyboardAndPasting() {
@@ -194,10 +204,15 @@ class AlternativesWindowTest : public QObject {
     QTest::addColumn<QString>("ratio");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
-    QTest::newRow("no gears") << QStringList{} << "1" << "warning" << "Неверное количество шестерен (<1 или >1000).";
-    QTest::newRow("two separators") << QStringList{"40"} << "1,5/2" << "warning"
+    QTest::newRow("no gears") << QStringList{} << "1"
+                              << "warning"
+                              << "Неверное количество шестерен (<1 или >1000).";
+    QTest::newRow("two separators") << QStringList{"40"} << "1,5/2"
+                                    << "warning"
                                     << "Ошибка ввода! Это не число!\rРазделитель для обыкновенной дроби - /.";
-    QTest::newRow("no denominator") << QStringList{"40"} << "5/" << "error" << "'' is not a valid integer value.";
+    QTest::newRow("no denominator") << QStringList{"40"} << "5/"
+                                    << "error"
+                                    << "'' is not a valid integer value.";
   }
   void failingInputsGiveTheMainWindowsBoxes() {
     QFETCH(QStringList, gears);

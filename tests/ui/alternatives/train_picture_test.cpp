@@ -87,7 +87,8 @@ class TrainPictureTest : public QObject {
   void CheckShafts(const Points& shafts) const {
     const QImage image = Picture()->grab().toImage();
     QCOMPARE(image.size(), Picture()->size() * Picture()->devicePixelRatioF());
-    for (const QPointF& shaft : shafts) QCOMPARE(PixelAt(image, Picture()->Place({shaft.x(), shaft.y()})), kShaftColour);
+    for (const QPointF& shaft : shafts)
+      QCOMPARE(PixelAt(image, Picture()->Place({shaft.x(), shaft.y()})), kShaftColour);
     const QPointF between = (shafts.first() + shafts.last()) / 2;
     QVERIFY(PixelAt(image, Picture()->Place({between.x(), between.y()})) != kShaftColour);
     const QPointF top = Picture()->Place({shafts.first().x(), shafts.first().y()});
@@ -189,9 +190,10 @@ class TrainPictureTest : public QObject {
     QTest::addColumn<QList<int>>("teeth");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("two-pair") << true << QList<int>{40, 56, 55, 45} << "Гитара 40/56 · 55/45, модуль 2 мм"
-                              << QStringList{"A 40", "B 56", "C 55", "D 45", "96 мм", "100 мм",
-                                             "зазор 41 мм (мин. 20)", "зазор 44 мм (мин. 20)"};
+    QTest::newRow("two-pair")
+        << true << QList<int>{40, 56, 55, 45} << "Гитара 40/56 · 55/45, модуль 2 мм"
+        << QStringList{
+               "A 40", "B 56", "C 55", "D 45", "96 мм", "100 мм", "зазор 41 мм (мин. 20)", "зазор 44 мм (мин. 20)"};
     QTest::newRow("single-pair") << false << QList<int>{56, 24} << "Гитара 56/24, модуль 2 мм"
                                  << QStringList{"A 56", "B 24", "80 мм"};
   }
@@ -230,7 +232,8 @@ class TrainPictureTest : public QObject {
     QCOMPARE(circles.size(), teeth.size());
     QCOMPARE(dots, twoPair ? 3 : 2);
     const QList<int> drawnOrder = twoPair ? QList<int>{teeth[2], teeth[3], teeth[0], teeth[1]} : teeth;
-    for (int k = 0; k < circles.size(); ++k) QVERIFY(std::abs(circles[k] / drawnOrder[k] - circles[0] / drawnOrder[0]) < 1e-3);
+    for (int k = 0; k < circles.size(); ++k)
+      QVERIFY(std::abs(circles[k] / drawnOrder[k] - circles[0] / drawnOrder[0]) < 1e-3);
     for (const QString& text : texts) QVERIFY2(svg.texts.contains(text), qPrintable(text));
     QCOMPARE(svg.texts.size(), texts.size());
   }

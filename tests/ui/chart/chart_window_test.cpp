@@ -3,9 +3,9 @@
 // gear to buy, CSV and printing to a PDF file.
 
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -18,8 +18,8 @@
 
 #include "core/chart/chart_table.h"
 #include "data/config/config_file.h"
-#include "support/ui/screenshot.h"
 #include "support/example_runs.h"
+#include "support/ui/screenshot.h"
 #include "support/ui/user_config_fixture.h"
 #include "ui/chart/chart_model.h"
 #include "ui/chart/chart_window.h"
@@ -110,8 +110,8 @@ class ChartWindowTest : public QObject {
     while (row < Rows() && Cell(row, kRatioTextColumn) != QString::fromUtf8(run.ratio)) ++row;
     QVERIFY(row < Rows());
     QCOMPARE(Cell(row, kJobColumn), QStringLiteral("11 ниток/дюйм"));
-    const QStringList train{Cell(row, kAColumn), Cell(row, kBColumn), Cell(row, kCColumn), Cell(row, kDColumn),
-                            Cell(row, kObtainedColumn), Cell(row, kErrorColumn)};
+    const QStringList train{Cell(row, kAColumn), Cell(row, kBColumn),        Cell(row, kCColumn),
+                            Cell(row, kDColumn), Cell(row, kObtainedColumn), Cell(row, kErrorColumn)};
     QStringList fields;
     for (const char* field : run.fields) fields << QString::fromUtf8(field);
     QCOMPARE(train, fields);
@@ -202,8 +202,7 @@ class ChartWindowTest : public QObject {
     dialog->findChild<QLineEdit*>("EditLeadScrew")->setText(QStringLiteral("4"));
     dialog->findChild<QComboBox*>("CBLeadScrewUnit")->setCurrentIndex(1);
     dialog->findChild<QPushButton*>("ButtonOK")->click();
-    QCOMPARE(In<QLabel>("LabelMachine")->text(),
-             QStringLiteral("Ходовой винт 4 ниток/дюйм, постоянная 1, заходов 1"));
+    QCOMPARE(In<QLabel>("LabelMachine")->text(), QStringLiteral("Ходовой винт 4 ниток/дюйм, постоянная 1, заходов 1"));
     QCOMPARE(Cell(0, kRatioTextColumn), QStringLiteral("1/1"));  // 4 TPI on a 4 TPI screw
   }
 
@@ -213,13 +212,27 @@ class ChartWindowTest : public QObject {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("outcome");  // see KeyOutcome
-    QTest::newRow("paste into Ряд") << "EditSeries" << "Paste" << "3   ";
-    QTest::newRow("paste into Допуск") << "EditTolerance" << "Paste" << "3   ";
-    QTest::newRow("Enter on По умолчанию") << "ButtonSeriesDefault" << "Enter" << "ButtonSeriesDefault";
-    QTest::newRow("Enter on Какую шестерню купить") << "ButtonSuggest" << "Enter" << "ButtonSuggest";
-    QTest::newRow("Enter on Сохранить CSV") << "ButtonCsv" << "Enter" << "ButtonCsv";
-    QTest::newRow("Enter on Печать") << "ButtonPrint" << "Enter" << "ButtonPrint";
-    QTest::newRow("Enter in Допуск") << "EditTolerance" << "Enter" << "";
+    QTest::newRow("paste into Ряд") << "EditSeries"
+                                    << "Paste"
+                                    << "3   ";
+    QTest::newRow("paste into Допуск") << "EditTolerance"
+                                       << "Paste"
+                                       << "3   ";
+    QTest::newRow("Enter on По умолчанию") << "ButtonSeriesDefault"
+                                           << "Enter"
+                                           << "ButtonSeriesDefault";
+    QTest::newRow("Enter on Какую шестерню купить") << "ButtonSuggest"
+                                                    << "Enter"
+                                                    << "ButtonSuggest";
+    QTest::newRow("Enter on Сохранить CSV") << "ButtonCsv"
+                                            << "Enter"
+                                            << "ButtonCsv";
+    QTest::newRow("Enter on Печать") << "ButtonPrint"
+                                     << "Enter"
+                                     << "ButtonPrint";
+    QTest::newRow("Enter in Допуск") << "EditTolerance"
+                                     << "Enter"
+                                     << "";
   }
 
   void keyboardAndPasting() {

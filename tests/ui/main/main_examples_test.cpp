@@ -6,9 +6,9 @@
 
 #include "data/config/config_file.h"
 #include "data/gear_set/gear_set.h"
+#include "support/example_runs.h"
 #include "support/ui/main_fixture.h"
 #include "support/ui/screenshot.h"
-#include "support/example_runs.h"
 
 namespace shesteran::testing {
 

@@ -149,9 +149,12 @@ class MainFilesTest : public QObject {
   void pastedControlCharactersDoNotBreakTheSavedFile_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("model");
-    QTest::newRow("CR LF") << "1К62\r\nцех 2" << "1К62  цех 2";
-    QTest::newRow("LF") << "1К62\nцех 2" << "1К62 цех 2";
-    QTest::newRow("Ctrl-Z") << QString("1К62") + QChar(26) + "цех 2" << "1К62 цех 2";
+    QTest::newRow("CR LF") << "1К62\r\nцех 2"
+                           << "1К62  цех 2";
+    QTest::newRow("LF") << "1К62\nцех 2"
+                        << "1К62 цех 2";
+    QTest::newRow("Ctrl-Z") << QString("1К62") + QChar(26) + "цех 2"
+                            << "1К62 цех 2";
   }
 
   void pastedControlCharactersDoNotBreakTheSavedFile() {
@@ -287,8 +290,10 @@ class MainFilesTest : public QObject {
   void programFiltersBecomeQtFilters_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("qt");
-    QTest::newRow("gear sets") << "Наборы шестерен (*.pmz)|*.pmz" << "Наборы шестерен (*.pmz)";
-    QTest::newRow("pattern not named") << "Text|*.txt;*.log|All|*" << "Text (*.txt *.log);;All (*)";
+    QTest::newRow("gear sets") << "Наборы шестерен (*.pmz)|*.pmz"
+                               << "Наборы шестерен (*.pmz)";
+    QTest::newRow("pattern not named") << "Text|*.txt;*.log|All|*"
+                                       << "Text (*.txt *.log);;All (*)";
   }
 
   void programFiltersBecomeQtFilters() {

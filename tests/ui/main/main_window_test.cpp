@@ -71,15 +71,24 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("ratioBox");
     // Before the key: gears 020 050 060, Edit1 "30", Edit2 "80", Edit5 "0.5",
     // results "-".
-    QTest::newRow("Enter in Edit1 adds") << "Edit1" << int(Qt::Key_Return) << 4 << "-" << "0.5";
-    QTest::newRow("keypad Enter in Edit1 adds") << "Edit1" << int(Qt::Key_Enter) << 4 << "-" << "0.5";
-    QTest::newRow("Enter in Edit5 calculates") << "Edit5" << int(Qt::Key_Return) << 3 << "20" << "0,5";
-    QTest::newRow("Esc in Edit5 clears") << "Edit5" << int(Qt::Key_Escape) << 3 << "-" << "";
-    QTest::newRow("Enter in Edit3") << "Edit3" << int(Qt::Key_Return) << 3 << "-" << "0.5";
-    QTest::newRow("Enter in Edit4") << "Edit4" << int(Qt::Key_Return) << 3 << "-" << "0.5";
-    QTest::newRow("Enter in Edit2") << "Edit2" << int(Qt::Key_Return) << 3 << "-" << "0.5";
-    QTest::newRow("Esc in Edit1") << "Edit1" << int(Qt::Key_Escape) << 3 << "-" << "0.5";
-    QTest::newRow("Esc in Edit2") << "Edit2" << int(Qt::Key_Escape) << 3 << "-" << "0.5";
+    QTest::newRow("Enter in Edit1 adds") << "Edit1" << int(Qt::Key_Return) << 4 << "-"
+                                         << "0.5";
+    QTest::newRow("keypad Enter in Edit1 adds") << "Edit1" << int(Qt::Key_Enter) << 4 << "-"
+                                                << "0.5";
+    QTest::newRow("Enter in Edit5 calculates") << "Edit5" << int(Qt::Key_Return) << 3 << "20"
+                                               << "0,5";
+    QTest::newRow("Esc in Edit5 clears") << "Edit5" << int(Qt::Key_Escape) << 3 << "-"
+                                         << "";
+    QTest::newRow("Enter in Edit3") << "Edit3" << int(Qt::Key_Return) << 3 << "-"
+                                    << "0.5";
+    QTest::newRow("Enter in Edit4") << "Edit4" << int(Qt::Key_Return) << 3 << "-"
+                                    << "0.5";
+    QTest::newRow("Enter in Edit2") << "Edit2" << int(Qt::Key_Return) << 3 << "-"
+                                    << "0.5";
+    QTest::newRow("Esc in Edit1") << "Edit1" << int(Qt::Key_Escape) << 3 << "-"
+                                  << "0.5";
+    QTest::newRow("Esc in Edit2") << "Edit2" << int(Qt::Key_Escape) << 3 << "-"
+                                  << "0.5";
   }
 
   void enterAndEscapeDependOnTheFocusedField() {
@@ -110,11 +119,16 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("gearA");
     QTest::addColumn<QString>("ratioBox");
     // Before the key: gears 020 050 060, Edit1 "30", Edit2 "80", Edit5 "0.5".
-    QTest::newRow("Добавить") << "Button1" << 4 << "-" << "0.5";
-    QTest::newRow("Удалить") << "Button2" << 2 << "-" << "0.5";
-    QTest::newRow("Очистить the list") << "Button3" << 0 << "-" << "0.5";
-    QTest::newRow("Вычислить") << "Button4" << 3 << "20" << "0,5";
-    QTest::newRow("Очистить the results") << "Button5" << 3 << "-" << "";
+    QTest::newRow("Добавить") << "Button1" << 4 << "-"
+                              << "0.5";
+    QTest::newRow("Удалить") << "Button2" << 2 << "-"
+                             << "0.5";
+    QTest::newRow("Очистить the list") << "Button3" << 0 << "-"
+                                       << "0.5";
+    QTest::newRow("Вычислить") << "Button4" << 3 << "20"
+                               << "0,5";
+    QTest::newRow("Очистить the results") << "Button5" << 3 << "-"
+                                          << "";
   }
 
   void enterOnAFocusedButtonClicksIt() {
@@ -178,7 +192,7 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(f->Button("Button3"), Qt::LeftButton);
     QCOMPARE(ListItems(), QStringList());
     QCOMPARE(f->Edit("Edit1")->text(), QStringLiteral("77"));  // clear keeps the typed gear
-    QTest::mouseClick(f->Button("Button2"), Qt::LeftButton);    // nothing left to delete
+    QTest::mouseClick(f->Button("Button2"), Qt::LeftButton);   // nothing left to delete
     QCOMPARE(f->dialogs.shown.size(), 1);
   }
 
@@ -227,8 +241,8 @@ class MainWindowTest : public QObject {
     f->Start();
     f->AddGears({"40"});
     f->Edit("Edit3")->setFocus();
-    const QStringList order = {"Edit4", "lbxListKol", "Edit1", "Button1", "Button2", "Button3",
-                               "RGMetodItem0", "Edit2", "Edit5", "Button4", "Button5", "Edit3"};
+    const QStringList order = {"Edit4",        "lbxListKol", "Edit1", "Button1", "Button2", "Button3",
+                               "RGMetodItem0", "Edit2",      "Edit5", "Button4", "Button5", "Edit3"};
     for (const QString& next : order) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget()->objectName(), next);
@@ -242,8 +256,8 @@ class MainWindowTest : public QObject {
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
       const QImage image = form.windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
       QCOMPARE(image.size(), QSize(size, size));
-      QCOMPARE(image.pixelColor(0, 0).alpha(), 0);                        // the ground
-      QCOMPARE(image.pixelColor(size / 2, size / 2).alpha(), 0);          // the bore
+      QCOMPARE(image.pixelColor(0, 0).alpha(), 0);                                  // the ground
+      QCOMPARE(image.pixelColor(size / 2, size / 2).alpha(), 0);                    // the bore
       QCOMPARE(image.pixelColor(size / 2 - size * 5 / 16, size / 2).alpha(), 255);  // the gear's body
     }
     QCOMPARE(ProgramIconImage(256).pixelColor(48, 128), QColor(0x00, 0x80, 0x80));

@@ -42,22 +42,22 @@
 #include <vector>
 
 #include "core/calc/calc_run.h"
-#include "core/settings/calc_settings.h"
-#include "core/errors.h"
 #include "core/common/text_limit.h"
+#include "core/errors.h"
+#include "core/settings/calc_settings.h"
 #include "data/files/cp1251.h"
 #include "data/gear_set/gear_set.h"
 #include "data/recent_files/recent_files.h"
 #include "monkey_watchdog.h"
-#include "support/ui/recording_dialogs.h"
 #include "support/recording_view.h"
+#include "support/ui/recording_dialogs.h"
 #include "ui/about/about_box.h"
 #include "ui/common/dialogs.h"
 #include "ui/main/main_window.h"
 #include "ui/progress/progress_window.h"
+#include "ui/settings/radio_group.h"
 #include "ui/settings/settings_dialog.h"
 #include "ui/settings/spin_edit.h"
-#include "ui/settings/radio_group.h"
 
 namespace shesteran::testing {
 namespace {
@@ -137,12 +137,24 @@ class Monkey {
       void (Monkey::*act)();
     };
     static const Action actions[] = {
-        {20, "type", &Monkey::Type},          {5, "paste", &Monkey::Paste},        {10, "key", &Monkey::Key},
-        {8, "add gears", &Monkey::AddGears},  {10, "button", &Monkey::Button},     {10, "calculate", &Monkey::Calculate},
-        {4, "method", &Monkey::Method},       {5, "list", &Monkey::List},          {2, "new", &Monkey::New},
-        {6, "open", &Monkey::Open},           {6, "save", &Monkey::Save},          {4, "recent", &Monkey::Recent},
-        {6, "settings", &Monkey::Settings},   {2, "about", &Monkey::About},        {1, "exit", &Monkey::Exit},
-        {4, "threads", &Monkey::Threads},     {4, "alternatives", &Monkey::Alternatives}, {3, "chart", &Monkey::Chart},
+        {20, "type", &Monkey::Type},
+        {5, "paste", &Monkey::Paste},
+        {10, "key", &Monkey::Key},
+        {8, "add gears", &Monkey::AddGears},
+        {10, "button", &Monkey::Button},
+        {10, "calculate", &Monkey::Calculate},
+        {4, "method", &Monkey::Method},
+        {5, "list", &Monkey::List},
+        {2, "new", &Monkey::New},
+        {6, "open", &Monkey::Open},
+        {6, "save", &Monkey::Save},
+        {4, "recent", &Monkey::Recent},
+        {6, "settings", &Monkey::Settings},
+        {2, "about", &Monkey::About},
+        {1, "exit", &Monkey::Exit},
+        {4, "threads", &Monkey::Threads},
+        {4, "alternatives", &Monkey::Alternatives},
+        {3, "chart", &Monkey::Chart},
     };
     int total = 0;
     for (const Action& a : actions) total += a.weight;
@@ -168,7 +180,8 @@ class Monkey {
       if (std::string p = CheckRecentList(); !p.empty()) return p;
       Start();
     }
-    if (QWidget* modal = QApplication::activeModalWidget()) return "a dialog stayed open: " + modal->objectName().toStdString();
+    if (QWidget* modal = QApplication::activeModalWidget())
+      return "a dialog stayed open: " + modal->objectName().toStdString();
     // With no window manager, nothing gives the main window back the focus
     // after a dialog that has no parent: the user clicks on it.
     if (QApplication::activeWindow() != form1_.get()) {
@@ -232,7 +245,8 @@ class Monkey {
 
   void MakeFixtures() {
     QDir(folder_).mkdir("folder.pmz");
-    WriteFile("lathe.pmz", "1К62\r\nвинторезный\r\n120\r\n020\r\n024\r\n030\r\n036\r\n040\r\n045\r\n050\r\n060\r\n075\r\n100\r\n");
+    WriteFile("lathe.pmz",
+              "1К62\r\nвинторезный\r\n120\r\n020\r\n024\r\n030\r\n036\r\n040\r\n045\r\n050\r\n060\r\n075\r\n100\r\n");
     std::string big = "M\r\nT\r\n\r\n";
     for (int i = 0; i < 1000; ++i) big += std::to_string(10 + i % 241) + "\r\n";
     WriteFile("big.pmz", big);
@@ -251,10 +265,10 @@ class Monkey {
   // Texts a user may type: gears, ratios, decimals, words, now and then a
   // longer one (long texts come by pasting).
   QString RandomText() {
-    static const char* const texts[] = {"",      "7/8",    "0,875", "0.875", "1,5",   "3/",     "/3",     "5/0",
-                                        "0/0",   "abc",    ",",     "1E5",   "-1",    "250",    "10",     "9",
-                                        "251",   "020",    "1/2/3", " 45",   "45 ",   "0,0001", "99",     "1234567890123",
-                                        "120",   "станок", "Ж",     "12,5",  "+7",    "$7F",    "0",      "1,25/2"};
+    static const char* const texts[] = {"",    "7/8",    "0,875", "0.875", "1,5", "3/",     "/3", "5/0",
+                                        "0/0", "abc",    ",",     "1E5",   "-1",  "250",    "10", "9",
+                                        "251", "020",    "1/2/3", " 45",   "45 ", "0,0001", "99", "1234567890123",
+                                        "120", "станок", "Ж",     "12,5",  "+7",  "$7F",    "0",  "1,25/2"};
     switch (Pick(6)) {
       case 0: return QString::number(Pick(300));
       case 1: return QString::number(1 + Pick(999)) + "/" + QString::number(1 + Pick(999));
@@ -293,8 +307,8 @@ class Monkey {
   }
 
   void Key() {
-    static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab,
-                                   Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Space,  Qt::Key_Delete, Qt::Key_Backspace,
+    static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,  Qt::Key_Tab,    Qt::Key_Backtab,
+                                   Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Space,   Qt::Key_Delete, Qt::Key_Backspace,
                                    Qt::Key_Home,   Qt::Key_End,   Qt::Key_PageDown};
     const Qt::Key key = keys[Pick(static_cast<int>(std::size(keys)))];
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form1_.get();
@@ -417,7 +431,8 @@ class Monkey {
   void New() { Find<QAction>("miNew")->trigger(); }
 
   void Open() {
-    static const char* const names[] = {"lathe.pmz", "big.pmz", "garbage.pmz", "folder.pmz", "missing.pmz", "readonly.pmz", ""};
+    static const char* const names[] = {"lathe.pmz",    "big.pmz", "garbage.pmz", "folder.pmz", "missing.pmz",
+                                        "readonly.pmz", ""};
     QString name = QString::fromUtf8(PickOf(names));
     if (Pick(3) == 0 && !saved_.empty()) name = SavedName();
     detail_ = " '" + name.toStdString() + "'";
@@ -452,7 +467,8 @@ class Monkey {
     Find<QAction>("miSave")->trigger();
     if (name.isEmpty()) return;
     const bool failed = dialogs_.Count("error") > errors;
-    if (mustSave && failed) problem_ = "saving " + name.toStdString() + " failed: " + dialogs_.shown.last().text.toStdString();
+    if (mustSave && failed)
+      problem_ = "saving " + name.toStdString() + " failed: " + dialogs_.shown.last().text.toStdString();
     if (!mustSave && !failed) problem_ = "saving " + name.toStdString() + " was not refused";
     if (!mustSave && ReadFile(file) != before) problem_ = "a refused save changed " + name.toStdString();
     if (failed) return;
@@ -517,7 +533,9 @@ class Monkey {
           TypeText(spin, Pick(4) ? QString::number(Pick(600) - 50) : RandomText());
           break;
         }
-        case 2: QTest::keyClick(dialog.findChild<SpinEdit*>(PickOf(spins)), Pick(2) ? Qt::Key_Up : Qt::Key_PageDown); break;
+        case 2:
+          QTest::keyClick(dialog.findChild<SpinEdit*>(PickOf(spins)), Pick(2) ? Qt::Key_Up : Qt::Key_PageDown);
+          break;
         case 3: {
           QLineEdit* edit = dialog.findChild<QLineEdit*>(PickOf(edits));
           edit->setFocus();
@@ -532,7 +550,9 @@ class Monkey {
           break;
         }
         case 5: QTest::mouseClick(dialog.findChild<QPushButton*>("btSave"), Qt::LeftButton); break;
-        default: QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, Qt::Key_Tab); break;
+        default:
+          QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, Qt::Key_Tab);
+          break;
       }
       QCoreApplication::processEvents();
     }
@@ -582,7 +602,9 @@ class Monkey {
         case 1: TypeOver(dialog->findChild<QWidget*>("EditValue"), QString::fromUtf8(PickOf(values))); break;
         case 2: QTest::keyClick(dialog->findChild<QWidget*>("SpinStarts"), Pick(2) ? Qt::Key_Up : Qt::Key_Down); break;
         case 3: TypeOver(dialog->findChild<QWidget*>("EditLeadScrew"), QString::fromUtf8(PickOf(screws))); break;
-        case 4: QTest::keyClick(dialog->findChild<QWidget*>("CBLeadScrewUnit"), Pick(2) ? Qt::Key_Up : Qt::Key_Down); break;
+        case 4:
+          QTest::keyClick(dialog->findChild<QWidget*>("CBLeadScrewUnit"), Pick(2) ? Qt::Key_Up : Qt::Key_Down);
+          break;
         default: TypeOver(dialog->findChild<QWidget*>("EditConstant"), QString::fromUtf8(PickOf(constants))); break;
       }
     }
@@ -663,9 +685,18 @@ class Monkey {
   void Exit() {
     QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : form1_.get();
     switch (Pick(3)) {
-      case 0: detail_ = " miExit"; Find<QAction>("miExit")->trigger(); break;
-      case 1: detail_ = " F10 in " + focus->objectName().toStdString(); QTest::keyClick(focus, Qt::Key_F10); break;
-      default: detail_ = " close"; form1_->close(); break;
+      case 0:
+        detail_ = " miExit";
+        Find<QAction>("miExit")->trigger();
+        break;
+      case 1:
+        detail_ = " F10 in " + focus->objectName().toStdString();
+        QTest::keyClick(focus, Qt::Key_F10);
+        break;
+      default:
+        detail_ = " close";
+        form1_->close();
+        break;
     }
     if (form1_->isVisible()) problem_ = "the main window did not close";
   }

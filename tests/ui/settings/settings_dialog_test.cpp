@@ -149,10 +149,14 @@ void SettingsDialogTest::spinEditTyping_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("shown");
   QTest::addColumn<int>("beeps");
-  QTest::newRow("digits") << "123" << "123" << 0;
-  QTest::newRow("signs and separator") << "+-1,5" << "+-1,5" << 0;
-  QTest::newRow("letters refused") << "1a2b" << "12" << 2;
-  QTest::newRow("blank, dot and slash refused") << " 1./" << "1" << 3;
+  QTest::newRow("digits") << "123"
+                          << "123" << 0;
+  QTest::newRow("signs and separator") << "+-1,5"
+                                       << "+-1,5" << 0;
+  QTest::newRow("letters refused") << "1a2b"
+                                   << "12" << 2;
+  QTest::newRow("blank, dot and slash refused") << " 1./"
+                                                << "1" << 3;
 }
 
 void SettingsDialogTest::spinEditTyping() {
@@ -208,13 +212,20 @@ void SettingsDialogTest::spinEditSteps() {
 void SettingsDialogTest::spinEditFocusLoss_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("left");
-  QTest::newRow("above") << "600" << "500";
-  QTest::newRow("below") << "5" << "10";
-  QTest::newRow("negative") << "-7" << "10";
-  QTest::newRow("huge") << "99999999999" << "500";
-  QTest::newRow("in range") << "+300" << "+300";
-  QTest::newRow("empty stays") << "" << "";
-  QTest::newRow("fraction stays") << "1,5" << "1,5";
+  QTest::newRow("above") << "600"
+                         << "500";
+  QTest::newRow("below") << "5"
+                         << "10";
+  QTest::newRow("negative") << "-7"
+                            << "10";
+  QTest::newRow("huge") << "99999999999"
+                        << "500";
+  QTest::newRow("in range") << "+300"
+                            << "+300";
+  QTest::newRow("empty stays") << ""
+                               << "";
+  QTest::newRow("fraction stays") << "1,5"
+                                  << "1,5";
 }
 
 // Leaving a field brings a typed integer into range, and nothing else.
@@ -296,7 +307,7 @@ void SettingsDialogTest::creationWithoutFileShowsDefaults() {
   QCOMPARE(f.settings, CalcSettings());
   QCOMPARE(f.form->Settings(), CalcSettings());
   QVERIFY(f.dialogs.shown.isEmpty());
-  const char* const fields[] = {"SpinEdit1", "SpinEdit2", "SpinEdit3", "SpinEdit4", "Edit5", "Edit6",
+  const char* const fields[] = {"SpinEdit1", "SpinEdit2", "SpinEdit3", "SpinEdit4", "Edit5",     "Edit6",
                                 "Edit7",     "Edit8",     "SpinEdit5", "SpinEdit6", "Edtochnost"};
   for (int i = 0; i < 11; ++i) QCOMPARE(f.Text(fields[i]), QString(kDefaultLines[i]));
   QCOMPARE(f.Group("RadioGroup1")->ItemIndex(), 1);
@@ -360,19 +371,20 @@ void SettingsDialogTest::failedOkKeepsDialogOpen_data() {
   QTest::addColumn<QStringList>("typed");  // field, text, field, text, ...
   QTest::addColumn<QString>("message");
   QTest::addColumn<QStringList>("shown");  // field, text afterwards
-  QTest::newRow("both sums reversed")
-      << false << QStringList{"SpinEdit1", "130", "SpinEdit2", "160"} << "Перекрывается поле для условия: <=A+B<=."
-      << QStringList{"SpinEdit1", "130", "SpinEdit2", "160"};
+  QTest::newRow("both sums reversed") << false << QStringList{"SpinEdit1", "130", "SpinEdit2", "160"}
+                                      << "Перекрывается поле для условия: <=A+B<=."
+                                      << QStringList{"SpinEdit1", "130", "SpinEdit2", "160"};
   QTest::newRow("empty upper sum counts as 10")
-      << false << QStringList{"SpinEdit3", ""} << "Перекрывается поле для условия: <=A+B<=." << QStringList{"SpinEdit3", ""};
-  QTest::newRow("malformed upper ratio")
-      << false << QStringList{"Edit5", "0.5", "Edit7", "1.2.3"} << "Верхняя граница условия: <=A/B<= - введена некорректно."
-      << QStringList{"Edit5", "0,5", "Edit7", "1.2.3"};
+      << false << QStringList{"SpinEdit3", ""} << "Перекрывается поле для условия: <=A+B<=."
+      << QStringList{"SpinEdit3", ""};
+  QTest::newRow("malformed upper ratio") << false << QStringList{"Edit5", "0.5", "Edit7", "1.2.3"}
+                                         << "Верхняя граница условия: <=A/B<= - введена некорректно."
+                                         << QStringList{"Edit5", "0,5", "Edit7", "1.2.3"};
   QTest::newRow("empty lower ratio") << false << QStringList{"Edit6", ""}
                                      << "Нижняя граница условия: <=C/D<= - введена некорректно."
                                      << QStringList{"Edit6", ""};
-  QTest::newRow("empty accuracy")
-      << true << QStringList{"Edit8", "3.5"} << "Точность расчета введена некорректно." << QStringList{"Edit8", "3,5"};
+  QTest::newRow("empty accuracy") << true << QStringList{"Edit8", "3.5"} << "Точность расчета введена некорректно."
+                                  << QStringList{"Edit8", "3,5"};
 }
 
 void SettingsDialogTest::failedOkKeepsDialogOpen() {

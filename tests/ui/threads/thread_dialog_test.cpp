@@ -72,15 +72,27 @@ class ThreadDialogTest : public QObject {
     QTest::addColumn<QString>("constant");
     QTest::addColumn<QString>("exact");
     QTest::addColumn<QString>("decimal");
-    QTest::newRow("metric") << 0 << "1,25" << 1 << "6" << 0 << "1" << "5/24" << "0,208333333333333";
-    QTest::newRow("inch") << 1 << "11" << 1 << "6" << 0 << "1" << "127/330" << "0,384848484848485";
-    QTest::newRow("inch screw") << 0 << "1" << 1 << "8" << 1 << "1" << "40/127" << "0,31496062992126";
-    QTest::newRow("module") << 2 << "1" << 1 << "6" << 0 << "1" << "π·1/6" << "0,523598775598299";
-    QTest::newRow("DP, 2 starts, i0") << 3 << "10" << 2 << "6" << 0 << "1/2" << "π·127/75" << "5,31976356007872";
+    QTest::newRow("metric") << 0 << "1,25" << 1 << "6" << 0 << "1"
+                            << "5/24"
+                            << "0,208333333333333";
+    QTest::newRow("inch") << 1 << "11" << 1 << "6" << 0 << "1"
+                          << "127/330"
+                          << "0,384848484848485";
+    QTest::newRow("inch screw") << 0 << "1" << 1 << "8" << 1 << "1"
+                                << "40/127"
+                                << "0,31496062992126";
+    QTest::newRow("module") << 2 << "1" << 1 << "6" << 0 << "1"
+                            << "π·1/6"
+                            << "0,523598775598299";
+    QTest::newRow("DP, 2 starts, i0") << 3 << "10" << 2 << "6" << 0 << "1/2"
+                                      << "π·127/75"
+                                      << "5,31976356007872";
     QTest::newRow("no pitch") << 0 << "0" << 1 << "6" << 0 << "1"
-                              << "Шаг резьбы должен быть числом больше нуля." << "-";
+                              << "Шаг резьбы должен быть числом больше нуля."
+                              << "-";
     QTest::newRow("no constant") << 0 << "1" << 1 << "6" << 0 << ""
-                                 << "Постоянная станка должна быть числом больше нуля." << "-";
+                                 << "Постоянная станка должна быть числом больше нуля."
+                                 << "-";
   }
 
   void ratioFollowsTheFields() {
@@ -143,17 +155,39 @@ class ThreadDialogTest : public QObject {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("outcome");  // see KeyOutcome
     // Before the key: "модульный червяк" selected, "Вычислить" focused.
-    QTest::newRow("Shift+Tab into Задание") << "EditValue" << "Shift+Tab" << "RGKindItem2";
-    QTest::newRow("Tab round into Задание") << "ButtonCancel" << "Tab" << "RGKindItem2";
-    QTest::newRow("arrow in Задание") << "RGKindItem2" << "Down" << "RGKindItem3";
-    QTest::newRow("paste into Значение") << "EditValue" << "Paste" << "3   ";
-    QTest::newRow("paste into Число заходов") << "SpinStarts" << "Paste" << "3";
-    QTest::newRow("paste into Ходовой винт") << "EditLeadScrew" << "Paste" << "3   ";
-    QTest::newRow("paste into Постоянная") << "EditConstant" << "Paste" << "3   ";
-    QTest::newRow("Enter on OK") << "ButtonOK" << "Enter" << "ButtonOK";
-    QTest::newRow("Enter on Вычислить") << "ButtonCalc" << "Enter" << "ButtonCalc";
-    QTest::newRow("Enter on Отмена") << "ButtonCancel" << "Enter" << "ButtonCancel";
-    QTest::newRow("Enter in Значение") << "EditValue" << "Enter" << "ButtonOK";
+    QTest::newRow("Shift+Tab into Задание") << "EditValue"
+                                            << "Shift+Tab"
+                                            << "RGKindItem2";
+    QTest::newRow("Tab round into Задание") << "ButtonCancel"
+                                            << "Tab"
+                                            << "RGKindItem2";
+    QTest::newRow("arrow in Задание") << "RGKindItem2"
+                                      << "Down"
+                                      << "RGKindItem3";
+    QTest::newRow("paste into Значение") << "EditValue"
+                                         << "Paste"
+                                         << "3   ";
+    QTest::newRow("paste into Число заходов") << "SpinStarts"
+                                              << "Paste"
+                                              << "3";
+    QTest::newRow("paste into Ходовой винт") << "EditLeadScrew"
+                                             << "Paste"
+                                             << "3   ";
+    QTest::newRow("paste into Постоянная") << "EditConstant"
+                                           << "Paste"
+                                           << "3   ";
+    QTest::newRow("Enter on OK") << "ButtonOK"
+                                 << "Enter"
+                                 << "ButtonOK";
+    QTest::newRow("Enter on Вычислить") << "ButtonCalc"
+                                        << "Enter"
+                                        << "ButtonCalc";
+    QTest::newRow("Enter on Отмена") << "ButtonCancel"
+                                     << "Enter"
+                                     << "ButtonCancel";
+    QTest::newRow("Enter in Значение") << "EditValue"
+                                       << "Enter"
+                                       << "ButtonOK";
   }
 
   void keyboardAndPasting() {
