@@ -13,7 +13,7 @@ kills=${1:-1000}
 seed=${2:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
 
 scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHESTERAN_WERROR=ON > /dev/null
 cmake --build build -j "$(nproc)" --target save_kill_test
 
 build/tests/data/save_kill_test --rounds "$kills" --seed "$seed"

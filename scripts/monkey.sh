@@ -15,7 +15,7 @@ seed=${1:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
 actions=${2:-10000}
 
 scripts/install-deps.sh
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHESTERAN_SANITIZE=ON -DSHESTERAN_BENCHMARKS=OFF > /dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHESTERAN_WERROR=ON -DSHESTERAN_SANITIZE=ON -DSHESTERAN_BENCHMARKS=OFF > /dev/null
 cmake --build build-asan -j "$(nproc)" --target monkey_test
 
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1

@@ -15,7 +15,7 @@ scripts/install-deps.sh desktop-file-utils appstream mandoc man-db dpkg-dev
 # The hardening Debian builds its own packages with (fortified calls, stack
 # protector, full RELRO with immediate binding, position independence).
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DSHESTERAN_TESTS=OFF -DSHESTERAN_BENCHMARKS=OFF \
+cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DSHESTERAN_WERROR=ON -DSHESTERAN_TESTS=OFF -DSHESTERAN_BENCHMARKS=OFF \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" > /dev/null
 cmake --build build-deb -j "$(nproc)"

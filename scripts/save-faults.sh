@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHESTERAN_SANITIZE=ON -DSHESTERAN_BENCHMARKS=OFF > /dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHESTERAN_WERROR=ON -DSHESTERAN_SANITIZE=ON -DSHESTERAN_BENCHMARKS=OFF > /dev/null
 cmake --build build-asan -j "$(nproc)" --target data_tests
 
 export ASAN_OPTIONS=detect_leaks=1

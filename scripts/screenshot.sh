@@ -15,7 +15,7 @@ pictures=(
 )
 
 scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHESTERAN_WERROR=ON
 targets=()
 for picture in "${pictures[@]}"; do targets+=("${picture%% *}"); done
 cmake --build build -j "$(nproc)" --target "${targets[@]}"

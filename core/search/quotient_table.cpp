@@ -76,7 +76,8 @@ QuotientTable::QuotientTable(const std::vector<int>& present, int sumCDMin, int 
     const std::size_t start = n;
     for (int c = p, d = q; c <= kMaxCount && d <= kMaxCount; c += p, d += q) {
       out[n] = {static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d)};
-      n += isPresent[d] & (d >= dLo[c]) & (d <= dHi[c]);
+      // Kept or not without a branch, which the processor would mispredict.
+      n += static_cast<int>(isPresent[d]) & static_cast<int>(d >= dLo[c]) & static_cast<int>(d <= dHi[c]);
     }
     if (n == start) return;
     // Every multiple has the key of p/q.
