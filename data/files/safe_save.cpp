@@ -10,6 +10,7 @@
 
 #include "data/files/file_error.h"
 #include "data/files/save_calls.h"
+#include "data/files/save_temporaries.h"
 
 namespace shesteran {
 namespace {
@@ -43,14 +44,15 @@ std::optional<struct stat> CheckReplaceable(const fs::path& target) {
   return old;
 }
 
+fs::path FolderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
+
 // A temporary file of a fresh name beside `target`, created with the usual
 // permissions (0666 less the umask); -1 with errno set when the folder takes
 // none.
 int CreateTemporary(const fs::path& target, std::string& name) {
   static unsigned counter = 0;
-  const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
   for (int attempt = 0;; ++attempt) {
-    name = (directory / (".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp")).string();
+    name = TemporaryFileName(FolderOf(target), counter++);
     const int fd = Call().open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return fd;
     if (errno != EEXIST || attempt == 100) return -1;
@@ -148,6 +150,8 @@ void RewriteInPlace(const fs::path& target, std::string_view bytes) {
 void SaveFileWhole(const std::string& fileName, std::string_view bytes) {
   const fs::path target = TargetOf(fileName);
   const std::optional<struct stat> old = CheckReplaceable(target);
+  // First, so that the space they hold is free for this save.
+  RemoveStaleTemporaryFiles(FolderOf(target));
   std::string temporary;
   const int fd = CreateTemporary(target, temporary);
   if (fd < 0) {

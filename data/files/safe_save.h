@@ -15,7 +15,8 @@ namespace shesteran {
 // unchanged and removes the temporary file. A replaced file keeps its
 // permissions. Where the folder refuses the temporary file but the old file
 // may be written, the old file is rewritten in place instead; a failure then
-// writes its old content back as far as the system allows.
+// writes its old content back as far as the system allows. Temporary files
+// that killed saves left in the folder are cleared first.
 void SaveFileWhole(const std::string& fileName, std::string_view bytes);
 
 }  // namespace shesteran

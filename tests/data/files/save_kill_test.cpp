@@ -8,8 +8,9 @@
 //
 // --in-place plays a folder that takes no temporary file, so that the saves
 // rewrite the file where it is; such a save cannot survive a kill, and the
-// run only counts what the kills left (its exit status is 0 whatever it finds).
-// A temporary file left by a killed save is counted and removed.
+// run only counts what the kills left in the file (its content does not make
+// the run fail). A temporary file left by a killed save is counted, and the
+// next save must remove it.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -84,6 +85,15 @@ int OpenRefusingTemporaries(const char* name, int flags, mode_t mode) {
   return SystemSaveCalls().open(name, flags, mode);
 }
 
+// Sets the modification time a minute back.
+void AgeByAMinute(const std::string& name) {
+  timespec times[2];
+  ::clock_gettime(CLOCK_REALTIME, &times[0]);
+  times[0].tv_sec -= 61;
+  times[1] = times[0];
+  ::utimensat(AT_FDCWD, name.c_str(), times, 0);
+}
+
 // Saves the second version, then the first, and so on; counts the saves that returned.
 [[noreturn]] void SaveForEver(const std::string& file, const GearSet& a, const GearSet& b, bool inPlace,
                               std::atomic<int>* saved) {
@@ -127,7 +137,7 @@ int main(int argc, char** argv) {
   auto* saved =
       new (::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))
           std::atomic<int>(0);
-  int done = 0, killed = 0, broken = 0, temporaries = 0;
+  int done = 0, killed = 0, broken = 0, temporaries = 0, pilingUp = 0;
   for (int round = 0; round < o.rounds; ++round) {
     // The file holds the first version when each round starts.
     *saved = 0;
@@ -154,19 +164,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "round %d: the file holds %zu bytes, neither version (seed %lu)\n", round, after.size(),
                      o.seed);
     }
-    if (after != bytesA) SaveGearSet(file, a);
+    // What the kill left is a minute old by the next save, which puts the
+    // first version back and must clear it.
     for (const std::string& name : dir.Names()) {
       if (name == "lathe.pmz") continue;
       ++temporaries;
+      AgeByAMinute(dir.Path(name));
+    }
+    SaveGearSet(file, a);
+    for (const std::string& name : dir.Names()) {
+      if (name == "lathe.pmz") continue;
+      ++pilingUp;
       fs::remove(dir.Path(name));
     }
   }
   std::printf(
       "%s: %d kills of saves of %d gears (%ld us a save), seed %lu: the file held the last saved version "
       "%d times, the version being saved %d, neither %d; %d kills came between creating the temporary file "
-      "and renaming it\n",
+      "and renaming it, and the next save left %d of their temporary files\n",
       o.inPlace ? "in place" : "replacing", o.rounds, o.gears,
       static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(save).count()), o.seed, done, killed,
-      broken, temporaries);
-  return broken > 0 && !o.inPlace ? 1 : 0;
+      broken, temporaries, pilingUp);
+  return (broken > 0 && !o.inPlace) || pilingUp > 0 ? 1 : 0;
 }
