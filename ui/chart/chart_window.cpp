@@ -273,8 +273,18 @@ void ChartWindow::PrintClick() {
       LabelMachine->text(),
       EditTolerance->text(),
       gears};
-  BusyCursor busy;
-  PrintChart(printer, heading, *chart_);
+  if (printer.outputFileName().isEmpty()) {
+    BusyCursor busy;
+    return PrintChart(printer, heading, *chart_);
+  }
+  try {
+    BusyCursor busy;
+    const QByteArray pdf = ChartPdf(printer, heading, *chart_);
+    SaveFileWhole(printer.outputFileName().toStdString(),
+                  std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+  } catch (const ProgramError& e) {
+    ReportError(dialogs_, this, e);
+  }
 }
 
 }  // namespace shesteran

@@ -18,8 +18,10 @@ class RecordingDialogs : public Dialogs {
     QString text;
   };
   QList<Shown> shown;
-  QStringList nextFileNames;  // answers of the open and save dialogs, in order; empty: cancel
-  QString nextPrintFile;      // the print dialog prints to this PDF file; empty: cancel
+  QStringList nextFileNames;    // answers of the open and save dialogs, in order; empty: cancel
+  QString nextPrintFile;        // the print dialog prints to this PDF file; empty: cancel
+  QPageRanges nextPrintPages;   // the pages chosen there; empty: all
+  QPageLayout nextPrintLayout;  // the page chosen there; invalid: the one the window set
 
   void Warning(QWidget*, const QString& text) override { shown.append({"warning", "Warning", text}); }
   void PlainMessage(QWidget*, const QString& text) override { shown.append({"plain", {}, text}); }
@@ -41,6 +43,8 @@ class RecordingDialogs : public Dialogs {
     if (nextPrintFile.isEmpty()) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(nextPrintFile);
+    printer.setPageRanges(nextPrintPages);
+    if (nextPrintLayout.isValid()) printer.setPageLayout(nextPrintLayout);
     return true;
   }
 

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "core/chart/chart_table.h"
 #include "data/config/config_file.h"
 #include "support/example_runs.h"
+#include "support/failing_writes.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/user_config_fixture.h"
 #include "ui/chart/chart_model.h"
@@ -42,6 +44,16 @@ class ChartWindowTest : public QObject {
   QAbstractItemModel* Table() const { return In<QTableView>("TableChart")->model(); }
   QString Cell(int row, int column) const { return Table()->index(row, column).data().toString(); }
   int Rows() const { return Table()->rowCount(); }
+
+  static QString PdfInfo(const QString& pdf) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished();
+    return QString::fromUtf8(info.readAllStandardOutput());
+  }
+  static int PdfPages(const QString& info) {
+    return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+  }
 
   // The lathe's 25 gears, two-pair, and the chart open.
   void OpenChart() {
@@ -264,6 +276,46 @@ class ChartWindowTest : public QObject {
     QCOMPARE(lines.size(), 84);  // header, 82 jobs, the end of the last line
     QVERIFY(lines[0].startsWith(QStringLiteral("Станок,Резьба,Отношение,A,B,C,D,")));
     QVERIFY(lines[13].startsWith(QStringLiteral("\"1К62, \"\"цех 2\"\"\",\"1,25 мм\",5/24,")));
+  }
+
+  // Qt's printer writes its file in place and says nothing when the disk is
+  // full; printing to a file saves as every other file does.
+  void aPdfThatCannotBeWrittenIsReportedAndTheOldOneStays() {
+    OpenChart();
+    const QString pdf = f->Path("chart.pdf");
+    const QByteArray old = "%PDF-1.4 the chart printed before\n%%EOF\n";
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    file.close();
+    f->dialogs.nextPrintFile = pdf;
+    {
+      data_test::FailingWrites full(4096, ENOSPC);
+      QTest::mouseClick(In<QPushButton>("ButtonPrint"), Qt::LeftButton);
+    }
+    QCOMPARE(f->dialogs.shown.last().kind, QStringLiteral("error"));
+    QCOMPARE(f->dialogs.shown.last().text, QStringLiteral("Disk full."));
+    QCOMPARE(f->Read("chart.pdf"), old);
+    QCOMPARE(QDir(f->Path(".")).entryList({".~*"}, QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+  }
+
+  // The pages and the page chosen in the print dialog reach the file.
+  void aPdfKeepsThePagesChosen() {
+    OpenChart();
+    const QString pdf = f->Path("chart.pdf");
+    f->dialogs.nextPrintFile = pdf;
+    QTest::mouseClick(In<QPushButton>("ButtonPrint"), Qt::LeftButton);
+    const QString all = PdfInfo(pdf);
+    QVERIFY2(PdfPages(all) >= 3, qPrintable(all));
+    QVERIFY2(all.contains(QStringLiteral("842 x 595 pts (A4)")), qPrintable(all));  // landscape, as the window sets it
+
+    f->dialogs.nextPrintPages = QPageRanges::fromString(QStringLiteral("2-3"));
+    f->dialogs.nextPrintLayout =
+        QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10));
+    QTest::mouseClick(In<QPushButton>("ButtonPrint"), Qt::LeftButton);
+    const QString chosen = PdfInfo(pdf);
+    QVERIFY2(PdfPages(chosen) == 2, qPrintable(chosen));
+    QVERIFY2(chosen.contains(QStringLiteral("842 x 1191 pts (A3)")), qPrintable(chosen));
   }
 
   void printsToAPdfFile() {
