@@ -1,6 +1,7 @@
 #include "data/files/cp1251.h"
 
 #include <array>
+#include <optional>
 
 #include "data/files/utf8.h"
 
@@ -25,13 +26,13 @@ char32_t CharOfByte(unsigned char byte) {
   return 0x0410 + (byte - 0xC0);
 }
 
-char ByteOfChar(char32_t c) {
+std::optional<char> ByteOfChar(char32_t c) {
   if (c < 0x80) return static_cast<char>(c);
   if (c >= 0x0410 && c <= 0x044F) return static_cast<char>(0xC0 + (c - 0x0410));
   for (std::size_t i = 0; i < kUpperHalf.size(); ++i) {
     if (kUpperHalf[i] == c) return static_cast<char>(0x80 + i);
   }
-  return '?';
+  return std::nullopt;
 }
 
 }  // namespace
@@ -48,9 +49,20 @@ std::string EncodeCp1251(std::string_view utf8) {
   out.reserve(utf8.size());
   for (std::size_t pos = 0; pos < utf8.size();) {
     char32_t c = 0;
-    out += NextUtf8Char(utf8, pos, c) ? ByteOfChar(c) : '?';
+    out += NextUtf8Char(utf8, pos, c) ? ByteOfChar(c).value_or('?') : '?';
   }
   return out;
+}
+
+std::u32string CharsOutsideCp1251(std::string_view utf8) {
+  std::u32string outside;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    char32_t c = 0;
+    if (!NextUtf8Char(utf8, pos, c)) c = kReplacementChar;
+    else if (ByteOfChar(c)) continue;
+    if (outside.find(c) == std::u32string::npos) outside += c;
+  }
+  return outside;
 }
 
 }  // namespace shesteran

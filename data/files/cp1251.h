@@ -16,4 +16,11 @@ std::string DecodeCp1251(std::string_view bytes);
 // and each byte of a malformed UTF-8 sequence, becomes "?".
 std::string EncodeCp1251(std::string_view utf8);
 
+// Stands for a malformed UTF-8 sequence.
+inline constexpr char32_t kReplacementChar = 0xFFFD;
+
+// The characters that EncodeCp1251 turns into "?", each once, in the order
+// they first appear; a malformed sequence counts as kReplacementChar.
+std::u32string CharsOutsideCp1251(std::string_view utf8);
+
 }  // namespace shesteran

@@ -13,7 +13,7 @@ namespace shesteran {
 // first byte only.
 bool NextUtf8Char(std::string_view text, std::size_t& pos, char32_t& c);
 
-// Appends a character of the Basic Multilingual Plane.
+// Appends a character (a code point up to U+10FFFF).
 void AppendUtf8(std::string& out, char32_t c);
 
 }  // namespace shesteran

@@ -22,11 +22,13 @@ void LoadGearSet(const std::string& fileName, GearSet& set) {
   if (set.gears.Count() > 0) set.gears.SetSelection(0);
 }
 
-void SaveGearSet(const std::string& fileName, const GearSet& set) {
+std::vector<std::string> GearSetFileLines(const GearSet& set) {
   std::vector<std::string> lines{set.machineModel, set.trainType, set.meshingSum};
   lines.insert(lines.end(), set.gears.Entries().begin(), set.gears.Entries().end());
-  WriteTextFile(fileName, lines);
+  return lines;
 }
+
+void SaveGearSet(const std::string& fileName, const GearSet& set) { WriteTextFile(fileName, GearSetFileLines(set)); }
 
 std::string BareFileName(const std::string& fileName) {
   // The backslash is the separator of the names the program has always shown;

@@ -4,6 +4,7 @@
 // gear, Windows-1251, CR LF after every line.
 
 #include <string>
+#include <vector>
 
 #include "data/gear_set/gear_list.h"
 
@@ -27,6 +28,9 @@ GearSet NewGearSet();
 // (a missing or unreadable file changes nothing). A non-empty list ends with
 // its first entry selected.
 void LoadGearSet(const std::string& fileName, GearSet& set);
+
+// The lines of the gear set's file, before they are cut and encoded.
+std::vector<std::string> GearSetFileLines(const GearSet& set);
 
 // Writes the gear set (texts cut to 255 characters). The old file is replaced
 // only once the new one is written whole; on a failure (FileError) it stays as

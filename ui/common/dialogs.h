@@ -19,6 +19,10 @@ class Dialogs {
   // The main window's warning box: caption "Warning", warning icon, single
   // button "&Yes". A carriage return in `text` breaks the line.
   virtual void Warning(QWidget* parent, const QString& text) = 0;
+  // A warning that asks whether to go on: caption "Warning", warning icon,
+  // the buttons "&Yes" (the default: go on) and "&No" (also Esc); true for
+  // "&Yes". A carriage return in `text` breaks the line.
+  virtual bool Question(QWidget* parent, const QString& text) = 0;
   // The settings dialog's plain message box: caption = the executable's file
   // name, no icon, single button "&OK".
   virtual void PlainMessage(QWidget* parent, const QString& text) = 0;

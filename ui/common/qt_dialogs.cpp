@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QUrl>
 
 namespace shesteran {
@@ -47,6 +48,15 @@ QString QtFileFilter(const QString& filter) {
 
 void QtDialogs::Warning(QWidget* parent, const QString& text) {
   ShowBox(parent, QMessageBox::Warning, QStringLiteral("Warning"), text, QStringLiteral("&Yes"));
+}
+
+bool QtDialogs::Question(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), DisplayText(text), QMessageBox::NoButton, parent);
+  QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+  box.setEscapeButton(box.addButton(QStringLiteral("&No"), QMessageBox::NoRole));
+  box.setDefaultButton(yes);
+  box.exec();
+  return box.clickedButton() == yes;
 }
 
 void QtDialogs::PlainMessage(QWidget* parent, const QString& text) {

@@ -8,6 +8,7 @@ namespace shesteran {
 class QtDialogs : public Dialogs {
  public:
   void Warning(QWidget* parent, const QString& text) override;
+  bool Question(QWidget* parent, const QString& text) override;
   void PlainMessage(QWidget* parent, const QString& text) override;
   void ErrorReport(QWidget* parent, const QString& title, const QString& text) override;
   QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) override;

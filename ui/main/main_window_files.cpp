@@ -1,12 +1,14 @@
 // The File menu of the main window: New, Open, Save as and the recent files.
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "core/common/text_limit.h"
 #include "core/errors.h"
+#include "data/gear_set/unkept_chars.h"
 #include "ui/common/busy_cursor.h"
 #include "ui/common/dialogs.h"
 #include "ui/main/main_window.h"
@@ -15,6 +17,17 @@ namespace shesteran {
 namespace {
 
 std::string FromControl(const QLineEdit* edit) { return CutText(edit->text().toStdString()); }
+
+// The file is Windows-1251: what it has no byte for is saved as "?", so the
+// user is asked first, with the normal pointer over the question.
+bool MaySaveWhatTheFileKeeps(Dialogs& dialogs, QWidget* parent, const GearSet& set) {
+  const std::u32string unkept = CharsGearSetFileCannotKeep(set);
+  if (unkept.empty()) return true;
+  QApplication::setOverrideCursor(Qt::ArrowCursor);
+  const bool goOn = dialogs.Question(parent, QString::fromStdString(UnkeptCharsQuestion(unkept)));
+  QApplication::restoreOverrideCursor();
+  return goOn;
+}
 
 }  // namespace
 
@@ -88,6 +101,7 @@ void TForm1::miSaveClick() {
       dialogs_.SaveFileName(this, QString::fromUtf8(kSaveDialogTitle), QString::fromUtf8(kGearSetFilter));
   if (name.isEmpty()) return;
   TakeGearSetFields();
+  if (!MaySaveWhatTheFileKeeps(dialogs_, this, set_)) return;
   try {
     SaveGearSet(name.toStdString(), set_);
   } catch (const ProgramError& error) {

@@ -35,5 +35,20 @@ TEST(Cp1251, WhatItCannotHoldBecomesAQuestionMark) {
   for (const auto& c : cases) EXPECT_EQ(EncodeCp1251(c.utf8), c.bytes) << c.utf8;
 }
 
+TEST(Cp1251, NamesWhatItCannotHoldOnceEach) {
+  const struct {
+    const char* utf8;
+    std::u32string outside;
+  } cases[] = {
+      {"Токарный 1К62 № «а»—€ \xC2\x98", U""},  // all in the code page, U+0098 included
+      {"Drehbank Müller", U"ü"},
+      {"Straße, Müller, Maße ü", U"ßü"},  // in the order they first appear
+      {"a中b😀中", U"中😀"},
+      {"?", U""},                 // a question mark is no loss
+      {"x\xFFy\xD0", U"\uFFFD"},  // malformed sequences, once
+  };
+  for (const auto& c : cases) EXPECT_EQ(CharsOutsideCp1251(c.utf8), c.outside) << c.utf8;
+}
+
 }  // namespace
 }  // namespace shesteran

@@ -13,17 +13,22 @@ namespace shesteran::testing {
 class RecordingDialogs : public Dialogs {
  public:
   struct Shown {
-    QString kind;  // "warning", "plain", "error", "open", "save", "document", "beep"
+    QString kind;  // "warning", "question", "plain", "error", "open", "save", "document", "beep", "print"
     QString title;
     QString text;
   };
   QList<Shown> shown;
   QStringList nextFileNames;    // answers of the open and save dialogs, in order; empty: cancel
+  QList<bool> nextAnswers;      // answers of the questions, in order; empty: "&Yes", the default button
   QString nextPrintFile;        // the print dialog prints to this PDF file; empty: cancel
   QPageRanges nextPrintPages;   // the pages chosen there; empty: all
   QPageLayout nextPrintLayout;  // the page chosen there; invalid: the one the window set
 
   void Warning(QWidget*, const QString& text) override { shown.append({"warning", "Warning", text}); }
+  bool Question(QWidget*, const QString& text) override {
+    shown.append({"question", "Warning", text});
+    return nextAnswers.isEmpty() || nextAnswers.takeFirst();
+  }
   void PlainMessage(QWidget*, const QString& text) override { shown.append({"plain", {}, text}); }
   void ErrorReport(QWidget*, const QString& title, const QString& text) override {
     shown.append({"error", title, text});

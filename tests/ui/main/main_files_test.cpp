@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QDialog>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
@@ -142,6 +143,47 @@ class MainFilesTest : public QObject {
     f->Action("miSave")->trigger();
     QCOMPARE(form.windowTitle(), QStringLiteral("Шестеран - [lathe]"));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+  }
+
+  // The file is Windows-1251: a character without a byte there would be
+  // saved as "?", and the model would then no longer find what was
+  // remembered for it.
+  void aSaveThatCannotKeepEveryCharacterAsksFirst() {
+    TForm1& form = f->Start();
+    f->Edit("Edit3")->setText("Drehbank Müller");
+    f->Edit("Edit4")->setText("Wechselräder");
+    const QString file = f->Path("lathe.pmz");
+    f->dialogs.nextFileNames = {file};
+    f->dialogs.nextAnswers = {false};
+    f->Action("miSave")->trigger();
+    QCOMPARE(f->dialogs.shown.last().kind, QStringLiteral("question"));
+    QCOMPARE(f->dialogs.shown.last().title, QStringLiteral("Warning"));
+    QVERIFY2(f->dialogs.shown.last().text.contains(QStringLiteral("знаки: «ü» (U+00FC), «ä» (U+00E4).")),
+             qPrintable(f->dialogs.shown.last().text));
+    QVERIFY(!QFile::exists(file));  // "&No": nothing saved, nothing renamed
+    QCOMPARE(form.windowTitle(), QStringLiteral("Шестеран - [new]"));
+    QCOMPARE(RecentMenu(), QStringList());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+    f->dialogs.nextFileNames = {file};
+    f->dialogs.nextAnswers = {true};
+    f->Action("miSave")->trigger();
+    GearSet saved;
+    LoadGearSet(file.toStdString(), saved);
+    QCOMPARE(QString::fromStdString(saved.machineModel), QStringLiteral("Drehbank M?ller"));
+    QCOMPARE(QString::fromStdString(saved.trainType), QStringLiteral("Wechselr?der"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Шестеран - [lathe]"));
+    QCOMPARE(RecentMenu(), QStringList{"lathe.PMZ"});
+    QCOMPARE(f->Edit("Edit3")->text(), QStringLiteral("Drehbank Müller"));  // saving changes no field
+
+    // What the file can keep is saved without a question, "?" included.
+    f->Edit("Edit3")->setText("Токарный 1К62 № «?»");
+    f->Edit("Edit4")->setText("неизвестно");
+    f->dialogs.nextFileNames = {file};
+    f->Action("miSave")->trigger();
+    QCOMPARE(f->dialogs.Count("question"), 2);
+    LoadGearSet(file.toStdString(), saved);
+    QCOMPARE(QString::fromStdString(saved.machineModel), QStringLiteral("Токарный 1К62 № «?»"));
   }
 
   // A pasted line break or Ctrl-Z would end the line (or the whole text) in
@@ -301,6 +343,31 @@ class MainFilesTest : public QObject {
     QFETCH(QString, qt);
     QCOMPARE(QtFileFilter(filter), qt);
     QCOMPARE(DisplayText("one\rtwo"), QStringLiteral("one\ntwo"));
+  }
+
+  // The real question box: Enter takes "&Yes", the default; Esc "&No".
+  void theQuestionBoxGoesOnOnlyWhenTold_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("goOn");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
+  }
+
+  void theQuestionBoxGoesOnOnlyWhenTold() {
+    QFETCH(int, key);
+    QFETCH(bool, goOn);
+    TForm1& form = f->Start();
+    QStringList buttons;
+    QTimer::singleShot(0, &form, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      for (QAbstractButton* button : box->buttons()) buttons << button->text();
+      buttons << box->windowTitle();
+      QTest::keyClick(box, Qt::Key(key));
+    });
+    QtDialogs dialogs;
+    QCOMPARE(dialogs.Question(&form, QStringLiteral("Все равно сохранить?")), goOn);
+    QCOMPARE(buttons, (QStringList{"&Yes", "&No", "Warning"}));
   }
 };
 
