@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "data/files/cp1251.h"
 #include "data/files/file_exists.h"
 #include "data/files/text_file.h"
 #include "data/gear_set/gear_set.h"
@@ -46,7 +47,14 @@ void LoadRecentFiles(RecentFiles& files, const std::string& fileName) {
 
 void SaveRecentFiles(const RecentFiles& files, const std::string& fileName) {
   if (files.Entry(0).empty()) return;
-  WriteTextFile(fileName, {files.Entries().begin(), files.Entries().end()});
+  // A name the Windows-1251 file cannot hold would come back with "?" in
+  // place of some characters: at best the name of no file, at worst that of
+  // another one. It is left out; the names after it move up.
+  std::vector<std::string> lines;
+  for (const std::string& entry : files.Entries())
+    if (CharsOutsideCp1251(entry).empty()) lines.push_back(entry);
+  lines.resize(files.Entries().size());
+  WriteTextFile(fileName, lines);
 }
 
 }  // namespace shesteran

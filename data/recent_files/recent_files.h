@@ -35,6 +35,8 @@ class RecentFiles {
 void LoadRecentFiles(RecentFiles& files, const std::string& fileName = kRecentFileName);
 
 // Writes the three entries as three lines; nothing at all while entry 1 is free.
+// A name with a character that Windows-1251 has no byte for is left out (the
+// names after it move up): the list keeps it for the run only.
 // The old file is replaced only once the new one is written whole.
 void SaveRecentFiles(const RecentFiles& files, const std::string& fileName = kRecentFileName);
 

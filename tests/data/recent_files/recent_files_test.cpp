@@ -90,6 +90,15 @@ TEST(SaveRecentFiles, WritesThreeLinesOrNothing) {
   EXPECT_EQ(dir.Read("two.lrf"), "/b/\xF1\xF2\xE0\xED\xEE\xEA.pmz\r\n/a/x.pmz\r\n\r\n");
 }
 
+// "?" in place of "ü" would name no file, or another one.
+TEST(SaveRecentFiles, LeavesOutNamesTheFileCannotHold) {
+  TempDir dir;
+  SaveRecentFiles(Pushed({"/a/x.pmz", "/a/Müller.pmz", "/b/y.pmz"}), dir.Path("some.lrf"));
+  EXPECT_EQ(dir.Read("some.lrf"), "/b/y.pmz\r\n/a/x.pmz\r\n\r\n");
+  SaveRecentFiles(Pushed({"/a/Müller.pmz"}), dir.Path("none.lrf"));
+  EXPECT_EQ(dir.Read("none.lrf"), "\r\n\r\n\r\n");
+}
+
 TEST(RecentFiles, ARoundTripKeepsRussianNames) {
   TempDir dir;
   const std::string a = dir.Write("токарный.pmz", ""), b = dir.Write("фрезерный.pmz", "");

@@ -186,6 +186,26 @@ class MainFilesTest : public QObject {
     QCOMPARE(QString::fromStdString(saved.machineModel), QStringLiteral("Токарный 1К62 № «?»"));
   }
 
+  // The list file is Windows-1251 too: a name it cannot hold stays in the
+  // menu for the run, and is left out of the file rather than written as a
+  // name with "?" that may be another file's.
+  void aRecentNameOutsideTheCodePageStaysForTheRun() {
+    const QString lathe = f->WriteLines("LATHE.PMZ", {"L"});
+    const QString mueller = f->WriteLines("Müller.pmz", {"M"});
+    f->WriteLines("M?ller.pmz", {"another gear set"});
+    TForm1& form = f->Start();
+    Open(lathe);
+    Open(mueller);
+    QCOMPARE(RecentMenu(), (QStringList{"Müller.PMZ", "LATHE.PMZ"}));
+    QCOMPARE(QString::fromStdString(form.Recent().Entry(0)), mueller);
+    Open(lathe);
+    f->Action("mifi2")->trigger();
+    QCOMPARE(f->Edit("Edit3")->text(), QStringLiteral("M"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Шестеран - [Müller]"));
+    QVERIFY(form.close());
+    QCOMPARE(f->Read(kRecentFileName), (lathe + "\r\n\r\n\r\n").toUtf8());
+  }
+
   // A pasted line break or Ctrl-Z would end the line (or the whole text) in
   // the saved file; the fields hold blanks in their place.
   void pastedControlCharactersDoNotBreakTheSavedFile_data() {
