@@ -47,6 +47,12 @@ std::string JsonObject(const LineFields& fields, std::optional<bool> found, cons
   return out + after + "}";
 }
 
+std::string BlankSeparated(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) joined += (joined.empty() ? "" : " ") + text;
+  return joined;
+}
+
 }  // namespace
 
 LineFields RatioFields(const std::string& ratioText, const ResultTexts& f) {
@@ -73,15 +79,14 @@ LineFields JobFields(const JobTexts& job, const std::string& ratioText, const Re
 }
 
 LineFields SuggestionFields(const GearSuggestion& s) {
-  std::string jobs;
-  for (const std::string& job : s.fixed) {
-    if (!jobs.empty()) jobs += ' ';
-    jobs += job;
-  }
   return {{"gear", std::to_string(s.tooth)},
           {"fixed", std::to_string(s.fixed.size())},
           {"largestPpm", s.largestPpm ? FormatGeneral(*s.largestPpm) : "-"},
-          {"jobs", jobs}};
+          {"jobs", BlankSeparated(s.fixed)},
+          {"lost", std::to_string(s.lost.size())},
+          {"lostJobs", BlankSeparated(s.lost)},
+          {"within", std::to_string(s.within)},
+          {"withoutTrain", std::to_string(s.withoutTrain)}};
 }
 
 std::string FormatLine(const LineFields& fields, LineFormat format, std::optional<bool> found) {

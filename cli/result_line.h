@@ -34,7 +34,10 @@ struct JobTexts {
 };
 LineFields JobFields(const JobTexts& job, const std::string& ratioText, const ResultTexts& fields);
 
-// Tooth count, jobs fixed, the largest deviation left (ppm), the jobs fixed.
+// Tooth count, jobs fixed, the largest deviation left (ppm), the jobs fixed;
+// then the number of jobs lost and those jobs, and what the chart holds with
+// the gear: the jobs within the tolerance and those without a train (added
+// after the first four, which keep their places).
 LineFields SuggestionFields(const GearSuggestion& suggestion);
 
 enum class LineFormat { Tab, Json, Csv };

@@ -27,9 +27,11 @@ long double SearchError(const SearchResult& r, Method method, long double target
   return std::fabs(ab * cd - target);
 }
 
-// What is left of the chart's faults with the marks `rows`.
+// What the chart with the marks `rows` holds: the jobs within the tolerance,
+// those without a train, the largest deviation.
 void Tally(const std::vector<ChartRow>& rows, GearSuggestion& s) {
   for (const ChartRow& row : rows) {
+    s.within += row.mark == ChartMark::Within;
     if (!row.outcome) {
       ++s.withoutTrain;
     } else if (!s.largestPpm || std::fabs(row.outcome->ppm) > std::fabs(*s.largestPpm)) {
@@ -40,9 +42,14 @@ void Tally(const std::vector<ChartRow>& rows, GearSuggestion& s) {
 
 long double Size(const std::optional<long double>& ppm) { return ppm ? std::fabs(*ppm) : 0; }
 
+// The chart's standing, the smaller the better: more jobs within the
+// tolerance, then fewer without a train, then a smaller largest deviation.
+std::tuple<int, int, long double> Standing(const GearSuggestion& s) {
+  return {-s.within, s.withoutTrain, Size(s.largestPpm)};
+}
+
 bool Better(const GearSuggestion& x, const GearSuggestion& y) {
-  return std::make_tuple(-static_cast<int>(x.fixed.size()), x.withoutTrain, Size(x.largestPpm), x.tooth) <
-         std::make_tuple(-static_cast<int>(y.fixed.size()), y.withoutTrain, Size(y.largestPpm), y.tooth);
+  return std::tuple_cat(Standing(x), std::tie(x.tooth)) < std::tuple_cat(Standing(y), std::tie(y.tooth));
 }
 
 }  // namespace
@@ -111,17 +118,18 @@ GearAdvice SuggestGears(const ThreadChart& chart, const ChartSetup& setup, const
     recalculated[k] = trial.recalculated;
     tried[k].tooth = candidates[k];
     for (std::size_t j = 0; j < trial.rows.size(); ++j) {
-      if (chart.rows[j].mark != ChartMark::Within && trial.rows[j].mark == ChartMark::Within)
-        tried[k].fixed.push_back(trial.rows[j].spec);
+      const bool before = chart.rows[j].mark == ChartMark::Within, after = trial.rows[j].mark == ChartMark::Within;
+      if (after && !before) tried[k].fixed.push_back(trial.rows[j].spec);
+      if (before && !after) tried[k].lost.push_back(trial.rows[j].spec);
     }
     Tally(trial.rows, tried[k]);
   });
 
   for (int r : recalculated) advice.recalculated += r;
   advice.considered = static_cast<long long>(candidates.size() * chart.rows.size());
-  std::erase_if(tried, [&](const GearSuggestion& s) {
-    return s.fixed.empty() && s.withoutTrain == now.withoutTrain && Size(s.largestPpm) >= Size(now.largestPpm);
-  });
+  // In the first-within-accuracy mode a larger set can change which train
+  // comes first, so a gear may leave the chart worse than it is.
+  std::erase_if(tried, [&](const GearSuggestion& s) { return !(Standing(s) < Standing(now)); });
   std::sort(tried.begin(), tried.end(), Better);
   if (tried.size() > kShown) tried.resize(kShown);
   advice.best = std::move(tried);

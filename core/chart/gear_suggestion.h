@@ -1,9 +1,9 @@
 #pragma once
 // Which one gear to buy: every tooth count from 10 to 250 that the set lacks
-// (or has once), added once, ranked by the jobs of the chart it brings within
-// the tolerance, then by what remains: the jobs still without a train, then
-// the largest deviation left. Exact like the chart: each job whose train the
-// gear could change (NewGearBound) is calculated again with the larger set.
+// (or has once), added once, ranked by what the chart is with it: the jobs
+// within the tolerance, then those without a train, then the largest
+// deviation left. Exact like the chart: each job whose train the gear could
+// change (NewGearBound) is calculated again with the larger set.
 
 #include <functional>
 #include <memory>
@@ -18,12 +18,14 @@ namespace shesteran {
 struct GearSuggestion {
   int tooth = 0;
   std::vector<std::string> fixed;         // the jobs (written short) it brings within the tolerance
+  std::vector<std::string> lost;          // and those it takes out of it (a train met before theirs)
+  int within = 0;                         // jobs of the chart within the tolerance with it
   int withoutTrain = 0;                   // jobs of the chart still without a train
   std::optional<long double> largestPpm;  // the deviation of largest size left, signed
 };
 
 struct GearAdvice {
-  std::vector<GearSuggestion> best;  // at most five, best first; only gears that improve the chart
+  std::vector<GearSuggestion> best;  // at most five, best first; only gears that leave the chart better
   long long recalculated = 0;        // jobs calculated again, of
   long long considered = 0;          // (gear, job) pairs looked at
 };

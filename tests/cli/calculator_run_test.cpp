@@ -310,6 +310,11 @@ TEST_F(CalculatorRun, CsvWithAHeaderLine) {
             "\"1,25mm\",5/24,5/24,20,80,50,60,\"0,208333333333333\",0,\"1,25\",0\r\n");
 }
 
+// The words of a field of job texts separated by blanks.
+int JobCount(const std::string& jobs) {
+  return jobs.empty() ? 0 : static_cast<int>(std::count(jobs.begin(), jobs.end(), ' ')) + 1;
+}
+
 TEST_F(CalculatorRun, SuggestNamesTheGearsToBuy) {
   const Outcome run =
       Calc({"--gears", kLathe25, "--method", "two", "--lead-screw", "6mm", "--chart", "all", "--suggest"});
@@ -319,16 +324,37 @@ TEST_F(CalculatorRun, SuggestNamesTheGearsToBuy) {
   int previous = 1000;
   for (const std::string& line : lines) {
     const std::vector<std::string> f = Fields(line);
-    ASSERT_EQ(f.size(), 4u) << line;
-    const int tooth = std::stoi(f[0]), fixed = std::stoi(f[1]);
+    ASSERT_EQ(f.size(), 8u) << line;
+    const int tooth = std::stoi(f[0]), within = std::stoi(f[6]);
     EXPECT_TRUE(tooth >= 10 && tooth <= 250) << line;
-    EXPECT_LE(fixed, previous) << "ranked by the jobs fixed";
-    EXPECT_EQ(std::count(f[3].begin(), f[3].end(), ' ') + 1, fixed) << line;
-    previous = fixed;
+    EXPECT_LE(within, previous) << "ranked by the jobs within the tolerance with the gear";
+    EXPECT_EQ(JobCount(f[3]), std::stoi(f[1])) << line;
+    EXPECT_EQ(JobCount(f[5]), std::stoi(f[4])) << line;
+    previous = within;
   }
   const Outcome csv = Calc({"--gears", kLathe25, "--method", "two", "--lead-screw", "6mm", "--chart", "metric",
                             "--suggest", "--tolerance", "0,01", "--csv"});
-  EXPECT_EQ(csv.out.substr(0, 28), "gear,fixed,largestPpm,jobs\r\n");
+  EXPECT_EQ(csv.out.substr(0, csv.out.find('\n') + 1),
+            "gear,fixed,largestPpm,jobs,lost,lostJobs,within,withoutTrain\r\n");
+}
+
+TEST_F(CalculatorRun, SuggestNeverProposesAGearThatLeavesFewerJobsWithin) {
+  // The first train within 0,001 that a larger set meets can miss the
+  // tolerance where the chart's own train met it: 54 of the 82 jobs are within.
+  using shesteran::testing::ExamplePath;
+  const Outcome run =
+      Calc({"--set", ExamplePath("universal-lathe.pmz"), "--config", ExamplePath("universal-lathe.cfg"), "--method",
+            "two", "--first", "0,001", "--lead-screw", "6mm", "--chart", "all", "--suggest"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "68\t4\t-19607,8431372549\t14tpi m1 m6 dp48\t2\t12tpi dp24\t56\t1");
+  for (const std::string& line : lines) {
+    const std::vector<std::string> f = Fields(line);
+    ASSERT_EQ(f.size(), 8u) << line;
+    EXPECT_GE(std::stoi(f[6]), 54) << line;
+    EXPECT_EQ(std::stoi(f[6]), 54 + std::stoi(f[1]) - std::stoi(f[4])) << line;
+  }
 }
 
 TEST_F(CalculatorRun, TopListsTheTrainsOfAJobWithTheirLeads) {

@@ -41,11 +41,18 @@ QString SeriesText(JobKind kind) {
   return UserSettings().value(SeriesKey(kind), QString::fromStdString(DefaultSeriesText(kind))).toString();
 }
 
-QString SuggestionText(const GearSuggestion& s) {
-  QStringList jobs;
-  for (const std::string& job : s.fixed) jobs << QString::fromStdString(job);
-  QString text = QStringLiteral("%1 зуб.: в допуске еще %2").arg(s.tooth).arg(s.fixed.size());
-  if (!jobs.isEmpty()) text += QStringLiteral(" (") + jobs.join(QStringLiteral(", ")) + QStringLiteral(")");
+QString JobList(const std::vector<std::string>& jobs) {
+  QStringList texts;
+  for (const std::string& job : jobs) texts << QString::fromStdString(job);
+  return texts.isEmpty() ? QString() : QStringLiteral(" (") + texts.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
+
+// The chart with the gear: what it brings within the tolerance and what it
+// takes out of it (a train met before the job's own), then what is left.
+QString SuggestionText(const GearSuggestion& s, std::size_t jobs) {
+  QString text = QStringLiteral("%1 зуб.: в допуске еще %2").arg(s.tooth).arg(s.fixed.size()) + JobList(s.fixed);
+  if (!s.lost.empty()) text += QStringLiteral("; выйдут из допуска %1").arg(s.lost.size()) + JobList(s.lost);
+  text += QStringLiteral("; в допуске будет %1 из %2").arg(s.within).arg(jobs);
   if (s.withoutTrain > 0) text += QStringLiteral("; без колес: %1").arg(s.withoutTrain);
   if (s.largestPpm)
     text += QStringLiteral("; наибольшее отклонение %1 ppm").arg(QString::fromStdString(FormatGeneral(*s.largestPpm)));
@@ -241,7 +248,7 @@ void ChartWindow::SuggestClick() {
     return;
   }
   QStringList lines;
-  for (const GearSuggestion& s : advice.best) lines << SuggestionText(s);
+  for (const GearSuggestion& s : advice.best) lines << SuggestionText(s, chart_->rows.size());
   if (lines.isEmpty()) lines << QStringLiteral("Ни одна шестерня не улучшает таблицу.");
   TextSuggest->setPlainText(lines.join(QLatin1Char('\n')));
 }

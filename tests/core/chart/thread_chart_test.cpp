@@ -193,51 +193,120 @@ TEST(GearTrials, EqualTheChartRecalculatedWithTheGearAdded) {
   EXPECT_LT(recalculated * 2, considered);
 }
 
-// The ranking written out plainly, every gear's chart recalculated in full.
-std::vector<int> BruteForceBest(const ThreadChart& chart, const ChartSetup& setup, const std::vector<ThreadJob>& jobs) {
-  struct Scored {
-    int fixed, without;
-    long double largest;
-    int tooth;
-  };
-  const auto score = [&](const std::vector<ChartRow>& rows, const std::vector<ChartRow>& before, int tooth) {
-    Scored s{0, 0, 0, tooth};
+int JobsWithin(const std::vector<ChartRow>& rows) {
+  return static_cast<int>(
+      std::count_if(rows.begin(), rows.end(), [](const ChartRow& r) { return r.mark == ChartMark::Within; }));
+}
+
+// The universal lathe of the examples, its settings, a 6 mm lead screw, and
+// the first train within 0,001 instead of the best one.
+ChartSetup UniversalLatheFirstWithin() {
+  ChartSetup setup;
+  for (int t = 20; t <= 120; t += 5) setup.calc.gears.push_back(Entry(t));
+  setup.calc.gears.push_back("127");
+  setup.calc.method = Method::TwoPair;
+  CalcSettings& c = setup.calc.settings;
+  c.SetSumABMin(90), c.SetSumCDMin(100), c.SetSumABMax(240), c.SetSumCDMax(150);
+  c.SetSearchMode(1), c.SetAccuracy("0,001");
+  setup.machine = DefaultMachine();
+  return setup;
+}
+
+// The advice written out plainly: every gear's chart recalculated in full,
+// ranked by what the chart is after the purchase, only gears that leave it
+// better.
+std::vector<GearSuggestion> BruteForceBest(const ThreadChart& chart, const ChartSetup& setup,
+                                           const std::vector<ThreadJob>& jobs) {
+  const auto score = [&](const std::vector<ChartRow>& rows, int tooth) {
+    GearSuggestion s;
+    s.tooth = tooth;
     for (std::size_t j = 0; j < rows.size(); ++j) {
-      s.fixed += before[j].mark != ChartMark::Within && rows[j].mark == ChartMark::Within;
-      if (!rows[j].outcome) ++s.without;
-      else s.largest = std::max(s.largest, std::fabs(rows[j].outcome->ppm));
+      const bool before = chart.rows[j].mark == ChartMark::Within, after = rows[j].mark == ChartMark::Within;
+      s.within += after;
+      if (after && !before) s.fixed.push_back(rows[j].spec);
+      if (before && !after) s.lost.push_back(rows[j].spec);
+      if (!rows[j].outcome) {
+        ++s.withoutTrain;
+      } else if (!s.largestPpm || std::fabs(rows[j].outcome->ppm) > std::fabs(*s.largestPpm)) {
+        s.largestPpm = rows[j].outcome->ppm;
+      }
     }
     return s;
   };
-  const Scored now = score(chart.rows, chart.rows, 0);
-  std::vector<Scored> all;
+  const auto standing = [](const GearSuggestion& s) {
+    return std::make_tuple(-s.within, s.withoutTrain, s.largestPpm ? std::fabs(*s.largestPpm) : 0.0L);
+  };
+  const GearSuggestion now = score(chart.rows, 0);
+  std::vector<GearSuggestion> all;
   for (int g = 10; g <= 250; ++g) {
     ChartSetup with = setup;
     with.calc.gears = WithGear(setup.calc.gears, g);
     if (std::count(with.calc.gears.begin(), with.calc.gears.end(), Entry(g)) > 2) continue;
-    const Scored s = score(ComputeChart(jobs, with).rows, chart.rows, g);
-    if (s.fixed > 0 || s.without < now.without || s.largest < now.largest) all.push_back(s);
+    const GearSuggestion s = score(ComputeChart(jobs, with).rows, g);
+    if (standing(s) < standing(now)) all.push_back(s);
   }
-  std::sort(all.begin(), all.end(), [](const Scored& x, const Scored& y) {
-    return std::make_tuple(-x.fixed, x.without, x.largest, x.tooth) <
-           std::make_tuple(-y.fixed, y.without, y.largest, y.tooth);
+  std::sort(all.begin(), all.end(), [&](const GearSuggestion& x, const GearSuggestion& y) {
+    return std::tuple_cat(standing(x), std::make_tuple(x.tooth)) <
+           std::tuple_cat(standing(y), std::make_tuple(y.tooth));
   });
-  std::vector<int> best;
-  for (std::size_t i = 0; i < all.size() && i < 5; ++i) best.push_back(all[i].tooth);
-  return best;
+  if (all.size() > 5) all.resize(5);
+  return all;
+}
+
+// The advice against the brute force in both modes; the jobs lost by the gears proposed.
+std::size_t ExpectAsBruteForce(ChartSetup setup, const std::vector<ThreadJob>& jobs, const std::string& where) {
+  std::size_t lost = 0;
+  for (int mode : {0, 1}) {
+    setup.calc.settings.SetSearchMode(mode);
+    const ThreadChart chart = ComputeChart(jobs, setup);
+    const std::vector<GearSuggestion> got = SuggestGears(chart, setup).best;
+    const std::vector<GearSuggestion> want = BruteForceBest(chart, setup, jobs);
+    const std::string at = where + " mode " + std::to_string(mode);
+    EXPECT_EQ(got.size(), want.size()) << at;
+    for (std::size_t k = 0; k < got.size() && k < want.size(); ++k) {
+      EXPECT_EQ(got[k].tooth, want[k].tooth) << at;
+      EXPECT_EQ(got[k].fixed, want[k].fixed) << at;
+      EXPECT_EQ(got[k].lost, want[k].lost) << at;
+      EXPECT_EQ(got[k].within, want[k].within) << at;
+      EXPECT_EQ(got[k].withoutTrain, want[k].withoutTrain) << at;
+      EXPECT_EQ(got[k].largestPpm, want[k].largestPpm) << at;
+      lost += want[k].lost.size();
+    }
+  }
+  return lost;
 }
 
 TEST(SuggestGears, RanksAsRecalculatingEveryChartDoes) {
   std::mt19937 random(1403);
-  for (int c = 0; c < 6; ++c) {
+  for (int c = 0; c < 8; ++c) {
     ChartSetup setup = RandomSetup(random);
     setup.tolerance = "0,05";
     std::vector<ThreadJob> jobs = SomeJobs(random);
-    jobs.resize(3);
-    const ThreadChart chart = ComputeChart(jobs, setup);
-    std::vector<int> best;
-    for (const GearSuggestion& s : SuggestGears(chart, setup).best) best.push_back(s.tooth);
-    EXPECT_EQ(best, BruteForceBest(chart, setup, jobs)) << "seed 1403 case " << c;
+    jobs.resize(4);
+    ExpectAsBruteForce(setup, jobs, "seed 1403 case " + std::to_string(c));
+  }
+  // A whole chart where gears take jobs out of the tolerance.
+  EXPECT_GT(ExpectAsBruteForce(UniversalLatheFirstWithin(), AllDefaultJobs(), "universal lathe"), 0u);
+}
+
+TEST(SuggestGears, NoGearLeavesFewerJobsWithinTheTolerance) {
+  // A larger set can change which train the search meets first: a gear may
+  // bring some jobs within the tolerance and take more out of it.
+  const ChartSetup setup = UniversalLatheFirstWithin();
+  const std::vector<ThreadJob> jobs = AllDefaultJobs();
+  const ThreadChart chart = ComputeChart(jobs, setup);
+  const int now = JobsWithin(chart.rows);
+  ASSERT_EQ(now, 54);
+  const GearAdvice advice = SuggestGears(chart, setup);
+  ASSERT_FALSE(advice.best.empty());
+  int previous = static_cast<int>(jobs.size());
+  for (const GearSuggestion& s : advice.best) {
+    ChartSetup with = setup;
+    with.calc.gears = WithGear(setup.calc.gears, s.tooth);
+    const int after = JobsWithin(ComputeChart(jobs, with).rows);
+    EXPECT_GE(after, now) << s.tooth << " teeth";
+    EXPECT_LE(after, previous) << s.tooth << " teeth: ranked by the jobs within after the purchase";
+    previous = after;
   }
 }
 

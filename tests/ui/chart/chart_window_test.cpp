@@ -264,6 +264,31 @@ class ChartWindowTest : public QObject {
     QVERIFY(QRegularExpression(QStringLiteral("^\\d+ зуб\\.: в допуске еще \\d+")).match(lines[0]).hasMatch());
   }
 
+  // The first train within 0,001 on the universal lathe: a larger set can
+  // meet another train first, so a gear may take jobs out of the tolerance;
+  // none proposed leaves fewer than the 54 of 82 within now.
+  void suggestsNoGearThatLeavesFewerJobsWithin() {
+    LoadConfigFile(f->settings, ExamplePath("universal-lathe.cfg"));
+    f->settings.SetSearchMode(1);
+    f->settings.SetAccuracy("0,001");
+    f->Start();
+    f->dialogs.nextFileNames = {QString::fromStdString(ExamplePath("universal-lathe.pmz"))};
+    f->Action("miOpen")->trigger();
+    f->Find<QRadioButton>("RGMetodItem1")->click();
+    f->Action("miChart")->trigger();
+    QTest::mouseClick(In<QPushButton>("ButtonSuggest"), Qt::LeftButton);
+    const QStringList lines = In<QPlainTextEdit>("TextSuggest")->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines[0],
+             QStringLiteral("68 зуб.: в допуске еще 4 (14tpi, m1, m6, dp48); выйдут из допуска 2 (12tpi, dp24); "
+                            "в допуске будет 56 из 82; без колес: 1; наибольшее отклонение "
+                            "-19607,8431372549 ppm"));
+    const QRegularExpression within(QStringLiteral("; в допуске будет (\\d+) из 82"));
+    for (const QString& line : lines) {
+      const QRegularExpressionMatch match = within.match(line);
+      QVERIFY2(match.hasMatch() && match.captured(1).toInt() >= 54, qPrintable(line));
+    }
+  }
+
   void savesCsvWithTheMachineModel() {
     OpenChart();
     f->Edit("Edit3")->setText(QStringLiteral("1К62, \"цех 2\""));
