@@ -1,8 +1,9 @@
 // The thread chart and the gear to buy, in one run: the whole default chart
 // (82 jobs) on a 25-gear set and on 1000 gears with wide limits, against the
 // calculate command job by job; the suggestion against recalculating the
-// chart with each of the 241 gears added. Wall-clock times (the chart uses
-// every core).
+// chart with each of the 241 gears added, in both modes (the first train
+// within 0,001 also on the universal lathe of the examples, where gears take
+// jobs out of the tolerance). Wall-clock times (the chart uses every core).
 #include <benchmark/benchmark.h>
 
 #include "bench_inputs.h"
@@ -73,8 +74,24 @@ void BM_Chart25_RunnerUp(benchmark::State& s) {
 void BM_Chart1000Wide_JobByJob(benchmark::State& s) { JobByJob(s, Wide1000()); }
 void BM_Chart1000Wide(benchmark::State& s) { Chart(s, Wide1000()); }
 
-void BM_Suggest25(benchmark::State& state) {
-  const ChartSetup setup = Lathe25();
+// The first train within 0,001 instead of the best one.
+ChartSetup FirstWithin(ChartSetup s) {
+  s.calc.settings.SetSearchMode(1);
+  s.calc.settings.SetAccuracy("0,001");
+  return s;
+}
+
+// The universal lathe of the examples with its settings.
+ChartSetup UniversalLathe() {
+  ChartSetup s = Lathe25();
+  s.calc.gears.clear();
+  for (int t = 20; t <= 120; t += 5) s.calc.gears.push_back(Entry(t));
+  s.calc.gears.push_back("127");
+  s.calc.settings.SetSumABMax(240);
+  return s;
+}
+
+void Suggest(benchmark::State& state, const ChartSetup& setup) {
   const ThreadChart chart = ComputeChart(DefaultJobs(), setup);
   GearAdvice advice;
   for (auto _ : state) benchmark::DoNotOptimize(advice = SuggestGears(chart, setup));
@@ -83,8 +100,7 @@ void BM_Suggest25(benchmark::State& state) {
 }
 
 // The plain way: the whole chart again with each gear added.
-void BM_Suggest25_EveryChart(benchmark::State& state) {
-  const ChartSetup setup = Lathe25();
+void EveryChart(benchmark::State& state, const ChartSetup& setup) {
   const std::vector<ThreadJob> jobs = DefaultJobs();
   for (auto _ : state) {
     for (int g = 10; g <= 250; ++g) {
@@ -95,6 +111,13 @@ void BM_Suggest25_EveryChart(benchmark::State& state) {
   }
 }
 
+void BM_Suggest25(benchmark::State& s) { Suggest(s, Lathe25()); }
+void BM_Suggest25_EveryChart(benchmark::State& s) { EveryChart(s, Lathe25()); }
+void BM_Suggest25First(benchmark::State& s) { Suggest(s, FirstWithin(Lathe25())); }
+void BM_Suggest25First_EveryChart(benchmark::State& s) { EveryChart(s, FirstWithin(Lathe25())); }
+void BM_SuggestUniversalFirst(benchmark::State& s) { Suggest(s, FirstWithin(UniversalLathe())); }
+void BM_SuggestUniversalFirst_EveryChart(benchmark::State& s) { EveryChart(s, FirstWithin(UniversalLathe())); }
+
 BENCHMARK(BM_Chart25_JobByJob)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Chart25)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Chart25_RunnerUp)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -102,5 +125,9 @@ BENCHMARK(BM_Chart1000Wide_JobByJob)->Unit(benchmark::kMillisecond)->UseRealTime
 BENCHMARK(BM_Chart1000Wide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Suggest25)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Suggest25_EveryChart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Suggest25First)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Suggest25First_EveryChart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_SuggestUniversalFirst)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_SuggestUniversalFirst_EveryChart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

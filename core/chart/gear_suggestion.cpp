@@ -83,8 +83,13 @@ GearTrials::Trial GearTrials::With(int tooth) const {
   for (std::size_t j = 0; j < trial.rows.size(); ++j) {
     // Only a train that uses the new gear can change the job's train: one
     // nearer than the train found (or as near, which the order decides), or
-    // in the first-within-accuracy mode one within the accuracy.
-    const long double least = bound_->LeastError(tooth, targets_[j]);
+    // in the first-within-accuracy mode one within the accuracy that the
+    // search meets before the train found (the trains it met before that one
+    // missed the accuracy; a larger set keeps their order).
+    const SearchResult& found = chart_.rows[j].train;
+    const long double least = firstWithin_ && found.Found(chart_.method)
+                                  ? bound_->LeastErrorUpTo(tooth, targets_[j], found.a, found.b)
+                                  : bound_->LeastError(tooth, targets_[j]);
     if (firstWithin_ ? !(least < accuracy_) : !(least <= errors_[j])) continue;
     if (!finder) {
       CalcRequest request = setup_.calc;

@@ -36,12 +36,18 @@ NewGearBound::NewGearBound(const std::vector<std::uint8_t>& teeth, Method method
       if (FitsPair(x, y, false, count_)) pairsCD_.push_back({Divided(x, y), std::uint8_t(x), std::uint8_t(y)});
     }
   }
+  pairsABInOrder_ = pairsAB_;
   std::sort(pairsAB_.begin(), pairsAB_.end());
   std::sort(pairsCD_.begin(), pairsCD_.end());
 }
 
 long double NewGearBound::LeastError(int g, long double target) const {
-  return single_ ? SinglePairLeast(g, target) : TwoPairLeast(g, target);
+  return single_ ? SinglePairLeast(g, target) : TwoPairLeast(g, target, nullptr);
+}
+
+long double NewGearBound::LeastErrorUpTo(int g, long double target, int a, int b) const {
+  const std::pair<int, int> upTo{a, b};
+  return single_ ? SinglePairLeast(g, target) : TwoPairLeast(g, target, &upTo);
 }
 
 long double NewGearBound::SinglePairLeast(int g, long double target) const {
@@ -118,16 +124,26 @@ long double NewGearBound::Nearest(const std::vector<Quotient>& list, const Quoti
   return least;
 }
 
-long double NewGearBound::TwoPairLeast(int g, long double target) const {
+long double NewGearBound::TwoPairLeast(int g, long double target, const std::pair<int, int>* upTo) const {
+  const auto counts = [&](const Quotient& ab) { return !upTo || std::pair<int, int>(ab.x, ab.y) <= *upTo; };
   std::vector<Quotient> withAB = PairsWith(g, true), withCD = PairsWith(g, false);
   std::sort(withCD.begin(), withCD.end());
   long double least = kNone;
   // A or B (or both) is the new gear: C and D from the set, or one of them the new gear too.
   for (const Quotient& ab : withAB) {
-    least = std::min({least, Nearest(pairsCD_, ab, true, g, target), Nearest(withCD, ab, true, g, target)});
+    if (counts(ab))
+      least = std::min({least, Nearest(pairsCD_, ab, true, g, target), Nearest(withCD, ab, true, g, target)});
   }
-  // C or D is the new gear, A and B from the set.
-  for (const Quotient& cd : withCD) least = std::min(least, Nearest(pairsAB_, cd, false, g, target));
+  // C or D is the new gear, A and B from the set: from the pairs A, B that
+  // count when they are fewer than the new pairs C, D, else from every pair
+  // A, B, which bounds them too.
+  const auto countingEnd = std::partition_point(pairsABInOrder_.begin(), pairsABInOrder_.end(), counts);
+  if (static_cast<std::size_t>(countingEnd - pairsABInOrder_.begin()) <= withCD.size()) {
+    for (auto ab = pairsABInOrder_.begin(); ab != countingEnd; ++ab)
+      least = std::min(least, Nearest(withCD, *ab, true, g, target));
+  } else {
+    for (const Quotient& cd : withCD) least = std::min(least, Nearest(pairsAB_, cd, false, g, target));
+  }
   return least;
 }
 

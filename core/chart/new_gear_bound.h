@@ -2,10 +2,12 @@
 // Which trains one more gear brings: those that use it (once, or twice for a
 // tooth count the set has once). Only they can change what the calculation
 // finds for a ratio, so a job need be calculated again with the larger set
-// only when one of them comes as near as the job's train or the accuracy.
+// only when one of them comes as near as the job's train, or in the
+// first-within-accuracy mode within the accuracy before the job's train.
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/search/search_result.h"
@@ -26,6 +28,12 @@ class NewGearBound {
   // below this for `target`, each error formed as the search forms it; +inf
   // when it makes none admissible.
   long double LeastError(int g, long double target) const;
+  // The same over the trains whose pair A, B the two-pair search meets no
+  // later than the pair `a`, `b` (A ascending, then B, by tooth count): in the
+  // first-within-accuracy mode only they can come before a train found with
+  // that pair. The single-pair search follows the list's own order, which
+  // need not be numeric, so there every train counts.
+  long double LeastErrorUpTo(int g, long double target, int a, int b) const;
 
  private:
   struct Quotient {
@@ -35,7 +43,8 @@ class NewGearBound {
   };
 
   long double SinglePairLeast(int g, long double target) const;
-  long double TwoPairLeast(int g, long double target) const;
+  // `upTo`, when given, is the last pair A, B of the trains that count.
+  long double TwoPairLeast(int g, long double target, const std::pair<int, int>* upTo) const;
   std::vector<Quotient> PairsWith(int g, bool ab) const;
   bool FitsPair(int x, int y, bool ab, const std::array<int, 256>& count) const;
   // The least error of x/y · q over the admissible entries q of `list`
@@ -50,6 +59,7 @@ class NewGearBound {
   std::array<int, 256> count_{};
   std::vector<int> present_;
   std::vector<Quotient> pairsAB_, pairsCD_;  // the set's own pairs that meet their own limits
+  std::vector<Quotient> pairsABInOrder_;     // pairsAB_ in the order the search meets them
 };
 
 }  // namespace shesteran

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -169,28 +170,38 @@ TEST(ComputeChart, MarksAndTheirTexts) {
 
 TEST(GearTrials, EqualTheChartRecalculatedWithTheGearAdded) {
   std::mt19937 random(1402);
-  long long recalculated = 0, considered = 0;
+  std::array<long long, 2> recalculated{}, considered{};
   for (int c = 0; c < 60; ++c) {
-    const ChartSetup setup = RandomSetup(random);
+    ChartSetup setup = RandomSetup(random);
     const std::vector<ThreadJob> jobs = SomeJobs(random);
-    const ThreadChart chart = ComputeChart(jobs, setup);
-    const GearTrials trials(chart, setup);
-    for (int k = 0; k < 8; ++k) {
-      // Gears the set lacks, has once, and the teeth already there.
-      const int g = k < 2 && !setup.calc.gears.empty() ? std::stoi(setup.calc.gears[random() % setup.calc.gears.size()])
-                                                       : std::uniform_int_distribution<int>(10, 250)(random);
-      ChartSetup with = setup;
-      with.calc.gears = WithGear(setup.calc.gears, g);
-      if (std::count(with.calc.gears.begin(), with.calc.gears.end(), Entry(g)) > 2) continue;
-      const GearTrials::Trial trial = trials.With(g);
-      ExpectSameRows(trial.rows, ComputeChart(jobs, with).rows,
-                     "seed 1402 case " + std::to_string(c) + " gear " + std::to_string(g));
-      recalculated += trial.recalculated;
-      considered += static_cast<long long>(jobs.size());
+    // Gears the set lacks, has once, and the teeth already there.
+    std::vector<int> gears;
+    for (int k = 0; k < 8; ++k)
+      gears.push_back(k < 2 ? std::stoi(setup.calc.gears[random() % setup.calc.gears.size()])
+                            : std::uniform_int_distribution<int>(10, 250)(random));
+    // In the first-within-accuracy mode also a coarse accuracy, which many trains meet.
+    for (const auto& [mode, accuracy] : {std::pair{0, "0,01"}, {1, "0,05"}, {1, "0,0005"}}) {
+      setup.calc.settings.SetSearchMode(mode);
+      setup.calc.settings.SetAccuracy(accuracy);
+      const ThreadChart chart = ComputeChart(jobs, setup);
+      const GearTrials trials(chart, setup);
+      for (int g : gears) {
+        ChartSetup with = setup;
+        with.calc.gears = WithGear(setup.calc.gears, g);
+        if (std::count(with.calc.gears.begin(), with.calc.gears.end(), Entry(g)) > 2) continue;
+        const GearTrials::Trial trial = trials.With(g);
+        ExpectSameRows(trial.rows, ComputeChart(jobs, with).rows,
+                       "seed 1402 case " + std::to_string(c) + " mode " + std::to_string(mode) + " accuracy " +
+                           accuracy + " gear " + std::to_string(g));
+        recalculated[mode] += trial.recalculated;
+        considered[mode] += static_cast<long long>(jobs.size());
+      }
     }
   }
-  // The bound spares most of the work, or it is no use.
-  EXPECT_LT(recalculated * 2, considered);
+  // The bound spares most of the work, in the first-within-accuracy mode as
+  // well, or it is no use.
+  EXPECT_LT((recalculated[0] + recalculated[1]) * 2, considered[0] + considered[1]);
+  EXPECT_LT(recalculated[1] * 2, considered[1]);
 }
 
 int JobsWithin(const std::vector<ChartRow>& rows) {
