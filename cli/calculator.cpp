@@ -140,8 +140,6 @@ void ListTrains(const Options& o, const CalcRequest& request, TwoPairCache& cach
   }
 }
 
-inline constexpr const char* kNoGearHelpsMessage = "Ни одна шестерня не улучшает таблицу.";
-
 // The machine and starts of --lead-screw, --constant and --starts, checked as
 // the threads dialog checks them; a refusal is a bad option.
 struct JobMode {
@@ -247,7 +245,7 @@ class BatchRun {
       return outcome_.Report(err_, std::string(e.what()) + ".");
     }
     for (const GearSuggestion& s : advice.best) out_ << FormatLine(SuggestionFields(s), Format());
-    if (advice.best.empty()) err_ << kNoGearHelpsMessage << "\n";
+    if (const char* message = NoGearMessage(advice)) err_ << message << "\n";
   }
 
   LineFormat Format() const { return o_.csv ? LineFormat::Csv : o_.json ? LineFormat::Json : LineFormat::Tab; }

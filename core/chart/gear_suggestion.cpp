@@ -106,7 +106,8 @@ GearTrials::Trial GearTrials::With(int tooth) const {
 
 GearAdvice SuggestGears(const ThreadChart& chart, const ChartSetup& setup, const FinderFactory& finders) {
   GearAdvice advice;
-  if (setup.calc.gears.size() >= static_cast<std::size_t>(kMaxGearsInCalculation)) return advice;
+  advice.full = setup.calc.gears.size() >= static_cast<std::size_t>(kMaxGearsInCalculation);
+  if (advice.full) return advice;
   const GearTrials trials(chart, setup, finders);
   std::array<int, 256> count{};
   for (std::uint8_t t : ReadToothCounts(setup.calc.gears)) ++count[t];

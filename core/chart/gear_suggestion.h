@@ -26,6 +26,7 @@ struct GearSuggestion {
 
 struct GearAdvice {
   std::vector<GearSuggestion> best;  // at most five, best first; only gears that leave the chart better
+  bool full = false;                 // the set has the 1000 gears a calculation takes, none was tried
   long long recalculated = 0;        // jobs calculated again, of
   long long considered = 0;          // (gear, job) pairs looked at
 };
@@ -61,6 +62,15 @@ class GearTrials {
 // `chart` is ComputeChart of `setup`. A set of 1000 gears takes no more.
 GearAdvice SuggestGears(const ThreadChart& chart, const ChartSetup& setup,
                         const FinderFactory& finders = MakeTrainFinder);
+
+inline constexpr const char* kNoGearHelpsMessage = "Ни одна шестерня не улучшает таблицу.";
+inline constexpr const char* kSetFullMessage = "В наборе уже 1000 шестерен: больше расчет не принимает.";
+
+// What a front end says in place of the gears; null when there are some.
+inline const char* NoGearMessage(const GearAdvice& advice) {
+  if (advice.full) return kSetFullMessage;
+  return advice.best.empty() ? kNoGearHelpsMessage : nullptr;
+}
 
 // The gear list with one gear of `tooth` teeth added as the add command adds
 // it ("040" after the entries that sort before it).

@@ -357,6 +357,16 @@ TEST_F(CalculatorRun, SuggestNeverProposesAGearThatLeavesFewerJobsWithin) {
   }
 }
 
+TEST_F(CalculatorRun, SuggestOnAFullSetSaysThatItIsFull) {
+  std::string gears = "40";
+  for (int i = 1; i < 1000; ++i) gears += "," + std::to_string(20 + i % 100);
+  const Outcome run =
+      Calc({"--gears", gears, "--method", "two", "--lead-screw", "6mm", "--chart", "metric", "--suggest"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "В наборе уже 1000 шестерен: больше расчет не принимает.\n");
+}
+
 TEST_F(CalculatorRun, TopListsTheTrainsOfAJobWithTheirLeads) {
   const Outcome one = Calc({"--gears", kLathe, "--method", "two", "--lead-screw", "6mm", "m1"});
   const Outcome top = Calc({"--gears", kLathe, "--method", "two", "--lead-screw", "6mm", "--top", "3", "m1"});

@@ -249,7 +249,7 @@ void ChartWindow::SuggestClick() {
   }
   QStringList lines;
   for (const GearSuggestion& s : advice.best) lines << SuggestionText(s, chart_->rows.size());
-  if (lines.isEmpty()) lines << QStringLiteral("Ни одна шестерня не улучшает таблицу.");
+  if (const char* message = NoGearMessage(advice)) lines << QString::fromUtf8(message);
   TextSuggest->setPlainText(lines.join(QLatin1Char('\n')));
 }
 

@@ -336,9 +336,16 @@ TEST(SuggestGears, TheGearThatFixesTheMetricThreadsOnAnInchScrew) {
   EXPECT_EQ(advice.best[0].fixed, (std::vector<std::string>{"1mm", "1,5mm", "2mm"}));
   EXPECT_LE(advice.best.size(), 5u);
 
-  // A full set takes no more gears.
+  EXPECT_FALSE(advice.full);
+  EXPECT_EQ(NoGearMessage(advice), nullptr);
+
+  // A full set takes no more gears, and the advice says so rather than that none helps.
   setup.calc.gears.assign(1000, "040");
-  EXPECT_TRUE(SuggestGears(ComputeChart(jobs, setup), setup).best.empty());
+  const GearAdvice full = SuggestGears(ComputeChart(jobs, setup), setup);
+  EXPECT_TRUE(full.best.empty());
+  EXPECT_STREQ(NoGearMessage(full), kSetFullMessage);
+  setup.calc.gears.resize(999);
+  EXPECT_STREQ(NoGearMessage(SuggestGears(ComputeChart(jobs, setup), setup)), kNoGearHelpsMessage);
 }
 
 TEST(ChartCsv, QuotesWhatRfc4180Quotes) {

@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include "core/chart/chart_table.h"
+#include "core/chart/gear_suggestion.h"
 #include "data/config/config_file.h"
 #include "support/example_runs.h"
 #include "support/failing_writes.h"
@@ -287,6 +288,21 @@ class ChartWindowTest : public QObject {
       const QRegularExpressionMatch match = within.match(line);
       QVERIFY2(match.hasMatch() && match.captured(1).toInt() >= 54, qPrintable(line));
     }
+  }
+
+  // A set of 1000 gears takes no more: the window says so rather than that
+  // no gear would help.
+  void aFullSetTakesNoMoreGears() {
+    QStringList lines{"Полный набор", "двухпарная", "80"};
+    for (int i = 0; i < 1000; ++i) lines << QStringLiteral("%1").arg(20 + i % 100, 3, 10, QLatin1Char('0'));
+    f->Start();
+    f->dialogs.nextFileNames = {f->WriteLines("full.pmz", lines)};
+    f->Action("miOpen")->trigger();
+    f->Find<QRadioButton>("RGMetodItem1")->click();
+    f->Action("miChart")->trigger();
+    In<QComboBox>("CBSeries")->setCurrentIndex(0);
+    QTest::mouseClick(In<QPushButton>("ButtonSuggest"), Qt::LeftButton);
+    QCOMPARE(In<QPlainTextEdit>("TextSuggest")->toPlainText(), QString::fromUtf8(kSetFullMessage));
   }
 
   void savesCsvWithTheMachineModel() {
