@@ -310,6 +310,54 @@ TEST_F(CalculatorRun, CsvWithAHeaderLine) {
             "\"1,25mm\",5/24,5/24,20,80,50,60,\"0,208333333333333\",0,\"1,25\",0\r\n");
 }
 
+// The fields of a CSV record without line breaks in its fields.
+int CsvFieldCount(const std::string& record) {
+  int fields = 1;
+  bool quoted = false;
+  for (char c : record) {
+    if (c == '"') quoted = !quoted;
+    if (c == ',' && !quoted) ++fields;
+  }
+  return fields;
+}
+
+// The member names of a one-line JSON object whose texts hold no `":`.
+std::vector<std::string> JsonMemberNames(const std::string& object) {
+  std::vector<std::string> names;
+  for (std::size_t end = object.find("\":"); end != std::string::npos; end = object.find("\":", end + 2)) {
+    const std::size_t start = object.rfind('"', end - 1) + 1;
+    names.push_back(object.substr(start, end - start));
+  }
+  return names;
+}
+
+// As the manual page says: the CSV header names the members of the first JSON
+// object but found, which a record leaves out; every record has a field per name.
+TEST_F(CalculatorRun, CsvHeaderNamesTheJsonMembersButFound) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"0,875"},
+      {"--top", "2", "0,875"},
+      {"--lead-screw", "6mm", "1mm"},
+      {"--lead-screw", "6mm", "--top", "2", "1mm"},
+      {"--lead-screw", "6mm", "--chart", "metric", "--suggest"},
+  };
+  for (const std::vector<std::string>& options : cases) {
+    std::vector<std::string> args = {"--gears", kLathe25, "--method", "two"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back("--json");
+    const std::vector<std::string> json = Lines(Calc(args).out);
+    args.back() = "--csv";
+    const std::vector<std::string> csv = Lines(Calc(args).out);
+    ASSERT_FALSE(json.empty()) << options.back();
+    ASSERT_EQ(csv.size(), json.size() + 1) << options.back();
+    std::string names;
+    for (const std::string& name : JsonMemberNames(json[0]))
+      if (name != "found") names += (names.empty() ? "" : ",") + name;
+    EXPECT_EQ(csv[0], names + "\r") << options.back();
+    for (const std::string& record : csv) EXPECT_EQ(CsvFieldCount(record), CsvFieldCount(csv[0])) << record;
+  }
+}
+
 // The words of a field of job texts separated by blanks.
 int JobCount(const std::string& jobs) {
   return jobs.empty() ? 0 : static_cast<int>(std::count(jobs.begin(), jobs.end(), ' ')) + 1;
