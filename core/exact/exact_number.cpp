@@ -1,8 +1,10 @@
 #include "core/exact/exact_number.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "core/common/text_limit.h"
 #include "core/errors.h"
 #include "core/numbers/number_conversion.h"
 
@@ -24,16 +26,28 @@ bool AllDigits(std::string_view text) {
   return true;
 }
 
+// Nine decimal digits at a time, the most a limb takes: a ninth of the passes
+// over the growing number that one digit at a time would make.
+constexpr std::size_t kDigitsPerStep = 9;
+constexpr std::uint32_t kPowersOfTen[kDigitsPerStep + 1] = {1,      10,      100,      1000,      10000,
+                                                            100000, 1000000, 10000000, 100000000, 1000000000};
+
 BigNatural DigitsValue(std::string_view digits) {
   BigNatural n;
-  for (char c : digits) n.MultiplyAdd(10, static_cast<std::uint32_t>(c - '0'));
+  while (!digits.empty()) {
+    const std::size_t count = std::min(digits.size(), kDigitsPerStep);
+    std::uint32_t group = 0;
+    for (char c : digits.substr(0, count)) group = group * 10 + static_cast<std::uint32_t>(c - '0');
+    n.MultiplyAdd(kPowersOfTen[count], group);
+    digits.remove_prefix(count);
+  }
   return n;
 }
 
 BigNatural PowerOfTen(std::size_t exponent) {
   BigNatural n(1);
-  for (std::size_t i = 0; i < exponent; ++i) n.MultiplyAdd(10, 0);
-  return n;
+  for (; exponent >= kDigitsPerStep; exponent -= kDigitsPerStep) n.MultiplyAdd(kPowersOfTen[kDigitsPerStep], 0);
+  return n.MultiplyAdd(kPowersOfTen[exponent], 0);
 }
 
 // `digits` (significant, the first non-zero) times 10^(exponent - count), written out.
@@ -78,8 +92,11 @@ Digits SignificantDigits(const Rational& ratio, int count) {
 
 }  // namespace
 
-std::optional<Rational> ParseExactNumber(std::string_view text) {
-  text = Trimmed(text);
+std::optional<Rational> ParseExactNumber(std::string_view fullText) {
+  // The cut comes first: the exact arithmetic on the number grows with the
+  // square of its length, and a remembered value may be megabytes long.
+  const std::string kept = CutText(fullText);
+  const std::string_view text = Trimmed(kept);
   const std::size_t separator = text.find_first_of(",./");
   if (separator == std::string_view::npos) {
     if (text.empty() || !AllDigits(text)) return std::nullopt;

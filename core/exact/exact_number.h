@@ -11,9 +11,10 @@
 
 namespace shesteran {
 
-// Blanks around the number are ignored; otherwise digits and at most one
-// separator ("," "." or "/"), digits on both sides of "/". Nothing else: no
-// sign, no exponent. A zero denominator is no number.
+// Only the first 255 characters are read, as the program cuts every text it
+// keeps. Blanks around the number are ignored; otherwise digits and at most
+// one separator ("," "." or "/"), digits on both sides of "/". Nothing else:
+// no sign, no exponent. A zero denominator is no number.
 std::optional<Rational> ParseExactNumber(std::string_view text);
 
 // The ratio text the calculate command is given for an exact positive ratio:

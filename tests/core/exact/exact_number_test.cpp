@@ -27,6 +27,39 @@ TEST(ParseExactNumber, ReadsDecimalAndCommonFractions) {
     EXPECT_FALSE(ParseExactNumber(bad)) << bad;
 }
 
+Rational TenTo(int exponent) {
+  Rational power = Rational::Of(1);
+  for (int k = 0; k < exponent; ++k) power = power * Rational::Of(10);
+  return power;
+}
+
+// Like every text the program keeps, a number is read up to its 255th
+// character: what follows cannot change it, however long it is.
+TEST(ParseExactNumber, ReadsTheFirst255CharactersOnly) {
+  const std::string nines(254, '9');
+  struct Case {
+    std::string text;
+    std::optional<Rational> value;
+  };
+  const Case cases[] = {
+      {nines, TenTo(254) - Rational::Of(1)},  // carries across every group of digits
+      {nines + "99", TenTo(255) - Rational::Of(1)},
+      {nines + "/7", std::nullopt},  // the denominator is cut away
+      {"1," + std::string(252, '0') + "1", Rational::Of(1) + Rational::Of(1) / TenTo(253)},
+      {"1," + std::string(300, '0') + "1", Rational::Of(1)},
+      {std::string(255, ' ') + "5", std::nullopt},
+      {"1234567890123456789", Rational::Of(1234567890123456789)},
+      {"0,1234567890123456789", Rational::Of(1234567890123456789) / TenTo(19)},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Rational> value = ParseExactNumber(c.text);
+    EXPECT_EQ(value.has_value(), c.value.has_value()) << c.text.size() << " characters";
+    if (value && c.value) {
+      EXPECT_TRUE(*value == *c.value) << c.text.size() << " characters";
+    }
+  }
+}
+
 TEST(RatioTextOf, CommonFractionWhileItFitsTheWholeNumberConversion) {
   EXPECT_EQ(RatioTextOf(Rational::Of(10, 48)), "5/24");
   EXPECT_EQ(RatioTextOf(Rational::Of(2147483647, 2)), "2147483647/2");

@@ -103,6 +103,17 @@ TEST(ComputeJobRatio, RefusesEveryInputThatIsNoPositiveNumber) {
   }
 }
 
+// Texts padded to 10 MB, as a damaged settings file may hold them, give at
+// once what their first 255 characters give.
+TEST(ComputeJobRatio, TenMegabyteTextsGiveWhatTheirFirst255CharactersGive) {
+  const std::string zeros(10'000'000, '0');
+  const ThreadJob job{JobKind::MetricThread, "1,25" + zeros, "2," + zeros};
+  const Machine machine{{"6," + zeros, LeadScrewUnit::Millimetres}, "1," + zeros};
+  const JobRatio ratio = ComputeJobRatio(job, machine);
+  EXPECT_EQ(ratio.text, "5/12");
+  EXPECT_EQ(ratio.exactText, "5/12");
+}
+
 TEST(OutcomeOf, ObtainedLeadAndSignedDeviation) {
   const JobRatio thread = ComputeJobRatio({JobKind::MetricThread, "1,25"}, kSixMm);
   const JobOutcomeTexts exact = OutcomeTexts(OutcomeOf(thread, {25, 60, 30, 60}, Method::TwoPair));
