@@ -17,6 +17,7 @@
 #include "ui/common/dialogs.h"
 #include "ui/common/one_line_field.h"
 #include "ui/common/push_button.h"
+#include "ui/common/short_text.h"
 #include "ui/common/user_settings.h"
 
 namespace shesteran {
@@ -39,7 +40,7 @@ class ModuleBox : public QDoubleSpinBox {
 
 double RememberedModule() {
   bool ok = false;
-  const double module = UserSettings().value(kModuleKey).toDouble(&ok);
+  const double module = ShortText(UserSettings().value(kModuleKey)).toDouble(&ok);
   return ok && module >= TrainPanel::kModuleMin && module <= TrainPanel::kModuleMax ? module : kDefaultModule;
 }
 

@@ -26,6 +26,7 @@
 #include "ui/common/dialogs.h"
 #include "ui/common/one_line_field.h"
 #include "ui/common/push_button.h"
+#include "ui/common/short_text.h"
 #include "ui/common/user_settings.h"
 
 namespace shesteran {
@@ -38,7 +39,7 @@ constexpr int kAllSeries = 4;
 QString SeriesKey(JobKind kind) { return QStringLiteral("chart/series%1").arg(static_cast<int>(kind)); }
 
 QString SeriesText(JobKind kind) {
-  return UserSettings().value(SeriesKey(kind), QString::fromStdString(DefaultSeriesText(kind))).toString();
+  return ShortText(UserSettings().value(SeriesKey(kind), QString::fromStdString(DefaultSeriesText(kind))));
 }
 
 QString JobList(const std::vector<std::string>& jobs) {
@@ -84,10 +85,13 @@ void ChartWindow::CreateControls() {
   EditSeries->setToolTip(QStringLiteral("Значения ряда через пробел"));
   ButtonSeriesDefault = PushButton("ButtonSeriesDefault", "По умолчанию");
   EditTolerance =
-      new QLineEdit(UserSettings().value(QStringLiteral("chart/tolerance"), QStringLiteral("0,1")).toString());
+      new QLineEdit(ShortText(UserSettings().value(QStringLiteral("chart/tolerance"), QStringLiteral("0,1"))));
   EditTolerance->setObjectName(QStringLiteral("EditTolerance"));
   EditTolerance->setMaximumWidth(80);
-  for (QLineEdit* edit : {EditSeries, EditTolerance}) KeepOnOneLine(edit);
+  for (QLineEdit* edit : {EditSeries, EditTolerance}) {
+    KeepOnOneLine(edit);
+    KeepShort(edit);
+  }
   CheckRunnerUp = new QCheckBox(QStringLiteral("Второй вариант"));
   CheckRunnerUp->setObjectName(QStringLiteral("CheckRunnerUp"));
   CheckRunnerUp->setToolTip(QStringLiteral("Лучший другой набор колес, если первый не встает на станок"));

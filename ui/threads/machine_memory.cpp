@@ -2,6 +2,7 @@
 
 #include <QUrl>
 
+#include "ui/common/short_text.h"
 #include "ui/common/user_settings.h"
 
 namespace shesteran {
@@ -19,11 +20,11 @@ std::optional<Machine> MachineMemory::Recall(const QString& model) {
   settings.beginGroup(Group(model));
   if (!settings.contains(QStringLiteral("leadScrew"))) return std::nullopt;
   Machine machine;
-  machine.leadScrew.value = settings.value(QStringLiteral("leadScrew")).toString().toStdString();
+  machine.leadScrew.value = ShortText(settings.value(QStringLiteral("leadScrew"))).toStdString();
   machine.leadScrew.unit = settings.value(QStringLiteral("leadScrewUnit")).toString() == QLatin1String("tpi")
                                ? LeadScrewUnit::ThreadsPerInch
                                : LeadScrewUnit::Millimetres;
-  machine.constant = settings.value(QStringLiteral("constant"), QStringLiteral("1")).toString().toStdString();
+  machine.constant = ShortText(settings.value(QStringLiteral("constant"), QStringLiteral("1"))).toStdString();
   return machine;
 }
 

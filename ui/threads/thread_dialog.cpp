@@ -18,6 +18,7 @@
 #include "ui/common/one_line_field.h"
 #include "ui/common/push_button.h"
 #include "ui/common/radio_tab_focus.h"
+#include "ui/common/short_text.h"
 #include "ui/threads/machine_memory.h"
 
 namespace shesteran {
@@ -66,7 +67,10 @@ void ThreadDialog::CreateControls() {
   EditConstant = Named(new QLineEdit, "EditConstant",
                        "Передаточное отношение постоянной передачи от шпинделя к гитаре "
                        "(1, если гитара получает оборот шпинделя напрямую)");
-  for (QLineEdit* edit : {EditValue, EditLeadScrew, EditConstant}) KeepOnOneLine(edit);
+  for (QLineEdit* edit : {EditValue, EditLeadScrew, EditConstant}) {
+    KeepOnOneLine(edit);
+    KeepShort(edit);
+  }
   KeepOnOneLine(SpinStarts);
   LabelExact = Named(new QLabel, "LabelExact");
   LabelDecimal = Named(new QLabel, "LabelDecimal");

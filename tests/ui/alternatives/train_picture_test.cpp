@@ -268,6 +268,11 @@ class TrainPictureTest : public QObject {
     f = std::make_unique<MainFixture>();
     Open(true);
     QCOMPARE(Module()->value(), 2.0);
+    // A value of 10 MB is read as its first 255 characters.
+    UserSettings().setValue("picture/module", QStringLiteral("1.5") + QString(10'000'000, u'0'));
+    f = std::make_unique<MainFixture>();
+    Open(true);
+    QCOMPARE(Module()->value(), 1.5);
   }
 
   void noTrainNoPicture() {

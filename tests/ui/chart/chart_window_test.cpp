@@ -26,6 +26,8 @@
 #include "support/ui/user_config_fixture.h"
 #include "ui/chart/chart_model.h"
 #include "ui/chart/chart_window.h"
+#include "ui/common/user_settings.h"
+#include "ui/threads/machine_memory.h"
 #include "ui/threads/thread_dialog.h"
 
 namespace shesteran::testing {
@@ -191,6 +193,28 @@ class ChartWindowTest : public QObject {
     QVERIFY(out > 20);
     SetTolerance(QStringLiteral("abc"));
     QCOMPARE(In<QLabel>("LabelStatus")->text(), QStringLiteral("Допуск должен быть числом (в процентах)."));
+  }
+
+  // Values of 10 MB in the user's settings file (edited by hand or damaged):
+  // the fields and the machine line show their first 255 characters, and the
+  // chart is that of what is shown.
+  void longRememberedTextsAreCutTo255Characters() {
+    const std::string zeros(10'000'000, '0');
+    const QString model = QStringLiteral("16К20");
+    MachineMemory::Remember(model, {{"6," + zeros, LeadScrewUnit::Millimetres}, "1," + zeros});
+    UserSettings().setValue(QStringLiteral("chart/tolerance"), QStringLiteral("0,1") + QString::fromStdString(zeros));
+    UserSettings().setValue(QStringLiteral("chart/series3"), QStringLiteral("8 10") + QString(10'000'000, u' '));
+    OpenChart();
+    In<QComboBox>("CBSeries")->setCurrentIndex(3);
+    f->Edit("Edit3")->setText(model);
+    QCOMPARE(In<QLineEdit>("EditSeries")->text(), QStringLiteral("8 10") + QString(251, u' '));
+    QCOMPARE(In<QLineEdit>("EditTolerance")->text(), QStringLiteral("0,1") + QString(252, u'0'));
+    const QString cut = QString(253, u'0');
+    QCOMPARE(In<QLabel>("LabelMachine")->text(),
+             QStringLiteral("Ходовой винт 6,%1 мм, постоянная 1,%1, заходов 1").arg(cut));
+    QCOMPARE(Rows(), 2);
+    QCOMPARE(Cell(1, kRatioTextColumn),
+             QString::fromStdString(ComputeJobRatio({JobKind::DiametralWorm, "10"}, DefaultMachine()).text));
   }
 
   void followsTheMainWindow() {

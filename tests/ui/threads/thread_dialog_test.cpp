@@ -12,6 +12,7 @@
 
 #include "support/ui/screenshot.h"
 #include "support/ui/user_config_fixture.h"
+#include "ui/threads/machine_memory.h"
 #include "ui/threads/thread_dialog.h"
 
 namespace shesteran::testing {
@@ -227,6 +228,24 @@ class ThreadDialogTest : public QObject {
     // Kept in the user's configuration folder; nothing in the program's directory.
     QVERIFY(QFile::exists(fixture->ConfigPath("shesteran/shesteran.ini")));
     QCOMPARE(QDir::current().entryList(QDir::Files), QStringList());
+  }
+
+  // A remembered lead screw and constant of 10 MB (a settings file edited by
+  // hand or damaged) and a paste of 10 MB show their first 255 characters,
+  // and the ratio is that of what is shown.
+  void longTextsAreCutTo255Characters() {
+    const std::string zeros(10'000'000, '0');
+    const QString model = QStringLiteral("16К20");
+    MachineMemory::Remember(model, {{"6," + zeros, LeadScrewUnit::Millimetres}, "1," + zeros});
+    f->Start();
+    f->Edit("Edit3")->setText(model);
+    f->Action("miThreads")->trigger();
+    QTRY_COMPARE(QApplication::activeWindow(), Dialog());
+    QCOMPARE(Field("EditLeadScrew")->text(), QStringLiteral("6,") + QString(253, u'0'));
+    QCOMPARE(Field("EditConstant")->text(), QStringLiteral("1,") + QString(253, u'0'));
+    QCOMPARE(Label("LabelExact"), QStringLiteral("1/6"));
+    QCOMPARE(PasteInto(Field("EditValue"), QStringLiteral("1,25") + QString::fromStdString(zeros)).size(), 255);
+    QCOMPARE(Label("LabelExact"), QStringLiteral("5/24"));
   }
 };
 
