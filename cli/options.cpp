@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/alternatives/alternatives.h"
+#include "core/common/text_limit.h"
 
 namespace shesteran::cli {
 namespace {
@@ -36,6 +37,8 @@ int TopCount(const std::string& text) {
 Options ParseOptions(const std::vector<std::string>& args) {
   Options o;
   using Setter = std::function<void(const std::string&)>;
+  // The number texts of the job options are cut like the ratios and the jobs,
+  // before anything reads them.
   const std::map<std::string, Setter> valued = {
       {"--gears", [&](const std::string& v) { o.gears = v; }},
       {"--set", [&](const std::string& v) { o.setFile = v; }},
@@ -43,12 +46,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
       {"--method", [&](const std::string& v) { o.method = MethodNamed(v); }},
       {"--config", [&](const std::string& v) { o.configFile = v; }},
       {"--first", [&](const std::string& v) { o.accuracy = v; }},
-      {"--lead-screw", [&](const std::string& v) { o.leadScrew = v; }},
-      {"--starts", [&](const std::string& v) { o.starts = v; }},
-      {"--constant", [&](const std::string& v) { o.constant = v; }},
+      {"--lead-screw", [&](const std::string& v) { o.leadScrew = CutText(v); }},
+      {"--starts", [&](const std::string& v) { o.starts = CutText(v); }},
+      {"--constant", [&](const std::string& v) { o.constant = CutText(v); }},
       {"--top", [&](const std::string& v) { o.top = TopCount(v); }},
       {"--chart", [&](const std::string& v) { o.chart = v; }},
-      {"--tolerance", [&](const std::string& v) { o.tolerance = v; }},
+      {"--tolerance", [&](const std::string& v) { o.tolerance = CutText(v); }},
   };
   const std::map<std::string, bool*> flags = {{"--best", &o.best}, {"--json", &o.json},
                                               {"--csv", &o.csv},   {"--suggest", &o.suggest},

@@ -265,6 +265,33 @@ TEST_F(CalculatorRun, RefusedJobsAndJobOptions) {
   EXPECT_EQ(run.out, "1mm\t1/6\t1/6\t20\t75\t50\t80\t0,166666666666667\t0\t1\t0\n");
 }
 
+// The values of the job options are cut to their first 255 characters, as the
+// ratios and the jobs are: values of 120 000 characters, about the most one
+// argument carries, are read at once as what their first 255 characters say.
+TEST_F(CalculatorRun, JobOptionValuesAreCutTo255Characters) {
+  const std::string zeros(120'000, '0');
+  Outcome run = Calc({"--gears", kLathe, "--method", "two", "--lead-screw", "6mm", "--starts", "1," + zeros + "1",
+                      "--constant", "1," + zeros + "1", "1mm"});
+  EXPECT_EQ(run.status, 0) << run.err.substr(0, 300);
+  EXPECT_EQ(run.out, "1mm\t1/6\t1/6\t20\t75\t50\t80\t0,166666666666667\t0\t1\t0\n");
+
+  const std::vector<std::string> suggest = {"--gears", kLathe,    "--method", "two",       "--lead-screw",
+                                            "6mm",     "--chart", "metric",   "--suggest", "--tolerance"};
+  std::vector<std::string> cut = suggest, whole = suggest;
+  cut.push_back("0,01" + zeros + "1");
+  whole.push_back("0,01");
+  run = Calc(cut);
+  EXPECT_EQ(run.status, 0) << run.err.substr(0, 300);
+  EXPECT_EQ(run.out, Calc(whole).out);
+
+  // A unit beyond the cut is cut away with the rest.
+  run = Calc({"--gears", kLathe, "--lead-screw", "6," + zeros + "mm", "1mm"});
+  EXPECT_EQ(run.status, 64);
+  const std::string refusal =
+      "shesteran-calc: --lead-screw takes a pitch such as 6mm or 4tpi, not '6," + std::string(253, '0') + "'\nusage:";
+  EXPECT_EQ(run.err.substr(0, refusal.size()), refusal);
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
