@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core qt6-svg-dev poppler-utils clang-format "$@")
+          libbenchmark-dev fonts-dejavu-core qt6-svg-dev poppler-utils clang-format locales "$@")
 
 missing=()
 for p in "${packages[@]}"; do

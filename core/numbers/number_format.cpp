@@ -1,10 +1,9 @@
 #include "core/numbers/number_format.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace shesteran {
@@ -35,11 +34,18 @@ Decimal RoundToPrecision(long double magnitude) {
   // has been rounded already and could carry into the sixteenth digit.
   const int precision = ExactDigits(magnitude);
   std::vector<char> buffer(static_cast<std::size_t>(precision) + 16);
-  std::snprintf(buffer.data(), buffer.size(), "%.*Le", precision - 1, magnitude);
+  // The digits printf's "%.*Le" gives, but with a point whatever the C
+  // library's locale: a separator of two bytes there shifted every digit.
+  const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                  std::chars_format::scientific, precision - 1)
+                        .ptr;
   // "d.ddd…e±x": the leading digit, then the first fifteen after the point.
-  const char* text = buffer.data();
-  std::string digits = text[0] + std::string(text + 2, kPrecision);
-  int exponent = std::atoi(std::strchr(text, 'e') + 1) + 1;
+  const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+  std::string digits = text[0] + std::string(text.substr(2, kPrecision));
+  const std::size_t e = text.find('e');
+  int exponent = 0;
+  std::from_chars(text.data() + e + 2, end, exponent);
+  exponent = (text[e + 1] == '-' ? -exponent : exponent) + 1;
 
   const bool roundUp = digits[kPrecision] >= '5';
   digits.resize(kPrecision);

@@ -1,15 +1,16 @@
 #include "core/threads/job_text.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace shesteran {
 namespace {
 
+// The units are ASCII letters; std::tolower would follow the C library's
+// locale, where a Turkish one keeps "I" as it is.
 std::string Lower(std::string_view text) {
   std::string lower(text);
   std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
   return lower;
 }
 
