@@ -22,6 +22,7 @@
 #include "ui/common/busy_cursor.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/one_line_field.h"
+#include "ui/common/program_locale.h"
 #include "ui/common/push_button.h"
 
 namespace shesteran {
@@ -63,6 +64,7 @@ void AlternativesWindow::CreateControls() {
   auto* countCaption = new QLabel(QStringLiteral("Показать вариантов:"), this);
   EditCount = new QSpinBox(this);
   EditCount->setObjectName(QStringLiteral("EditCount"));
+  UseProgramLocale(EditCount);
   EditCount->setRange(1, kMaxAlternatives);
   EditCount->setValue(kDefaultAlternatives);
   KeepOnOneLine(EditCount);

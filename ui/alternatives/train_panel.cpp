@@ -16,6 +16,7 @@
 #include "ui/common/busy_cursor.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/one_line_field.h"
+#include "ui/common/program_locale.h"
 #include "ui/common/push_button.h"
 #include "ui/common/short_text.h"
 #include "ui/common/user_settings.h"
@@ -31,7 +32,7 @@ constexpr const char* kPictureFilter = "Рисунок PNG (*.png)|*.png|Рис�
 // typed point for one.
 class ModuleBox : public QDoubleSpinBox {
  public:
-  explicit ModuleBox(QWidget* parent) : QDoubleSpinBox(parent) { setLocale(QLocale(QLocale::Russian)); }
+  explicit ModuleBox(QWidget* parent) : QDoubleSpinBox(parent) { UseProgramLocale(this); }
   QValidator::State validate(QString& input, int& pos) const override {
     input.replace(QLatin1Char('.'), QLatin1Char(','));
     return QDoubleSpinBox::validate(input, pos);

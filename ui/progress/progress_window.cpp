@@ -1,6 +1,7 @@
 #include "ui/progress/progress_window.h"
 
 #include "ui/common/centre_on_screen.h"
+#include "ui/common/program_locale.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -28,6 +29,7 @@ TForm3::TForm3(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWindow
 
   Label6 = Place(new QLabel(QStringLiteral("Процент выполнения:"), this), "Label6", 8, 8, 145, 16);
   Gauge1 = Place(new QProgressBar(this), "Gauge1", 8, 32, 361, 25);
+  UseProgramLocale(Gauge1);
   Gauge1->setRange(0, 1);
   Gauge1->setValue(0);
   Label1 = Place(new QLabel(QStringLiteral("Прошедшее время:"), this), "Label1", 16, 72, 132, 16);

@@ -16,6 +16,7 @@
 #include "core/numbers/number_format.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/one_line_field.h"
+#include "ui/common/program_locale.h"
 #include "ui/common/push_button.h"
 #include "ui/common/radio_tab_focus.h"
 #include "ui/common/short_text.h"
@@ -60,6 +61,7 @@ void ThreadDialog::CreateControls() {
 
   EditValue = Named(new QLineEdit(QStringLiteral("1")), "EditValue", "Шаг, число ниток на дюйм, модуль или DP");
   SpinStarts = Named(new QSpinBox, "SpinStarts", "Число заходов резьбы или червяка");
+  UseProgramLocale(SpinStarts);
   SpinStarts->setRange(1, 99);
   EditLeadScrew = Named(new QLineEdit, "EditLeadScrew", "Шаг ходового винта станка");
   CBLeadScrewUnit = Named(new QComboBox, "CBLeadScrewUnit");
