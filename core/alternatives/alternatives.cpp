@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "core/exact/rational.h"
 #include "core/numbers/number_conversion.h"
 #include "core/numbers/number_format.h"
 #include "core/numbers/ratio_input.h"
@@ -83,11 +84,15 @@ AlternativeTexts TextsOf(const Alternatives& list, std::size_t index) {
   const long long g = std::gcd(p, q);
   texts.exact = std::to_string(p / g) + "/" + std::to_string(q / g);
 
+  // From the exact values, rounded only at the end, so that trains of one exact
+  // ratio read alike even where the search's error tells them apart in its
+  // last place.
+  const Rational target = ExactValue(list.target);
+  Rational deviation = Rational::Of(p, q) - target;
   // Below 1E-15 the error field shows 0; the deviation follows it.
-  long double deviation = RatioObtained(result, list.method) - list.target;
-  if (std::fabs(deviation) < 1E-15L) deviation = 0;
-  texts.deviation = FormatGeneral(deviation);
-  texts.ppm = list.target == 0 ? "-" : FormatGeneral(deviation / list.target * 1000000);
+  if (std::fabs(NearestExtended(deviation)) < 1E-15L) deviation = Rational();
+  texts.deviation = FormatGeneral(NearestExtended(deviation));
+  texts.ppm = target.IsZero() ? "-" : FormatGeneral(NearestExtended(deviation / target * Rational::Of(1000000)));
   return texts;
 }
 

@@ -48,7 +48,8 @@ Alternatives ListAlternatives(const PreparedTwoPair& prepared, long double targe
 // The texts of one train of a list, as the main window would show the train,
 // and what the list adds: the obtained ratio as a reduced fraction, the
 // deviation (obtained - requested, signed) and the same in parts per million,
-// in the general number format ("-" when the requested value is 0).
+// both from the exact fraction and the requested value, in the general number
+// format ("-" when the requested value is 0).
 struct AlternativeTexts {
   std::string rank;  // 1 for the first train
   ResultTexts fields;

@@ -78,6 +78,18 @@ long double NearestExtended(const Rational& value) {
   return value.Negative() ? -magnitude : magnitude;
 }
 
+Rational ExactValue(long double value) {
+  if (!std::isfinite(value)) throw std::invalid_argument("ExactValue: not a finite number");
+  if (value == 0) return {};
+  int exponent = 0;
+  const long double fraction = std::frexp(std::fabs(value), &exponent);  // in [0.5, 1)
+  // 64 binary places hold every extended mantissa, subnormal ones included.
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  exponent -= 64;
+  if (exponent >= 0) return {BigNatural(mantissa) << exponent, BigNatural(1), value < 0};
+  return {BigNatural(mantissa), BigNatural(1) << -exponent, value < 0};
+}
+
 const Rational& PiFraction() {
   static const Rational pi(BigNatural::FromHex("3243F6A8885A308D313198A2E03707344A4093822299F31D0082EFA98EC4E6C8"
                                                "9452821E638D01377BE5466CF34E90C6CC0AC29B7C97C50DD3F84D5B5B547091"

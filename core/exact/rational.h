@@ -42,6 +42,11 @@ class Rational {
 // conversion of an exact decimal text yields it.
 long double NearestExtended(const Rational& value);
 
+// The exact value of a finite extended number (a 64-bit mantissa times a power
+// of two), for arithmetic that must not round it again. Throws
+// std::invalid_argument for an infinity or a NaN.
+Rational ExactValue(long double value);
+
 // π as a fraction P / 2^512, P the integer part of π·2^512: far closer to π
 // than any extended value can tell apart.
 const Rational& PiFraction();

@@ -2,6 +2,7 @@
 // worked example written out, and the texts of an entry.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -260,6 +261,39 @@ TEST(Alternatives, SinglePairTextsKeepNoneInCAndD) {
 }
 
 // The inputs convert in the search's order, with its messages.
+// Trains of one exact ratio read alike, although the search's error, rounded
+// step by step, can tell them apart in its last binary place: the deviation
+// and ppm of 4758/1333 against 232/65 are those of the exact values.
+TEST(Alternatives, EqualExactRatiosGiveEqualDeviationAndPpm) {
+  CalcSettings wide;
+  wide.SetSumABMax(240);
+  std::vector<std::string> gears;
+  for (const char* g : {"028", "031", "033", "037", "040", "043", "046", "061", "066", "073", "074", "078", "081",
+                        "092", "095", "119", "121"})
+    gears.push_back(g);
+  const Alternatives list = ListAlternatives(Request(gears, "232/65", 1, wide), 2);
+  ASSERT_EQ(list.trains.size(), 2u);
+  for (std::size_t k = 0; k < 2; ++k) {
+    const AlternativeTexts t = TextsOf(list, k);
+    EXPECT_EQ(t.exact, "4758/1333") << k;
+    EXPECT_EQ(t.deviation, "0,000161578856252525") << k;
+    EXPECT_EQ(t.ppm, "45,2699381741987") << k;
+  }
+
+  // Every list of the worked example and of these gears: one exact ratio, one text.
+  for (const Alternatives& all : {ListAlternatives(Request(kEight, "0,875", 1), kMaxAlternatives),
+                                  ListAlternatives(Request(gears, "232/65", 1, wide), kMaxAlternatives)}) {
+    std::map<std::string, std::pair<std::string, std::string>> byExact;
+    for (std::size_t k = 0; k < all.trains.size(); ++k) {
+      const AlternativeTexts t = TextsOf(all, k);
+      const auto [known, fresh] = byExact.try_emplace(t.exact, t.deviation, t.ppm);
+      if (!fresh) {
+        EXPECT_EQ(known->second, std::make_pair(t.deviation, t.ppm)) << t.exact << " at " << k + 1;
+      }
+    }
+  }
+}
+
 TEST(Alternatives, FailsWithTheSearchsFirstConversionError) {
   CalcSettings badLimit;
   badLimit.SetRatioCDMax("x");

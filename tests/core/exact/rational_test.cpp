@@ -1,7 +1,10 @@
 // Exact arithmetic of the thread jobs: big naturals against 128-bit integers,
-// and the nearest extended value against the x87 division it must agree with.
+// the nearest extended value against the x87 division it must agree with, and
+// the exact value of an extended number.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <numbers>
 #include <random>
 
@@ -65,6 +68,23 @@ TEST(NearestExtended, RoundsTiesToEvenAndKeepsTheSign) {
   EXPECT_EQ(NearestExtended({1, 3, true}), -1.0L / 3);
   EXPECT_EQ(NearestExtended(Rational::Of(1) - Rational::Of(3)), -2.0L);
   EXPECT_EQ(NearestExtended(Rational::Of(0, 5)), 0.0L);
+}
+
+// Back to the same extended value, and the fractions written out where they are short.
+TEST(ExactValue, IsTheExtendedNumberItself) {
+  EXPECT_EQ(ExactValue(0.75L), Rational::Of(3, 4));
+  EXPECT_EQ(ExactValue(-6.0L), Rational(6, 1, true));
+  EXPECT_EQ(ExactValue(0.1L), Rational(0xCCCCCCCCCCCCCCCDull, BigNatural(1) << 67));
+  EXPECT_TRUE(ExactValue(0.0L).IsZero());
+  std::mt19937_64 random(11);
+  for (int i = 0; i < 2000; ++i) {
+    const long double x = std::ldexp(static_cast<long double>(random()), static_cast<int>(random() % 400) - 200);
+    ASSERT_EQ(NearestExtended(ExactValue(x)), x) << "seed 11 case " << i;
+  }
+  EXPECT_EQ(ExactValue(std::numeric_limits<long double>::denorm_min()), Rational(1, BigNatural(1) << 16445));
+  EXPECT_EQ(NearestExtended(ExactValue(std::numeric_limits<long double>::max())),
+            std::numeric_limits<long double>::max());
+  EXPECT_THROW(ExactValue(std::numeric_limits<long double>::infinity()), std::invalid_argument);
 }
 
 TEST(PiFraction, GivesTheNearestExtendedPi) {
