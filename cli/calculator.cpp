@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/batch_view.h"
+#include "cli/quoted_text.h"
 #include "cli/result_line.h"
 #include "core/alternatives/alternatives.h"
 #include "core/chart/gear_suggestion.h"
@@ -45,6 +46,11 @@ struct Outcome {
   }
   int Status() const { return failed ? kErrorReports : warned ? kWarnings : kAllCalculated; }
 };
+
+// A file's error as the error report shows it, after the file's name.
+std::string FileReport(const std::string& fileName, const ProgramError& e) {
+  return Shortened(fileName) + ": " + e.what() + ".";
+}
 
 void LoadSettings(const Options& o, const std::optional<std::string>& accuracy, CalcSettings& settings,
                   Outcome& outcome, std::ostream& err) {
@@ -151,11 +157,11 @@ struct JobMode {
 std::optional<JobMode> TakeJobMode(const Options& o) {
   if (!o.leadScrew) return std::nullopt;
   const std::optional<LeadScrew> screw = ParseLeadScrewSpec(*o.leadScrew);
-  if (!screw) throw UsageError("--lead-screw takes a pitch such as 6mm or 4tpi, not '" + *o.leadScrew + "'");
+  if (!screw) throw UsageError("--lead-screw takes a pitch such as 6mm or 4tpi, not " + Quoted(*o.leadScrew));
   JobMode mode{{*screw, o.constant.value_or("1")}, o.starts.value_or("1"), {}};
   if (o.chart) {
     const auto kinds = SeriesKinds(*o.chart);
-    if (!kinds) throw UsageError("--chart takes metric, inch, module, dp or all, not '" + *o.chart + "'");
+    if (!kinds) throw UsageError("--chart takes metric, inch, module, dp or all, not " + Quoted(*o.chart));
     mode.chart = *kinds;
   }
   try {
@@ -190,7 +196,7 @@ class BatchRun {
 
   void Job(const std::string& spec) {
     const std::optional<ThreadJob> job = ParseJobSpec(spec, jobs_->starts);
-    if (!job) return outcome_.Warn(err_, JobSpecMessage(spec));
+    if (!job) return outcome_.Warn(err_, JobSpecMessage(Shortened(spec)));
     JobRatio ratio;
     try {
       ratio = ComputeJobRatio(*job, jobs_->machine);
@@ -316,7 +322,7 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
   try {
     set = ReadGears(o, outcome, err);
   } catch (const ProgramError& e) {
-    outcome.Report(err, std::string(e.what()) + ".");
+    outcome.Report(err, FileReport(*o.setFile, e));  // only the gear-set file throws
     return outcome.Status();
   }
   request.gears = set.gears.Entries();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "cli/quoted_text.h"
 #include "core/alternatives/alternatives.h"
 #include "core/common/text_limit.h"
 
@@ -19,7 +20,7 @@ std::pair<std::string, std::optional<std::string>> SplitArgument(const std::stri
 Method MethodNamed(const std::string& name) {
   if (name == "single") return Method::SinglePair;
   if (name == "two") return Method::TwoPair;
-  throw UsageError("--method takes single or two, not '" + name + "'");
+  throw UsageError("--method takes single or two, not " + Quoted(name));
 }
 
 // A whole number from 1 to the longest list, in plain digits.
@@ -27,8 +28,8 @@ int TopCount(const std::string& text) {
   const bool digits = !text.empty() && text.size() <= 5 && text.find_first_not_of("0123456789") == std::string::npos;
   const int n = digits ? std::stoi(text) : 0;
   if (n < 1 || n > kMaxAlternatives)
-    throw UsageError("--top takes a whole number from 1 to " + std::to_string(kMaxAlternatives) + ", not '" + text +
-                     "'");
+    throw UsageError("--top takes a whole number from 1 to " + std::to_string(kMaxAlternatives) + ", not " +
+                     Quoted(text));
   return n;
 }
 
@@ -78,7 +79,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
       }
       setter->second(*value);
     } else {
-      throw UsageError("unknown option " + arg);
+      throw UsageError("unknown option " + Shortened(arg));
     }
   }
 

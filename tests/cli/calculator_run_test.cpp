@@ -125,8 +125,8 @@ TEST_F(CalculatorRun, ExitStatusTellsWhatHappened) {
       {{"--gears", kEight}, 64, "shesteran-calc: no ratio", ""},
       {{"--gears", kEight, "--first", "abc", "1"}, 64, "shesteran-calc: Точность расчета введена некорректно.", ""},
       {{"--bogus"}, 64, "shesteran-calc: unknown option --bogus\nusage:", ""},
-      {{"--set", "missing.pmz", "1"}, 3, "File not found.\n", ""},
-      {{"--set", "/dev/zero", "1"}, 3, "File access denied.\n", ""},  // no endless read
+      {{"--set", "missing.pmz", "1"}, 3, "missing.pmz: File not found.\n", ""},
+      {{"--set", "/dev/zero", "1"}, 3, "/dev/zero: File access denied.\n", ""},  // no endless read
       // A settings file name too long for the system is reported, not a crash.
       {{"--gears", kEight, "--method", "two", "--config", std::string(300, 'c'), "7/8"},
        3,
@@ -284,11 +284,12 @@ TEST_F(CalculatorRun, JobOptionValuesAreCutTo255Characters) {
   EXPECT_EQ(run.status, 0) << run.err.substr(0, 300);
   EXPECT_EQ(run.out, Calc(whole).out);
 
-  // A unit beyond the cut is cut away with the rest.
+  // A unit beyond the cut is cut away with the rest (the message quotes the
+  // start of the value only).
   run = Calc({"--gears", kLathe, "--lead-screw", "6," + zeros + "mm", "1mm"});
   EXPECT_EQ(run.status, 64);
   const std::string refusal =
-      "shesteran-calc: --lead-screw takes a pitch such as 6mm or 4tpi, not '6," + std::string(253, '0') + "'\nusage:";
+      "shesteran-calc: --lead-screw takes a pitch such as 6mm or 4tpi, not '6," + std::string(70, '0') + "…'\nusage:";
   EXPECT_EQ(run.err.substr(0, refusal.size()), refusal);
 }
 
@@ -486,6 +487,37 @@ TEST_F(CalculatorRun, HelpAndVersion) {
   run = Calc({"--version"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "shesteran-calc " SHESTERAN_VERSION "\n");
+}
+
+// Whatever a message quotes of the command line is cut to a readable length.
+TEST_F(CalculatorRun, MessagesCutWhatTheyQuote) {
+  const std::string z(100, 'z');
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--gears", kEight, "--method", z, "1"},
+       64,
+       "shesteran-calc: --method takes single or two, not '" + z.substr(0, 72) + "…'\nusage:"},
+      {{"--gears", kEight, "--top", z, "1"},
+       64,
+       "shesteran-calc: --top takes a whole number from 1 to 10000, not '" + z.substr(0, 72) + "…'\nusage:"},
+      {{"--" + z}, 64, "shesteran-calc: unknown option --" + z.substr(0, 70) + "…\nusage:"},
+      {{"--gears", kLathe, "--lead-screw", "6mm", "--chart", z},
+       64,
+       "shesteran-calc: --chart takes metric, inch, module, dp or all, not '" + z.substr(0, 72) + "…'\nusage:"},
+      {{"--gears", kLathe, "--lead-screw", "6mm", z},
+       2,
+       "Задание резьбы не распознано: '" + z.substr(0, 72) + "…' (например: 1,25mm, 11tpi, m2, dp10).\n"},
+      {{"--set", z + ".pmz", "1"}, 3, z.substr(0, 72) + "…: File not found.\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Calc(c.args);
+    EXPECT_EQ(run.status, c.status) << c.err;
+    EXPECT_EQ(run.err.substr(0, c.err.size()), c.err);
+  }
 }
 
 }  // namespace
