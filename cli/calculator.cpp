@@ -47,30 +47,40 @@ struct Outcome {
   int Status() const { return failed ? kErrorReports : warned ? kWarnings : kAllCalculated; }
 };
 
-// A file's error as the error report shows it, after the file's name.
-std::string FileReport(const std::string& fileName, const ProgramError& e) {
-  return Shortened(fileName) + ": " + e.what() + ".";
+// A file's error as the error report shows it, after the file's name and,
+// when a line of it does not convert, the line's number.
+std::string FileReport(const std::string& fileName, const ProgramError& e, int line = 0) {
+  std::string place = Shortened(fileName);
+  if (line > 0) place += ":" + std::to_string(line);
+  return place + ": " + e.what() + ".";
 }
 
-void LoadSettings(const Options& o, const std::optional<std::string>& accuracy, CalcSettings& settings,
+// The settings file of --config, or rdq_pm.cfg here when it exists. Unlike the
+// window, which goes on with what a failed load left, a script gets no train
+// of limits nobody asked for: false when the file did not load whole
+// (reported).
+bool LoadSettings(const Options& o, const std::optional<std::string>& accuracy, CalcSettings& settings,
                   Outcome& outcome, std::ostream& err) {
+  const std::string fileName = o.configFile.value_or(kConfigFileName);
+  int line = 0;
   try {
-    if (o.configFile) {
-      // A name the system cannot even look up is no missing file: the load
-      // reports why.
-      if (!FileExists(*o.configFile)) throw FileErrorFromErrno(ENOENT);
-      LoadConfigFile(settings, *o.configFile);
-    } else {
-      LoadConfigFile(settings);  // "rdq_pm.cfg" here, when it exists
-    }
+    // A name the system cannot even look up is no missing file: the load
+    // reports why.
+    if (o.configFile && !FileExists(fileName)) throw FileErrorFromErrno(ENOENT);
+    LoadConfigFile(settings, fileName, line);
+  } catch (const FileError& e) {
+    outcome.Report(err, FileReport(fileName, e));
+    return false;
   } catch (const ProgramError& e) {
-    outcome.Report(err, std::string(e.what()) + ".");
+    outcome.Report(err, FileReport(fileName, e, line));
+    return false;
   }
   if (o.best) settings.SetSearchMode(0);
   if (accuracy) {
     settings.SetAccuracy(*accuracy);
     settings.SetSearchMode(1);
   }
+  return true;
 }
 
 GearSet ReadGears(const Options& o, Outcome& outcome, std::ostream& err) {
@@ -317,7 +327,7 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
 
   Outcome outcome;
   CalcRequest request;
-  LoadSettings(o, accuracy, request.settings, outcome, err);
+  if (!LoadSettings(o, accuracy, request.settings, outcome, err)) return outcome.Status();
   GearSet set;
   try {
     set = ReadGears(o, outcome, err);

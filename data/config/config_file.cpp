@@ -7,11 +7,20 @@
 namespace shesteran {
 
 void LoadConfigFile(CalcSettings& settings, const std::string& fileName) {
+  int line = 0;
+  LoadConfigFile(settings, fileName, line);
+}
+
+void LoadConfigFile(CalcSettings& settings, const std::string& fileName, int& line) {
+  line = 0;
   if (!FileExists(fileName)) return;
   TextFileReader file(fileName);
-  const auto number = [&file] { return ParseWholeNumber(file.ReadLine()); };
-  const auto item = [&file] { return ParseWholeNumberIn(file.ReadLine(), -32768, 32767); };
-  const auto text = [&file] { return file.ReadLine(); };
+  const auto text = [&file, &line] {
+    ++line;
+    return file.ReadLine();
+  };
+  const auto number = [&text] { return ParseWholeNumber(text()); };
+  const auto item = [&text] { return ParseWholeNumberIn(text(), -32768, 32767); };
   // Each line sets its field at once, so that a failing line leaves the fields
   // before it loaded.
   settings.SetSumABMin(number());

@@ -15,6 +15,10 @@ inline constexpr const char* kConfigFileName = "rdq_pm.cfg";
 // nothing changes. A failing line throws (ConversionError, RangeError or
 // FileError); the fields set before it keep their new values.
 void LoadConfigFile(CalcSettings& settings, const std::string& fileName = kConfigFileName);
+// The same load, keeping in `line` the number of the line it reads (1 to 13;
+// 0 before the first), so that a caller that refuses a partial load can name
+// the line where it ended.
+void LoadConfigFile(CalcSettings& settings, const std::string& fileName, int& line);
 
 // Writes the thirteen lines. The old file is replaced only once the new one is
 // written whole; on a failure it stays as it was.

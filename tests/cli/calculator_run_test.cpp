@@ -62,6 +62,7 @@ class CalculatorRun : public ::testing::Test {
 
 const std::string kEight = "24,32,40,45,55,56,65,96";
 const std::string kSeven = "20,25,30,40,50,60,75";
+const std::string kLathe = "20,25,30,35,40,45,50,55,60,65,70,75,80,127";
 
 TEST_F(CalculatorRun, WorkedExamplesOfBothMethods) {
   struct Case {
@@ -130,8 +131,8 @@ TEST_F(CalculatorRun, ExitStatusTellsWhatHappened) {
       // A settings file name too long for the system is reported, not a crash.
       {{"--gears", kEight, "--method", "two", "--config", std::string(300, 'c'), "7/8"},
        3,
-       "Invalid filename.\n",
-       "7/8\t40\t56\t55\t45\t0,873015873015873\t0,00198412698412698\n"},
+       std::string(72, 'c') + "…: Invalid filename.\n",
+       ""},
   };
   for (const Case& c : cases) {
     const Outcome run = Calc(c.args);
@@ -181,12 +182,43 @@ TEST_F(CalculatorRun, SettingsFileIsReadLikeTheProgramDoes) {
   WriteAll(dir_ / "rdq_pm.cfg", firstWithin);
   run = Calc({"--gears", kEight, "--method", "two", "0,875"});
   EXPECT_EQ(run.out.substr(0, 18), "0,875\t40\t55\t56\t45\t");
-  // A settings file that fails part-way is reported; the calculation goes on.
+}
+
+// A script must not get trains of limits nobody asked for: settings that do
+// not load whole stop the run before any train, and the message names the
+// file and the line.
+TEST_F(CalculatorRun, SettingsThatDoNotLoadWholeGiveNoTrain) {
+  using shesteran::testing::ExamplePath;
+  const std::string whole = ReadAll(ExamplePath("universal-lathe.cfg"));
   WriteAll(dir_ / "short.cfg", "90\r\n100\r\n");
-  run = Calc({"--gears", kEight, "--method", "two", "--config", "short.cfg", "0,875"});
-  EXPECT_EQ(run.status, 3);
-  EXPECT_EQ(run.err, "'' is not a valid integer value.\n");
-  EXPECT_EQ(run.out.substr(0, 18), "0,875\t40\t56\t55\t45\t");
+  WriteAll(dir_ / "range.cfg", whole.substr(0, whole.rfind("1\r\n0\r\n")) + "70000\r\n0\r\n");
+  WriteAll(dir_ / "cut.cfg", whole.substr(0, whole.size() - 3));  // the last line lost
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--config", ExamplePath("universal-lathe.cgf")}, ExamplePath("universal-lathe.cgf") + ": File not found.\n"},
+      {{"--config", "short.cfg"}, "short.cfg:3: '' is not a valid integer value.\n"},
+      {{"--config=range.cfg"}, "range.cfg:12: Range check error.\n"},
+      {{"--config", "cut.cfg", "--csv"}, "cut.cfg:13: '' is not a valid integer value.\n"},
+      {{"--config", "."}, ".: Invalid filename.\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--set", ExamplePath("universal-lathe.pmz"), "--method", "two"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.insert(args.end(), {"--lead-screw", "6mm", "11tpi"});
+    const Outcome run = Calc(args);
+    EXPECT_EQ(run.status, 3) << c.err;
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
+  }
+  // The settings file found in the current directory is held to the same.
+  WriteAll(dir_ / "rdq_pm.cfg", "90\r\n100\r\n240\r\n150\r\n0,2\r\n0,2\r\n2,8\r\n2,8\r\n20\r\n\x1A");
+  const Outcome found = Calc({"--gears", kLathe, "--method", "two", "-"}, "127/330\n");
+  EXPECT_EQ(found.status, 3);
+  EXPECT_EQ(found.err, "rdq_pm.cfg:10: '' is not a valid integer value.\n");
+  EXPECT_EQ(found.out, "");
 }
 
 TEST_F(CalculatorRun, JsonLines) {
@@ -202,8 +234,6 @@ TEST_F(CalculatorRun, JsonLines) {
             "{\"ratio\":\"0,875\",\"a\":\"40\",\"b\":\"56\",\"c\":\"55\",\"d\":\"45\",\"obtained\":"
             "\"0,873015873015873\",\"error\":\"0,00198412698412698\",\"found\":true}\n");
 }
-
-const std::string kLathe = "20,25,30,35,40,45,50,55,60,65,70,75,80,127";
 
 TEST_F(CalculatorRun, ThreadJobsGiveTheirRatioTextTrainAndLead) {
   Outcome run = Calc({"--gears", kLathe, "--method", "two", "--lead-screw", "6mm", "1,25mm", "11tpi", "m1"});

@@ -1,7 +1,8 @@
 // shesteran-calc on fuzzed command lines, standard input and files: the option
 // parser either refuses the line (exit status 64) or gives coherent options
 // that the calculator runs; the run always ends with one of its documented
-// exit statuses, the worst outcome of its setup and its ratios; and its output
+// exit statuses, the worst outcome of its setup and its ratios (settings that
+// do not load whole end it before any line); and its output
 // (tab-separated, JSON or CSV) holds exactly the lines the calculation gives,
 // in order: for each ratio the calculate command's result, for each thread job
 // the job's ratio and the calculate command's result for it with the lead it
@@ -331,11 +332,12 @@ Expected Expect(const Options& o, const std::string& input) {
 
   Expected e;
   CalcRequest request;
+  // Settings that do not load whole end the run before any train.
   try {
     if (o.configFile && !FileExists(*o.configFile)) throw FileError(2, "File not found");
     LoadConfigFile(request.settings, o.configFile.value_or(kConfigFileName));
   } catch (const ProgramError&) {
-    e.failed = true;
+    return Ending(kErrorReports);
   }
   if (o.best) request.settings.SetSearchMode(0);
   if (accuracy) request.settings.SetAccuracy(*accuracy), request.settings.SetSearchMode(1);

@@ -47,6 +47,18 @@ std::string Load(const std::string& bytes, CalcSettings& settings) {
   return "";
 }
 
+// The line a load of `bytes` was reading when it ended: 13 after a whole load.
+int LineReached(const std::string& bytes) {
+  TempDir dir;
+  CalcSettings settings;
+  int line = -1;
+  try {
+    LoadConfigFile(settings, dir.Write("rdq_pm.cfg", bytes), line);
+  } catch (const ProgramError&) {
+  }
+  return line;
+}
+
 TEST(ConfigFile, DefaultsAreThirteenCrLfLinesAndLoadBack) {
   TempDir dir;
   SaveConfigFile(CalcSettings(), dir.Path("rdq_pm.cfg"));
@@ -133,6 +145,7 @@ TEST(ConfigFile, AFailingLineEndsTheLoadThere) {
     lines[c.line - 1] = c.text;
     CalcSettings settings;
     EXPECT_EQ(Load(FileOf(lines), settings), c.message) << c.line;
+    EXPECT_EQ(LineReached(FileOf(lines)), c.line) << c.text;
     // The lines before the failing one are taken, the rest keep their defaults.
     Lines expected = kDefaultLines;
     std::copy(kOtherLines.begin(), kOtherLines.begin() + c.line - 1, expected.begin());
@@ -144,6 +157,8 @@ TEST(ConfigFile, ShortFilesLongLinesAndCtrlZ) {
   const Lines six(kOtherLines.begin(), kOtherLines.begin() + 6);
   CalcSettings settings;
   EXPECT_EQ(Load(FileOf(six), settings), "'' is not a valid integer value");
+  EXPECT_EQ(LineReached(FileOf(six)), 9);
+  EXPECT_EQ(LineReached(FileOf(kOtherLines)), 13);
   // Lines 7 and 8 read as empty texts; line 9 stops the load.
   EXPECT_EQ(LinesOf(settings), (Lines{"91", "101", "121", "151", "0,3", "0,4", "", "", "20", "20", "", "1", "0"}));
 
