@@ -7,6 +7,7 @@
 
 #include "cli/batch_view.h"
 #include "cli/quoted_text.h"
+#include "cli/ratio_items.h"
 #include "cli/result_line.h"
 #include "core/alternatives/alternatives.h"
 #include "core/chart/gear_suggestion.h"
@@ -35,13 +36,14 @@ std::string ForTerminal(std::string message) {
 struct Outcome {
   bool warned = false;
   bool failed = false;
+  std::string place;  // what the messages of the current item start with
   void Warn(std::ostream& err, const std::string& message) {
-    err << ForTerminal(message) << "\n";
+    err << place << ForTerminal(message) << "\n";
     warned = true;
   }
   // `text` is the message followed by ".", as the error report shows it.
   void Report(std::ostream& err, const std::string& text) {
-    err << ForTerminal(text) << "\n";
+    err << place << ForTerminal(text) << "\n";
     failed = true;
   }
   int Status() const { return failed ? kErrorReports : warned ? kWarnings : kAllCalculated; }
@@ -94,21 +96,6 @@ GearSet ReadGears(const Options& o, Outcome& outcome, std::ostream& err) {
     if (auto refusal = set.gears.AddGear(entry)) outcome.Warn(err, *refusal);
   }
   return set;
-}
-
-std::vector<std::string> RatioTexts(const Options& o, std::istream& in) {
-  std::vector<std::string> ratios;
-  for (const std::string& ratio : o.ratios) {
-    if (ratio != "-") {
-      ratios.push_back(CutText(ratio));
-      continue;
-    }
-    for (std::string line; std::getline(in, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      ratios.push_back(CutText(line));
-    }
-  }
-  return ratios;
 }
 
 // The ranked list of --top for one ratio and the ratio text as checked.
@@ -339,9 +326,9 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
   request.sumText = CutText(o.sum ? *o.sum : set.meshingSum);
   request.method = o.method;
 
-  std::vector<std::string> ratios = RatioTexts(o, in);
+  std::vector<RatioItem> ratios = RatioItems(o.ratios, in);
   const std::vector<ThreadJob> chart = jobs ? ChartJobs(*jobs) : std::vector<ThreadJob>{};
-  for (const ThreadJob& job : chart) ratios.push_back(JobSpecText(job));
+  for (const ThreadJob& job : chart) ratios.push_back({JobSpecText(job)});
   if (o.csv) out << Header(o);
   BatchProgress progress(o.suggest ? 0 : static_cast<int>(ratios.size()), progressOnTerminal);
   BatchRun run(o, jobs, request, progress, outcome, out, err);
@@ -351,12 +338,13 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
   }
   for (std::size_t i = 0; i < ratios.size(); ++i) {
     progress.BeginRatio(static_cast<int>(i));
+    outcome.place = PlaceOf(ratios[i]);
     if (jobs) {
-      run.Job(ratios[i]);
+      run.Job(ratios[i].text);
     } else if (o.top) {
-      run.Trains(ratios[i]);
+      run.Trains(ratios[i].text);
     } else {
-      run.Ratio(ratios[i]);
+      run.Ratio(ratios[i].text);
     }
   }
   return outcome.Status();

@@ -519,6 +519,33 @@ TEST_F(CalculatorRun, HelpAndVersion) {
   EXPECT_EQ(run.out, "shesteran-calc " SHESTERAN_VERSION "\n");
 }
 
+const std::string kNotANumber = "Ошибка ввода! Это не число!\nРазделитель для обыкновенной дроби - /.\n";
+
+// A table of ratios from a file: a byte-order mark and blank lines are no
+// ratios, and a message says on which line of standard input, and for which
+// text, it stands.
+TEST_F(CalculatorRun, MessagesNameTheLineOfStandardInput) {
+  const std::string longText = "x" + std::string(299, 'y');
+  const Outcome run = Calc({"--gears", kEight, "--method", "two", "-"},
+                           "\xEF\xBB\xBF"
+                           "7/8\r\n\r\n \t\n1,5/2\n5/\n" +
+                               longText + "\n0,875");
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.out,
+            "7/8\t40\t56\t55\t45\t0,873015873015873\t0,00198412698412698\n"
+            "0,875\t40\t56\t55\t45\t0,873015873015873\t0,00198412698412698\n");
+  EXPECT_EQ(run.err, "(standard input):4: '1,5/2': " + kNotANumber +
+                         "(standard input):5: '5/': '' is not a valid integer value.\n"
+                         "(standard input):6: '" +
+                         longText.substr(0, 72) + "…': " + kNotANumber);
+
+  const Outcome jobs = Calc({"--gears", kLathe, "--method", "two", "--lead-screw", "6mm", "-"}, "\n1mm\nx\n");
+  EXPECT_EQ(jobs.status, 2);
+  EXPECT_EQ(jobs.out, "1mm\t1/6\t1/6\t20\t75\t50\t80\t0,166666666666667\t0\t1\t0\n");
+  EXPECT_EQ(jobs.err,
+            "(standard input):3: 'x': Задание резьбы не распознано: 'x' (например: 1,25mm, 11tpi, m2, dp10).\n");
+}
+
 // Whatever a message quotes of the command line is cut to a readable length.
 TEST_F(CalculatorRun, MessagesCutWhatTheyQuote) {
   const std::string z(100, 'z');

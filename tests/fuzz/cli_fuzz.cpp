@@ -148,7 +148,8 @@ Options Confined(Options o) {
 }
 
 // The ratios in order, "-" giving the lines of standard input (a CR before
-// the line end dropped), each cut to 255 characters as the ratio box cuts it.
+// the line end dropped, a byte-order mark at the start and blank lines
+// skipped), each cut to 255 characters as the ratio box cuts it.
 std::vector<std::string> RatioTexts(const std::vector<std::string>& ratios, const std::string& input) {
   std::vector<std::string> texts;
   bool inputRead = false;
@@ -165,7 +166,8 @@ std::vector<std::string> RatioTexts(const std::vector<std::string>& ratios, cons
       if (end == std::string::npos) end = input.size();
       std::string line = input.substr(start, end - start);
       if (!line.empty() && line.back() == '\r') line.pop_back();
-      texts.push_back(CutText(line));
+      if (start == 0 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+      if (line.find_first_not_of(" \t") != std::string::npos) texts.push_back(CutText(line));
       start = end + 1;
     }
   }
