@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "cli/quoted_text.h"
 #include "core/alternatives/alternatives.h"
@@ -33,6 +34,11 @@ int TopCount(const std::string& text) {
   return n;
 }
 
+// No option is taken twice: a second value would silently replace the first.
+void TakeOnce(const std::string& name, std::set<std::string>& given) {
+  if (!given.insert(name).second) throw UsageError(name + " given more than once");
+}
+
 }  // namespace
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -58,6 +64,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
                                               {"--csv", &o.csv},   {"--suggest", &o.suggest},
                                               {"--help", &o.help}, {"--version", &o.version}};
 
+  std::set<std::string> given;
   bool onlyRatios = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -71,8 +78,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     auto [name, value] = SplitArgument(arg);
     if (auto flag = flags.find(name); flag != flags.end() && !value) {
+      TakeOnce(name, given);
       *flag->second = true;
     } else if (auto setter = valued.find(name); setter != valued.end()) {
+      TakeOnce(name, given);
       if (!value) {
         if (i + 1 == args.size()) throw UsageError(name + " needs a value");
         value = args[++i];

@@ -577,6 +577,32 @@ TEST_F(CalculatorRun, MessagesCutWhatTheyQuote) {
   }
 }
 
+// A second value of an option would silently replace the first.
+TEST_F(CalculatorRun, ARepeatedOptionIsAUsageError) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string option;
+  };
+  const Case cases[] = {
+      {{"--gears", kEight, "--gears", kSeven, "1"}, "--gears"},
+      {{"--gears", kEight, "--method=two", "--method", "single", "1"}, "--method"},
+      {{"--gears", kEight, "--json", "--json", "1"}, "--json"},
+      {{"--gears", kEight, "--top", "2", "--top=2", "1"}, "--top"},
+      {{"--gears", kLathe, "--lead-screw", "6mm", "--starts", "2", "--starts", "3", "1mm"}, "--starts"},
+      {{"--help", "--help"}, "--help"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Calc(c.args);
+    EXPECT_EQ(run.status, 64) << c.option;
+    EXPECT_EQ(run.err.rfind("shesteran-calc: " + c.option + " given more than once\nusage:", 0), 0u) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+  // Ratios and jobs may repeat.
+  const Outcome ratios = Calc({"--gears", kSeven, "--sum", "80", "0,5", "0,5"});
+  EXPECT_EQ(ratios.status, 0);
+  EXPECT_EQ(ratios.out, "0,5\t30\t50\tнет\tнет\t0,6\t0,1\n0,5\t30\t50\tнет\tнет\t0,6\t0,1\n");
+}
+
 }  // namespace
 
 namespace {
