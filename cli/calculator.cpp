@@ -296,6 +296,16 @@ std::string Header(const Options& o) {
 
 }  // namespace
 
+int EndOutput(std::ostream& out, std::ostream& err, int status) {
+  if (out) out.flush();
+  if (out) return status;
+  // The stream keeps no reason; the system's is that of the write that failed,
+  // as nothing has run since.
+  const int error = errno != 0 ? errno : EIO;
+  err << "(standard output): " << FileErrorFromErrno(error).what() << ".\n";
+  return kWriteFailed;
+}
+
 int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::ostream& err, bool progressOnTerminal) {
   // The accuracy is checked as the settings dialog checks it, and kept normalised.
   std::optional<std::string> accuracy = o.accuracy;
@@ -334,7 +344,7 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
   BatchRun run(o, jobs, request, progress, outcome, out, err);
   if (o.suggest) {
     run.Suggest(chart);
-    return outcome.Status();
+    return EndOutput(out, err, outcome.Status());
   }
   for (std::size_t i = 0; i < ratios.size(); ++i) {
     progress.BeginRatio(static_cast<int>(i));
@@ -346,8 +356,9 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
     } else {
       run.Ratio(ratios[i].text);
     }
+    if (!out) break;  // what follows would be lost as well
   }
-  return outcome.Status();
+  return EndOutput(out, err, outcome.Status());
 }
 
 }  // namespace shesteran::cli

@@ -8,10 +8,16 @@
 
 namespace shesteran::cli {
 
-enum ExitStatus { kAllCalculated = 0, kWarnings = 2, kErrorReports = 3, kBadOptions = 64 };
+// 64 and 74 are the usage and input/output errors of sysexits.h.
+enum ExitStatus { kAllCalculated = 0, kWarnings = 2, kErrorReports = 3, kBadOptions = 64, kWriteFailed = 74 };
+
+// A batch whose lines did not all reach their file must not look finished:
+// flushes `out`, and when that or an earlier write failed, says why on `err`
+// ("(standard output): Disk full.") and gives kWriteFailed; else `status`.
+int EndOutput(std::ostream& out, std::ostream& err, int status);
 
 // Writes one line per calculated ratio to `out`, warnings and error reports to
-// `err`; `in` supplies the ratios for "-".
+// `err`; `in` supplies the ratios for "-". Ends with EndOutput.
 int RunCalculator(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
                   bool progressOnTerminal);
 

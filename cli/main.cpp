@@ -56,13 +56,14 @@ int main(int argc, char** argv) {
                  "  --help               this text\n"
                  "  --version            the version\n"
                  "\n"
-                 "Exit status: 0 all calculated, 2 warnings, 3 error reports, 64 bad options.\n"
+                 "Exit status: 0 all calculated, 2 warnings, 3 error reports, 64 bad options,\n"
+                 "74 output not written.\n"
                  "More in the manual page shesteran-calc(1).\n";
-    return kAllCalculated;
+    return EndOutput(std::cout, std::cerr, kAllCalculated);
   }
   if (options.version) {
     std::cout << "shesteran-calc " SHESTERAN_VERSION "\n";
-    return kAllCalculated;
+    return EndOutput(std::cout, std::cerr, kAllCalculated);
   }
   return RunCalculator(options, std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
 }

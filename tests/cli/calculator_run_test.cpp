@@ -37,13 +37,19 @@ void WriteAll(const fs::path& path, const std::string& bytes) { std::ofstream(pa
 
 class CalculatorRun : public ::testing::Test {
  protected:
-  Outcome Calc(const std::vector<std::string>& args, const std::string& input = "") {
+  // Where standard output goes: a file of the test's folder, a full device, nowhere.
+  enum class Output { File, Full, Closed };
+
+  Outcome Calc(const std::vector<std::string>& args, const std::string& input = "", Output output = Output::File) {
     WriteAll(dir_ / "stdin", input);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, dir_.c_str());
     posix_spawn_file_actions_addopen(&actions, 0, (dir_ / "stdin").c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, (dir_ / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (output == Output::File)
+      posix_spawn_file_actions_addopen(&actions, 1, (dir_ / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    else if (output == Output::Full) posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+    else posix_spawn_file_actions_addclose(&actions, 1);
     posix_spawn_file_actions_addopen(&actions, 2, (dir_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<char*> argv = {const_cast<char*>(SHESTERAN_CALC)};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -601,6 +607,39 @@ TEST_F(CalculatorRun, ARepeatedOptionIsAUsageError) {
   const Outcome ratios = Calc({"--gears", kSeven, "--sum", "80", "0,5", "0,5"});
   EXPECT_EQ(ratios.status, 0);
   EXPECT_EQ(ratios.out, "0,5\t30\t50\tнет\tнет\t0,6\t0,1\n0,5\t30\t50\tнет\tнет\t0,6\t0,1\n");
+}
+
+// A script must learn that its table did not reach its file.
+TEST_F(CalculatorRun, AFailedWriteIsAnError) {
+  const std::vector<std::string> batch = {"--gears", kEight, "--method", "two", "-"};
+  std::string many;
+  for (int i = 0; i < 500; ++i) many += "0,875\n";  // more than a buffer of output
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    Output output;
+    std::string err;
+  };
+  const Case cases[] = {
+      {batch, "0,875\n", Output::Full, "(standard output): Disk full.\n"},
+      {batch, many, Output::Full, "(standard output): Disk full.\n"},  // said once, and the run ends
+      {batch, "0,875\n", Output::Closed, "(standard output): I/O error 9.\n"},
+      {{"--gears", kEight, "--method", "two", "--json", "x", "5/", "7/8"},
+       "",
+       Output::Full,
+       kNotANumber + "'' is not a valid integer value.\n(standard output): Disk full.\n"},
+      {{"--help"}, "", Output::Full, "(standard output): Disk full.\n"},
+      {{"--version"}, "", Output::Closed, "(standard output): I/O error 9.\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Calc(c.args, c.input, c.output);
+    EXPECT_EQ(run.status, 74) << c.err;
+    EXPECT_EQ(run.err, c.err);
+  }
+  // Nothing to write, nothing lost.
+  const Outcome none = Calc(batch, "", Output::Closed);
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.err, "");
 }
 
 }  // namespace
