@@ -153,7 +153,7 @@ struct JobMode {
 
 std::optional<JobMode> TakeJobMode(const Options& o) {
   if (!o.leadScrew) return std::nullopt;
-  const std::optional<LeadScrew> screw = ParseLeadScrewSpec(*o.leadScrew);
+  const std::optional<LeadScrew> screw = ParseLeadScrewText(*o.leadScrew);
   if (!screw) throw UsageError("--lead-screw takes a pitch such as 6mm or 4tpi, not " + Quoted(*o.leadScrew));
   JobMode mode{{*screw, o.constant.value_or("1")}, o.starts.value_or("1"), {}};
   if (o.chart) {
@@ -191,9 +191,9 @@ class BatchRun {
     ListTrains(o_, request_, cache_, outcome_, out_, err_);
   }
 
-  void Job(const std::string& spec) {
-    const std::optional<ThreadJob> job = ParseJobSpec(spec, jobs_->starts);
-    if (!job) return outcome_.Warn(err_, JobSpecMessage(Shortened(spec)));
+  void Job(const std::string& jobText) {
+    const std::optional<ThreadJob> job = ParseJobText(jobText, jobs_->starts);
+    if (!job) return outcome_.Warn(err_, JobTextMessage(Shortened(jobText)));
     JobRatio ratio;
     try {
       ratio = ComputeJobRatio(*job, jobs_->machine);
@@ -201,22 +201,22 @@ class BatchRun {
       return outcome_.Warn(err_, e.what());
     }
     request_.ratioText = ratio.text;
-    if (o_.top) return JobTrains(spec, ratio);
+    if (o_.top) return JobTrains(jobText, ratio);
     BatchView view(progress_);
     if (!Calculate(view)) return;
-    const JobTexts texts{spec, ratio.text, OutcomeTexts(OutcomeOf(ratio, view.result, request_.method))};
+    const JobTexts texts{jobText, ratio.text, OutcomeTexts(OutcomeOf(ratio, view.result, request_.method))};
     out_ << FormatLine(JobFields(texts, view.ratioText, view.fields), Format(), view.fields.a != "-");
   }
 
   // The --top lines of a job: each train of the ranked list with the lead it
   // cuts; JSON and CSV add its rank.
-  void JobTrains(const std::string& spec, const JobRatio& ratio) {
+  void JobTrains(const std::string& jobText, const JobRatio& ratio) {
     const std::optional<RankedLines> ranked = RankedList(o_, request_, cache_, outcome_, err_);
     if (!ranked) return;
     const Alternatives& list = ranked->list;
     if (list.trains.empty()) {
       const ResultTexts none = ResultTextsOf(SearchResult{.target = list.target}, list.method);
-      LineFields fields = JobFields({spec, ratio.text, {}}, ratio.text, none);
+      LineFields fields = JobFields({jobText, ratio.text, {}}, ratio.text, none);
       if (o_.csv) fields.push_back({"rank", ""});
       out_ << FormatLine(fields, Format(), false);
       return;
@@ -225,8 +225,8 @@ class BatchRun {
       const RankedTrain& r = list.trains[k];
       const SearchResult train{r.a, r.b, r.c, r.d, list.target};
       const AlternativeTexts texts = TextsOf(list, k);
-      LineFields fields =
-          JobFields({spec, ratio.text, OutcomeTexts(OutcomeOf(ratio, train, list.method))}, ratio.text, texts.fields);
+      LineFields fields = JobFields({jobText, ratio.text, OutcomeTexts(OutcomeOf(ratio, train, list.method))},
+                                    ratio.text, texts.fields);
       if (o_.json) {
         out_ << RankedJsonLine(fields, texts.rank) << "\n";
         continue;
@@ -338,7 +338,7 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
 
   std::vector<RatioItem> ratios = RatioItems(o.ratios, in);
   const std::vector<ThreadJob> chart = jobs ? ChartJobs(*jobs) : std::vector<ThreadJob>{};
-  for (const ThreadJob& job : chart) ratios.push_back({JobSpecText(job)});
+  for (const ThreadJob& job : chart) ratios.push_back({JobText(job)});
   if (o.csv) out << Header(o);
   BatchProgress progress(o.suggest ? 0 : static_cast<int>(ratios.size()), progressOnTerminal);
   BatchRun run(o, jobs, request, progress, outcome, out, err);

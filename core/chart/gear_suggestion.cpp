@@ -125,8 +125,8 @@ GearAdvice SuggestGears(const ThreadChart& chart, const ChartSetup& setup, const
     tried[k].tooth = candidates[k];
     for (std::size_t j = 0; j < trial.rows.size(); ++j) {
       const bool before = chart.rows[j].mark == ChartMark::Within, after = trial.rows[j].mark == ChartMark::Within;
-      if (after && !before) tried[k].fixed.push_back(trial.rows[j].spec);
-      if (before && !after) tried[k].lost.push_back(trial.rows[j].spec);
+      if (after && !before) tried[k].fixed.push_back(trial.rows[j].jobText);
+      if (before && !after) tried[k].lost.push_back(trial.rows[j].jobText);
     }
     Tally(trial.rows, tried[k]);
   });

@@ -20,7 +20,7 @@ ChartRow ChartRowOf(const ThreadJob& job, const JobRatio& ratio, const SearchRes
                     const Rational& tolerance) {
   ChartRow row;
   row.job = job;
-  row.spec = JobSpecText(job);
+  row.jobText = JobText(job);
   row.ratio = ratio;
   row.method = method;
   row.train = train;

@@ -25,7 +25,7 @@ enum class ChartMark { Within, OutOfTolerance, NoTrain };
 
 struct ChartRow {
   ThreadJob job;
-  std::string spec;  // the job written short: "1,25mm"
+  std::string jobText;  // the job written short: "1,25mm"
   JobRatio ratio;
   Method method = Method::SinglePair;
   SearchResult train;

@@ -34,7 +34,7 @@ std::vector<ThreadJob> SeriesJobs(JobKind kind, std::string_view text, const std
   return jobs;
 }
 
-std::string JobSpecText(const ThreadJob& job) {
+std::string JobText(const ThreadJob& job) {
   switch (job.kind) {
     case JobKind::MetricThread: return job.value + "mm";
     case JobKind::InchThread: return job.value + "tpi";

@@ -25,7 +25,7 @@ std::vector<std::string> SeriesValues(std::string_view text);
 std::vector<ThreadJob> SeriesJobs(JobKind kind, std::string_view text, const std::string& starts);
 
 // A job written short, as the command line takes it: "1,25mm", "11tpi", "m2", "dp10".
-std::string JobSpecText(const ThreadJob& job);
+std::string JobText(const ThreadJob& job);
 
 // The kinds a series name stands for: "metric", "inch", "module", "dp" or "all".
 std::optional<std::vector<JobKind>> SeriesKinds(std::string_view name);

@@ -47,8 +47,8 @@ std::optional<LeadScrew> Screw(std::string text) {
 
 }  // namespace
 
-std::optional<ThreadJob> ParseJobSpec(std::string_view spec, const std::string& starts) {
-  std::string text = Trimmed(Lower(spec));
+std::optional<ThreadJob> ParseJobText(std::string_view written, const std::string& starts) {
+  std::string text = Trimmed(Lower(written));
   if (CutPrefix(text, "dp")) return ThreadJob{JobKind::DiametralWorm, text, starts};
   if (CutPrefix(text, "m")) return ThreadJob{JobKind::ModuleWorm, text, starts};
   if (const auto screw = Screw(text)) {
@@ -58,10 +58,10 @@ std::optional<ThreadJob> ParseJobSpec(std::string_view spec, const std::string& 
   return std::nullopt;
 }
 
-std::optional<LeadScrew> ParseLeadScrewSpec(std::string_view spec) { return Screw(Trimmed(Lower(spec))); }
+std::optional<LeadScrew> ParseLeadScrewText(std::string_view written) { return Screw(Trimmed(Lower(written))); }
 
-std::string JobSpecMessage(std::string_view spec) {
-  return "Задание резьбы не распознано: '" + std::string(spec) + "' (например: 1,25mm, 11tpi, m2, dp10).";
+std::string JobTextMessage(std::string_view written) {
+  return "Задание резьбы не распознано: '" + std::string(written) + "' (например: 1,25mm, 11tpi, m2, dp10).";
 }
 
 }  // namespace shesteran

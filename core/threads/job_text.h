@@ -14,10 +14,10 @@ namespace shesteran {
 
 // The job with its number as written (ComputeJobRatio checks it), or nothing
 // when the text has no known form.
-std::optional<ThreadJob> ParseJobSpec(std::string_view spec, const std::string& starts = "1");
-std::optional<LeadScrew> ParseLeadScrewSpec(std::string_view spec);
+std::optional<ThreadJob> ParseJobText(std::string_view text, const std::string& starts = "1");
+std::optional<LeadScrew> ParseLeadScrewText(std::string_view text);
 
 // The message for a job text of no known form.
-std::string JobSpecMessage(std::string_view spec);
+std::string JobTextMessage(std::string_view text);
 
 }  // namespace shesteran

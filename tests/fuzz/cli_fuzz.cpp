@@ -207,7 +207,7 @@ Expected Ending(int status) {
 
 // The machine of --lead-screw, checked as the threads dialog checks it; nothing on a refusal.
 std::optional<Machine> JobMachine(const Options& o) {
-  const std::optional<LeadScrew> screw = ParseLeadScrewSpec(*o.leadScrew);
+  const std::optional<LeadScrew> screw = ParseLeadScrewText(*o.leadScrew);
   if (!screw || (o.chart && !SeriesKinds(*o.chart))) return std::nullopt;
   const Machine machine{*screw, o.constant.value_or("1")};
   try {
@@ -250,9 +250,9 @@ Alternatives RankedList(const Options& o, const CalcRequest& request, const Resu
   return list;
 }
 
-Fields JobLine(const std::string& spec, const JobRatio& ratio, const std::string& ratioText, const ResultTexts& shown,
-               const JobOutcomeTexts& outcome) {
-  Fields line = {{"job", spec}, {"jobRatio", ratio.text}};
+Fields JobLine(const std::string& jobText, const JobRatio& ratio, const std::string& ratioText,
+               const ResultTexts& shown, const JobOutcomeTexts& outcome) {
+  Fields line = {{"job", jobText}, {"jobRatio", ratio.text}};
   for (auto& field : ResultFields(ratioText, shown)) line.push_back(field);
   line.emplace_back("lead", outcome.lead);
   line.emplace_back("ppm", outcome.ppm);
@@ -260,8 +260,9 @@ Fields JobLine(const std::string& spec, const JobRatio& ratio, const std::string
 }
 
 // A job's line, or with --top a line per train of its ranked list, each with the lead it cuts.
-void ExpectJob(const Options& o, const Machine& machine, CalcRequest& request, const std::string& spec, Expected& e) {
-  const std::optional<ThreadJob> job = ParseJobSpec(spec, o.starts.value_or("1"));
+void ExpectJob(const Options& o, const Machine& machine, CalcRequest& request, const std::string& jobText,
+               Expected& e) {
+  const std::optional<ThreadJob> job = ParseJobText(jobText, o.starts.value_or("1"));
   if (!job) return void(e.warned = true);
   JobRatio ratio;
   try {
@@ -275,11 +276,11 @@ void ExpectJob(const Options& o, const Machine& machine, CalcRequest& request, c
   if (!o.top) {
     const JobOutcomeTexts outcome = OutcomeTexts(OutcomeOf(ratio, view->result, method));
     return e.lines.push_back(
-        WithFound(JobLine(spec, ratio, view->ratioText, view->fields, outcome), o.json, view->fields));
+        WithFound(JobLine(jobText, ratio, view->ratioText, view->fields, outcome), o.json, view->fields));
   }
   const Alternatives list = RankedList(o, request, *view);
   if (list.trains.empty()) {
-    Fields line = JobLine(spec, ratio, view->ratioText, view->fields, JobOutcomeTexts{});
+    Fields line = JobLine(jobText, ratio, view->ratioText, view->fields, JobOutcomeTexts{});
     if (o.json) line.emplace_back("found", "false");
     if (o.csv) line.emplace_back("rank", "");
     return e.lines.push_back(line);
@@ -288,7 +289,7 @@ void ExpectJob(const Options& o, const Machine& machine, CalcRequest& request, c
     const RankedTrain& r = list.trains[k];
     const AlternativeTexts t = TextsOf(list, k);
     const SearchResult train{r.a, r.b, r.c, r.d, list.target};
-    Fields line = JobLine(spec, ratio, view->ratioText, t.fields, OutcomeTexts(OutcomeOf(ratio, train, method)));
+    Fields line = JobLine(jobText, ratio, view->ratioText, t.fields, OutcomeTexts(OutcomeOf(ratio, train, method)));
     if (o.json) line.insert(line.end(), {{"found", "true"}, {"rank", t.rank}});
     if (o.csv) line.emplace_back("rank", t.rank);
     e.lines.push_back(line);
@@ -367,7 +368,7 @@ Expected Expect(const Options& o, const std::string& input) {
     const std::vector<JobKind> kinds = *SeriesKinds(*o.chart);
     for (const JobKind kind : kinds)
       for (const ThreadJob& job : SeriesJobs(kind, DefaultSeriesText(kind), o.starts.value_or("1")))
-        items.push_back(JobSpecText(job));
+        items.push_back(JobText(job));
   }
   for (const std::string& item : items) {
     if (machine) ExpectJob(o, *machine, request, item, e);

@@ -69,9 +69,9 @@ std::vector<ThreadJob> SomeJobs(std::mt19937& random) {
 void ExpectSameRows(const std::vector<ChartRow>& got, const std::vector<ChartRow>& want, const std::string& where) {
   ASSERT_EQ(got.size(), want.size()) << where;
   for (std::size_t j = 0; j < got.size(); ++j) {
-    EXPECT_EQ(got[j].spec, want[j].spec) << where;
-    EXPECT_EQ(got[j].texts, want[j].texts) << where << " " << want[j].spec;
-    EXPECT_EQ(got[j].mark, want[j].mark) << where << " " << want[j].spec;
+    EXPECT_EQ(got[j].jobText, want[j].jobText) << where;
+    EXPECT_EQ(got[j].texts, want[j].texts) << where << " " << want[j].jobText;
+    EXPECT_EQ(got[j].mark, want[j].mark) << where << " " << want[j].jobText;
     EXPECT_EQ(OutcomeTexts(got[j].outcome).ppm, OutcomeTexts(want[j].outcome).ppm) << where;
   }
 }
@@ -80,11 +80,11 @@ TEST(ThreadSeries, DefaultSeriesAndShortForms) {
   EXPECT_EQ(AllDefaultJobs().size(), 82u);
   EXPECT_EQ(SeriesValues(" 1 1,25;1.5  2 ").size(), 4u);
   const std::vector<ThreadJob> jobs = SeriesJobs(JobKind::ModuleWorm, "0,5 1", "2");
-  EXPECT_EQ(JobSpecText(jobs[0]), "m0,5");
+  EXPECT_EQ(JobText(jobs[0]), "m0,5");
   EXPECT_EQ(jobs[1].starts, "2");
-  EXPECT_EQ(JobSpecText({JobKind::InchThread, "11"}), "11tpi");
-  EXPECT_EQ(JobSpecText({JobKind::DiametralWorm, "10"}), "dp10");
-  EXPECT_EQ(JobSpecText({JobKind::MetricThread, "1,25"}), "1,25mm");
+  EXPECT_EQ(JobText({JobKind::InchThread, "11"}), "11tpi");
+  EXPECT_EQ(JobText({JobKind::DiametralWorm, "10"}), "dp10");
+  EXPECT_EQ(JobText({JobKind::MetricThread, "1,25"}), "1,25mm");
   EXPECT_EQ(SeriesKinds("all")->size(), 4u);
   EXPECT_EQ(SeriesKinds("dp")->front(), JobKind::DiametralWorm);
   EXPECT_FALSE(SeriesKinds("metrics"));
@@ -101,7 +101,7 @@ TEST(ComputeChart, EveryRowIsWhatTheCalculateCommandFindsForTheJob) {
       request.ratioText = ComputeJobRatio(jobs[j], setup.machine).text;
       testing::RecordingView view;
       ASSERT_EQ(RunCalculateCommand(request, view), RunOutcome::Finished);
-      EXPECT_EQ(chart.rows[j].texts, view.fields) << "seed 1401 case " << c << " " << chart.rows[j].spec;
+      EXPECT_EQ(chart.rows[j].texts, view.fields) << "seed 1401 case " << c << " " << chart.rows[j].jobText;
     }
   }
 }
@@ -234,8 +234,8 @@ std::vector<GearSuggestion> BruteForceBest(const ThreadChart& chart, const Chart
     for (std::size_t j = 0; j < rows.size(); ++j) {
       const bool before = chart.rows[j].mark == ChartMark::Within, after = rows[j].mark == ChartMark::Within;
       s.within += after;
-      if (after && !before) s.fixed.push_back(rows[j].spec);
-      if (before && !after) s.lost.push_back(rows[j].spec);
+      if (after && !before) s.fixed.push_back(rows[j].jobText);
+      if (before && !after) s.lost.push_back(rows[j].jobText);
       if (!rows[j].outcome) {
         ++s.withoutTrain;
       } else if (!s.largestPpm || std::fabs(rows[j].outcome->ppm) > std::fabs(*s.largestPpm)) {

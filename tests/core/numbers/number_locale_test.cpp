@@ -75,10 +75,10 @@ std::vector<std::string> Sample() {
   s.push_back(Bits(ParseDecimal("0.75", '.')));
   for (const char* text : {" -12", "$7FFFFFFF", "+42"}) s.push_back(std::to_string(ParseWholeNumber(text)));
   for (const char* text : {"3/4", "0,875", "127/330"}) s.push_back(Bits(ParseRatio(text)));
-  for (const char* spec : {"1,25mm", "11TPI", "M1", "dp10"}) {
-    const std::optional<ThreadJob> job = ParseJobSpec(spec);
+  for (const char* written : {"1,25mm", "11TPI", "M1", "dp10"}) {
+    const std::optional<ThreadJob> job = ParseJobText(written);
     if (!job) {
-      s.push_back(std::string("no job: ") + spec);
+      s.push_back(std::string("no job: ") + written);
       continue;
     }
     const JobRatio ratio = ComputeJobRatio(*job, {{"6", LeadScrewUnit::Millimetres}, "1,5"});

@@ -162,9 +162,9 @@ TEST(ComputeJobRatio, TheRatioTextGivesTheTrainOfTheHandRatio) {
   }
 }
 
-TEST(ParseJobSpec, ShortFormsOfJobsAndLeadScrews) {
+TEST(ParseJobText, ShortFormsOfJobsAndLeadScrews) {
   struct Case {
-    const char* spec;
+    const char* written;
     JobKind kind;
     const char* value;
   };
@@ -174,19 +174,19 @@ TEST(ParseJobSpec, ShortFormsOfJobsAndLeadScrews) {
                         {"M1,25", JobKind::ModuleWorm, "1,25"},    {"dp10", JobKind::DiametralWorm, "10"},
                         {" DP 12 ", JobKind::DiametralWorm, "12"}, {"0mm", JobKind::MetricThread, "0"}};
   for (const Case& c : cases) {
-    const std::optional<ThreadJob> job = ParseJobSpec(c.spec, "2");
-    ASSERT_TRUE(job) << c.spec;
-    EXPECT_EQ(job->kind, c.kind) << c.spec;
-    EXPECT_EQ(job->value, c.value) << c.spec;
+    const std::optional<ThreadJob> job = ParseJobText(c.written, "2");
+    ASSERT_TRUE(job) << c.written;
+    EXPECT_EQ(job->kind, c.kind) << c.written;
+    EXPECT_EQ(job->value, c.value) << c.written;
     EXPECT_EQ(job->starts, "2");
   }
-  for (const char* bad : {"", "1,25", "mm", "tpi", "m", "dp", "1,25in", "x2"}) EXPECT_FALSE(ParseJobSpec(bad)) << bad;
-  EXPECT_EQ(JobSpecMessage("x2"), "Задание резьбы не распознано: 'x2' (например: 1,25mm, 11tpi, m2, dp10).");
+  for (const char* bad : {"", "1,25", "mm", "tpi", "m", "dp", "1,25in", "x2"}) EXPECT_FALSE(ParseJobText(bad)) << bad;
+  EXPECT_EQ(JobTextMessage("x2"), "Задание резьбы не распознано: 'x2' (например: 1,25mm, 11tpi, m2, dp10).");
 
-  EXPECT_EQ(ParseLeadScrewSpec("6mm")->value, "6");
-  EXPECT_EQ(ParseLeadScrewSpec("4TPI")->unit, LeadScrewUnit::ThreadsPerInch);
-  EXPECT_FALSE(ParseLeadScrewSpec("m2"));
-  EXPECT_FALSE(ParseLeadScrewSpec("6"));
+  EXPECT_EQ(ParseLeadScrewText("6mm")->value, "6");
+  EXPECT_EQ(ParseLeadScrewText("4TPI")->unit, LeadScrewUnit::ThreadsPerInch);
+  EXPECT_FALSE(ParseLeadScrewText("m2"));
+  EXPECT_FALSE(ParseLeadScrewText("6"));
 }
 
 }  // namespace
