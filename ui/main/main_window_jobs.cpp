@@ -23,6 +23,9 @@ void TForm1::miThreadsClick() {
 void TForm1::ThreadRatioChosen(const QString& ratioText, bool calculate) {
   if (running_) return;
   ChartInputsChanged();
+  // The train shown so far belongs to the old ratio: the results go back to
+  // "-" as "Очистить" leaves them, and the new ratio takes the field.
+  ClearResults();
   Edit5->setText(ratioText);
   if (calculate) Button4Click();
 }

@@ -136,6 +136,21 @@ class ThreadDialogTest : public QObject {
     QVERIFY(!Dialog()->isVisible());
   }
 
+  // The train of the old ratio beside the new one would read as its train:
+  // OK clears the results as "Очистить" does, and keeps the new ratio.
+  void okClearsTheTrainOfTheOldRatio() {
+    f->Start();
+    f->AddGears({"20", "25", "30", "35", "40", "45", "50", "55", "60", "65", "70", "75", "80", "127"});
+    f->Find<QRadioButton>("RGMetodItem1")->click();
+    OpenAndFill(2, "1", 1, "6", 0, "1");
+    QTest::mouseClick(In<QPushButton>("ButtonCalc"), Qt::LeftButton);
+    QCOMPARE(f->Text("Label8"), QStringLiteral("40"));
+    OpenAndFill(1, "11", 1, "6", 0, "1");
+    QTest::mouseClick(In<QPushButton>("ButtonOK"), Qt::LeftButton);
+    QCOMPARE(f->Edit("Edit5")->text(), QStringLiteral("127/330"));
+    QCOMPARE(f->Results(), QStringList(6, QStringLiteral("-")));
+  }
+
   void refusedInputWarnsAndKeepsTheDialogOpen() {
     f->Start();
     f->Type("Edit5", "7/8");
