@@ -1,7 +1,5 @@
 #include "data/files/text_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +7,7 @@
 #include "core/common/text_limit.h"
 #include "data/files/cp1251.h"
 #include "data/files/file_error.h"
+#include "data/files/regular_file.h"
 #include "data/files/safe_save.h"
 
 namespace shesteran {
@@ -16,23 +15,6 @@ namespace {
 
 constexpr char kCtrlZ = 26;
 constexpr std::size_t kBufferSize = 64 * 1024;
-
-// Only a regular file is read: a pipe or a device could block the open or
-// never end. Opening does not wait for a pipe's writer, and a directory gives
-// "Invalid filename", the rest "File access denied", as saving them does.
-int OpenRegularFile(const std::string& fileName) {
-  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) ThrowFileError(errno);
-  struct stat status {};
-  int error = ::fstat(fd, &status) != 0 ? errno : 0;
-  if (error == 0 && !S_ISREG(status.st_mode)) error = S_ISDIR(status.st_mode) ? EISDIR : EACCES;
-  if (error == 0 && ::fcntl(fd, F_SETFL, 0) != 0) error = errno;
-  if (error != 0) {
-    ::close(fd);
-    ThrowFileError(error);
-  }
-  return fd;
-}
 
 }  // namespace
 
