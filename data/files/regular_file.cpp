@@ -48,4 +48,13 @@ std::optional<std::string> ReadRegularFileIfThere(const std::string& fileName) {
   }
 }
 
+std::optional<FileStamp> RegularFileStamp(const std::string& fileName) {
+  struct stat status {};
+  if (::stat(fileName.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  constexpr long long kBillion = 1'000'000'000;
+  return FileStamp{status.st_dev, status.st_ino, status.st_size,
+                   status.st_mtim.tv_sec * kBillion + status.st_mtim.tv_nsec,
+                   status.st_ctim.tv_sec * kBillion + status.st_ctim.tv_nsec};
+}
+
 }  // namespace shesteran

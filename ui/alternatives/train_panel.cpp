@@ -18,7 +18,6 @@
 #include "ui/common/one_line_field.h"
 #include "ui/common/program_locale.h"
 #include "ui/common/push_button.h"
-#include "ui/common/short_text.h"
 #include "ui/common/user_settings.h"
 
 namespace shesteran {
@@ -39,9 +38,9 @@ class ModuleBox : public QDoubleSpinBox {
   }
 };
 
-double RememberedModule() {
+double RememberedModule(const UserSettings& settings) {
   bool ok = false;
-  const double module = ShortText(UserSettings().value(kModuleKey)).toDouble(&ok);
+  const double module = settings.Text(kModuleKey).toDouble(&ok);
   return ok && module >= TrainPanel::kModuleMin && module <= TrainPanel::kModuleMax ? module : kDefaultModule;
 }
 
@@ -67,7 +66,7 @@ void TrainPanel::CreateControls() {
   EditModule->setRange(kModuleMin, kModuleMax);
   EditModule->setDecimals(2);
   EditModule->setSingleStep(0.25);
-  EditModule->setValue(RememberedModule());
+  EditModule->setValue(RememberedModule(UserSettings(dialogs_, this)));
   KeepOnOneLine(EditModule);
   moduleCaption->setBuddy(EditModule);
   ButtonCopyPicture = PushButton("ButtonCopyPicture", "Копировать рисунок", this);
@@ -116,7 +115,7 @@ void TrainPanel::Redraw() {
 }
 
 void TrainPanel::edModuleChange(double module) {
-  UserSettings().setValue(kModuleKey, module);
+  UserSettings(dialogs_, this).SetValue(kModuleKey, module);
   Redraw();
 }
 

@@ -38,8 +38,8 @@ constexpr int kAllSeries = 4;
 
 QString SeriesKey(JobKind kind) { return QStringLiteral("chart/series%1").arg(static_cast<int>(kind)); }
 
-QString SeriesText(JobKind kind) {
-  return ShortText(UserSettings().value(SeriesKey(kind), QString::fromStdString(DefaultSeriesText(kind))));
+QString SeriesText(const UserSettings& settings, JobKind kind) {
+  return settings.Text(SeriesKey(kind), QString::fromStdString(DefaultSeriesText(kind)));
 }
 
 QString JobList(const std::vector<std::string>& jobs) {
@@ -85,7 +85,7 @@ void ChartWindow::CreateControls() {
   EditSeries->setToolTip(QStringLiteral("Значения ряда через пробел"));
   ButtonSeriesDefault = PushButton("ButtonSeriesDefault", "По умолчанию");
   EditTolerance =
-      new QLineEdit(ShortText(UserSettings().value(QStringLiteral("chart/tolerance"), QStringLiteral("0,1"))));
+      new QLineEdit(UserSettings(dialogs_, this).Text(QStringLiteral("chart/tolerance"), QStringLiteral("0,1")));
   EditTolerance->setObjectName(QStringLiteral("EditTolerance"));
   EditTolerance->setMaximumWidth(80);
   for (QLineEdit* edit : {EditSeries, EditTolerance}) {
@@ -95,7 +95,7 @@ void ChartWindow::CreateControls() {
   CheckRunnerUp = new QCheckBox(QStringLiteral("Второй вариант"));
   CheckRunnerUp->setObjectName(QStringLiteral("CheckRunnerUp"));
   CheckRunnerUp->setToolTip(QStringLiteral("Лучший другой набор колес, если первый не встает на станок"));
-  CheckRunnerUp->setChecked(UserSettings().value(QStringLiteral("chart/runnerUp"), true).toBool());
+  CheckRunnerUp->setChecked(UserSettings(dialogs_, this).Value(QStringLiteral("chart/runnerUp"), true).toBool());
   LabelMachine = new QLabel;
   LabelMachine->setObjectName(QStringLiteral("LabelMachine"));
 
@@ -145,11 +145,11 @@ void ChartWindow::CreateControls() {
   connect(EditSeries, &QLineEdit::editingFinished, this, &ChartWindow::SeriesEdited);
   connect(ButtonSeriesDefault, &QPushButton::clicked, this, &ChartWindow::ResetSeries);
   connect(EditTolerance, &QLineEdit::editingFinished, this, [this] {
-    UserSettings().setValue(QStringLiteral("chart/tolerance"), EditTolerance->text());
+    UserSettings(dialogs_, this).SetValue(QStringLiteral("chart/tolerance"), EditTolerance->text());
     Recalculate();
   });
   connect(CheckRunnerUp, &QCheckBox::toggled, this, [this](bool on) {
-    UserSettings().setValue(QStringLiteral("chart/runnerUp"), on);
+    UserSettings(dialogs_, this).SetValue(QStringLiteral("chart/runnerUp"), on);
     Recalculate();
   });
   connect(ButtonSuggest, &QPushButton::clicked, this, &ChartWindow::SuggestClick);
@@ -177,31 +177,40 @@ void ChartWindow::SeriesChosen() {
   const bool one = item != kAllSeries;
   EditSeries->setEnabled(one);
   ButtonSeriesDefault->setEnabled(one);
-  EditSeries->setText(one ? SeriesText(kAllJobKinds[item]) : QString());
+  EditSeries->setText(one ? SeriesText(UserSettings(dialogs_, this), kAllJobKinds[item]) : QString());
   if (isVisible()) Recalculate();
 }
 
 void ChartWindow::SeriesEdited() {
   const int item = CBSeries->currentIndex();
-  if (item == kAllSeries || EditSeries->text() == SeriesText(kAllJobKinds[item])) return;
-  UserSettings().setValue(SeriesKey(kAllJobKinds[item]), EditSeries->text());
+  if (item == kAllSeries) return;
+  {
+    UserSettings settings(dialogs_, this);
+    if (EditSeries->text() == SeriesText(settings, kAllJobKinds[item])) return;
+    settings.SetValue(SeriesKey(kAllJobKinds[item]), EditSeries->text());
+  }
   Recalculate();
 }
 
 void ChartWindow::ResetSeries() {
   const int item = CBSeries->currentIndex();
   if (item == kAllSeries) return;
-  UserSettings().remove(SeriesKey(kAllJobKinds[item]));
-  EditSeries->setText(SeriesText(kAllJobKinds[item]));
+  {
+    UserSettings settings(dialogs_, this);
+    settings.Remove(SeriesKey(kAllJobKinds[item]));
+    EditSeries->setText(SeriesText(settings, kAllJobKinds[item]));
+  }
   Recalculate();
 }
 
-std::vector<ThreadJob> ChartWindow::Jobs() const {
+std::vector<ThreadJob> ChartWindow::Jobs() {
   const int item = CBSeries->currentIndex();
+  const UserSettings settings(dialogs_, this);
   std::vector<ThreadJob> jobs;
   for (int k = 0; k < 4; ++k) {
     if (item != kAllSeries && item != k) continue;
-    for (const ThreadJob& job : SeriesJobs(kAllJobKinds[k], SeriesText(kAllJobKinds[k]).toStdString(), context_.starts))
+    for (const ThreadJob& job :
+         SeriesJobs(kAllJobKinds[k], SeriesText(settings, kAllJobKinds[k]).toStdString(), context_.starts))
       jobs.push_back(job);
   }
   return jobs;

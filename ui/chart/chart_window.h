@@ -55,7 +55,7 @@ class ChartWindow : public QWidget {
   void SuggestClick();
   void SaveCsvClick();
   void PrintClick();
-  std::vector<ThreadJob> Jobs() const;
+  std::vector<ThreadJob> Jobs();
 
   Dialogs& dialogs_;
   ChartContext context_;

@@ -120,7 +120,7 @@ class TForm1 : public QMainWindow {
   void miThreadsClick();
   void miChartClick();
   // The chart's inputs: the calculation's, the lead screw of the machine model.
-  ChartContext TakeChartContext() const;
+  ChartContext TakeChartContext();
   // An open chart follows every change of its inputs.
   void ChartInputsChanged();
   void ThreadRatioChosen(const QString& ratioText, bool calculate);

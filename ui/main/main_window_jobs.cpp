@@ -42,11 +42,11 @@ void TForm1::miChartClick() {
 
 // The lead screw and constant remembered for the machine model; otherwise
 // those of the threads dialog as it stands.
-ChartContext TForm1::TakeChartContext() const {
+ChartContext TForm1::TakeChartContext() {
   ChartContext context;
   context.setup.calc = TakeCalcRequest();
   context.setup.machine = threadDialog_ ? threadDialog_->TakeMachine() : DefaultMachine();
-  if (const std::optional<Machine> remembered = MachineMemory::Recall(Edit3->text()))
+  if (const std::optional<Machine> remembered = MachineMemory::Recall(Edit3->text(), dialogs_, this))
     context.setup.machine = *remembered;
   context.starts = threadDialog_ ? threadDialog_->Job().starts : "1";
   context.model = Edit3->text();

@@ -1,6 +1,6 @@
 #pragma once
 // The lead screw and the constant of each machine, remembered by its model
-// text ("Модель станка") in the user's configuration folder, apart from the
+// text ("Модель станка") in the user's settings file, apart from the
 // program's own files.
 
 #include <QString>
@@ -8,13 +8,18 @@
 
 #include "core/threads/thread_job.h"
 
+class QWidget;
+
 namespace shesteran {
+
+class Dialogs;
 
 class MachineMemory {
  public:
-  // What was last used for the model, if anything.
-  static std::optional<Machine> Recall(const QString& model);
-  static void Remember(const QString& model, const Machine& machine);
+  // What was last used for the model, if anything. A trouble with the
+  // settings file is told through `dialogs`, over `parent`.
+  static std::optional<Machine> Recall(const QString& model, Dialogs& dialogs, QWidget* parent);
+  static void Remember(const QString& model, const Machine& machine, Dialogs& dialogs, QWidget* parent);
 };
 
 }  // namespace shesteran

@@ -117,7 +117,8 @@ void ThreadDialog::CreateControls() {
 
 void ThreadDialog::Open(const QString& model) {
   model_ = model;
-  if (const std::optional<Machine> machine = MachineMemory::Recall(model)) ShowMachine(*machine);
+  if (const std::optional<Machine> machine = MachineMemory::Recall(model, dialogs_, parentWidget()))
+    ShowMachine(*machine);
   UpdateRatio();
   open();
   EditValue->setFocus();
@@ -161,7 +162,7 @@ void ThreadDialog::Choose(bool calculate) {
     dialogs_.Warning(this, QString::fromUtf8(e.what()));
     return;
   }
-  MachineMemory::Remember(model_, TakeMachine());
+  MachineMemory::Remember(model_, TakeMachine(), dialogs_, this);
   accept();
   emit RatioChosen(QString::fromStdString(ratio.text), calculate);
 }

@@ -48,5 +48,19 @@ TEST(ReadRegularFileIfThere, ReadsOnlyARegularFile) {
   }
 }
 
+// A file written since its stamp was taken has another one.
+TEST(RegularFileStamp, ChangesWithTheFile) {
+  TempDir dir;
+  const std::string name = dir.Write("file", "one");
+  const std::optional<FileStamp> first = RegularFileStamp(name);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(RegularFileStamp(name), first);
+  dir.Write("file", "two");
+  EXPECT_NE(RegularFileStamp(name), first);
+  ASSERT_EQ(::mkfifo(dir.Path("fifo").c_str(), 0600), 0);
+  EXPECT_EQ(RegularFileStamp(dir.Path("fifo")), std::nullopt);
+  EXPECT_EQ(RegularFileStamp(dir.Path("none")), std::nullopt);
+}
+
 }  // namespace
 }  // namespace shesteran

@@ -5,10 +5,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,11 +20,14 @@ namespace shesteran::testing {
 
 class UserConfigFixture {
  public:
-  UserConfigFixture() {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
+  UserConfigFixture() : previous_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
     main = std::make_unique<MainFixture>();
   }
-  ~UserConfigFixture() { main.reset(); }
+  ~UserConfigFixture() {
+    main.reset();
+    qputenv("XDG_CONFIG_HOME", previous_);
+  }
 
   QString ConfigPath(const QString& name) const { return config_.filePath(name); }
 
@@ -32,6 +35,7 @@ class UserConfigFixture {
 
  private:
   QTemporaryDir config_;
+  QByteArray previous_;
 };
 
 // The control `name` of `window`.

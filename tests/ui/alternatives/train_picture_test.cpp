@@ -5,10 +5,10 @@
 
 #include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTableView>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -108,9 +108,9 @@ class TrainPictureTest : public QObject {
 
  private slots:
   // One configuration folder for the run, emptied before each test.
-  void initTestCase() { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path()); }
+  void initTestCase() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path())); }
   void init() {
-    UserSettings().clear();
+    QFile::remove(config.filePath(QStringLiteral("shesteran/shesteran.ini")));
     f = std::make_unique<MainFixture>();
   }
   void cleanup() { f.reset(); }
@@ -264,12 +264,12 @@ class TrainPictureTest : public QObject {
     f = std::make_unique<MainFixture>();
     Open(true);
     QCOMPARE(Module()->value(), 1.5);
-    UserSettings().setValue("picture/module", "abc");
+    UserSettings(f->dialogs, nullptr).SetValue("picture/module", "abc");
     f = std::make_unique<MainFixture>();
     Open(true);
     QCOMPARE(Module()->value(), 2.0);
     // A value of 10 MB is read as its first 255 characters.
-    UserSettings().setValue("picture/module", QStringLiteral("1.5") + QString(10'000'000, u'0'));
+    UserSettings(f->dialogs, nullptr).SetValue("picture/module", QStringLiteral("1.5") + QString(10'000'000, u'0'));
     f = std::make_unique<MainFixture>();
     Open(true);
     QCOMPARE(Module()->value(), 1.5);

@@ -201,9 +201,12 @@ class ChartWindowTest : public QObject {
   void longRememberedTextsAreCutTo255Characters() {
     const std::string zeros(10'000'000, '0');
     const QString model = QStringLiteral("16К20");
-    MachineMemory::Remember(model, {{"6," + zeros, LeadScrewUnit::Millimetres}, "1," + zeros});
-    UserSettings().setValue(QStringLiteral("chart/tolerance"), QStringLiteral("0,1") + QString::fromStdString(zeros));
-    UserSettings().setValue(QStringLiteral("chart/series3"), QStringLiteral("8 10") + QString(10'000'000, u' '));
+    MachineMemory::Remember(model, {{"6," + zeros, LeadScrewUnit::Millimetres}, "1," + zeros}, f->dialogs, nullptr);
+    {
+      UserSettings settings(f->dialogs, nullptr);
+      settings.SetValue(QStringLiteral("chart/tolerance"), QStringLiteral("0,1") + QString::fromStdString(zeros));
+      settings.SetValue(QStringLiteral("chart/series3"), QStringLiteral("8 10") + QString(10'000'000, u' '));
+    }
     OpenChart();
     In<QComboBox>("CBSeries")->setCurrentIndex(3);
     f->Edit("Edit3")->setText(model);

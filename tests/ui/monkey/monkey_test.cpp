@@ -24,7 +24,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -746,7 +745,7 @@ int main(int argc, char** argv) {
   // The added windows keep their settings in the user's configuration
   // folder: a folder of the run's own.
   QTemporaryDir config;
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
   const QString before = QDir::currentPath();
   QDir::setCurrent(folder.path());
   int status = 0;

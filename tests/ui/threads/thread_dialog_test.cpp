@@ -251,7 +251,7 @@ class ThreadDialogTest : public QObject {
   void longTextsAreCutTo255Characters() {
     const std::string zeros(10'000'000, '0');
     const QString model = QStringLiteral("16К20");
-    MachineMemory::Remember(model, {{"6," + zeros, LeadScrewUnit::Millimetres}, "1," + zeros});
+    MachineMemory::Remember(model, {{"6," + zeros, LeadScrewUnit::Millimetres}, "1," + zeros}, f->dialogs, nullptr);
     f->Start();
     f->Edit("Edit3")->setText(model);
     f->Action("miThreads")->trigger();
