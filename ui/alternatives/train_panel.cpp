@@ -38,9 +38,10 @@ class ModuleBox : public QDoubleSpinBox {
   }
 };
 
+// The module is kept with a point; one typed by hand with the program's comma is taken too.
 double RememberedModule(const UserSettings& settings) {
   bool ok = false;
-  const double module = settings.Text(kModuleKey).toDouble(&ok);
+  const double module = settings.Text(kModuleKey).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
   return ok && module >= TrainPanel::kModuleMin && module <= TrainPanel::kModuleMax ? module : kDefaultModule;
 }
 

@@ -146,7 +146,9 @@ QVariant UserSettings::Value(const QString& key, const QVariant& fallback) const
 }
 
 QString UserSettings::Text(const QString& key, const QString& fallback) const {
-  return ShortText(Value(key, fallback));
+  const QVariant value = Value(key, fallback);
+  if (value.typeId() == QMetaType::QStringList) return ShortText(value.toStringList().join(QLatin1Char(',')));
+  return ShortText(value);
 }
 
 bool UserSettings::Contains(const QString& key) const {

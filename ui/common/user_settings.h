@@ -35,7 +35,9 @@ class UserSettings {
   UserSettings& operator=(const UserSettings&) = delete;
 
   QVariant Value(const QString& key, const QVariant& fallback = {}) const;
-  // A value's text, cut to 255 characters as the program's own texts are.
+  // A value's text, cut to 255 characters as the program's own texts are. A
+  // value typed by hand with an unquoted comma ("1,5") reads as a list,
+  // which stands for the text as it was typed.
   QString Text(const QString& key, const QString& fallback = {}) const;
   bool Contains(const QString& key) const;
   void SetValue(const QString& key, const QVariant& value);

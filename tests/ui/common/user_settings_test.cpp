@@ -389,6 +389,52 @@ class UserSettingsTest : public QObject {
     if (!rootConfigWasThere) QVERIFY(!QFileInfo::exists(QStringLiteral("/.config/shesteran")));
     QVERIFY(!QFileInfo::exists(Home("file/.config")));
   }
+
+  // Decimal commas are written in quotes, and a value typed without them
+  // still reads as one value, as it was typed.
+  void handEditedValuesReadAsTyped() {
+    QVERIFY(WriteBytes(SettingsFile(),
+                       "[chart]\ntolerance=0,25\n\n[machines]\nT1\\leadScrew=1,5\nT1\\constant=1,25\n\n"
+                       "[picture]\nmodule=1,75\n"));
+    f->Start();
+    QCOMPARE(RecalledLeadScrew("T1"), QStringLiteral("1,5"));
+    OpenThreads("T1");
+    QCOMPARE(Field("EditConstant")->text(), QStringLiteral("1,25"));
+    Field("EditLeadScrew")->setText(QStringLiteral("2,5"));
+    QTest::mouseClick(Control<QPushButton>(Dialog(), "ButtonOK"), Qt::LeftButton);
+    const QByteArray written = Bytes(SettingsFile());
+    QVERIFY2(written.contains("T1\\leadScrew=\"2,5\"\n"), written.constData());
+    QVERIFY2(written.contains("T1\\constant=\"1,25\"\n"), written.constData());
+
+    f->Action("miChart")->trigger();
+    auto* chart = f->form->findChild<ChartWindow*>();
+    QVERIFY(chart);
+    QCOMPARE(Control<QLineEdit>(chart, "EditTolerance")->text(), QStringLiteral("0,25"));
+    chart->close();
+    f->AddGears({"24", "32", "40", "45", "55", "56", "65", "96"});
+    f->Type("Edit5", "0.875");
+    f->Action("miAlternatives")->trigger();
+    auto* window = f->form->findChild<AlternativesWindow*>();
+    QVERIFY(window);
+    QCOMPARE(window->findChild<QDoubleSpinBox*>("EditModule")->value(), 1.75);
+  }
+
+  // QSettings escapes a key itself: the model goes in as it is, so that the
+  // file reads "1%U041A62" for "1К62", not an escape of an escape. A model
+  // remembered the old way is still found, and moves to the new key.
+  void modelsAreEncodedOnce() {
+    QVERIFY(WriteBytes(SettingsFile(), "[machines]\n1%25D0%259A62\\leadScrew=6\n"));  // "1К62", the old way
+    f->Start();
+    QCOMPARE(RecalledLeadScrew(QStringLiteral("1К62")), QStringLiteral("6"));
+    RememberLeadScrew(QStringLiteral("1К62"), "7");
+    RememberLeadScrew(QStringLiteral("1К62 / цех 2"), "4");
+    const QByteArray written = Bytes(SettingsFile());
+    QVERIFY2(!written.contains("%25"), written.constData());
+    QSettings file(SettingsFile(), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("machines/1К62/leadScrew")).toString(), QStringLiteral("7"));
+    QCOMPARE(file.value(QStringLiteral("machines/1К62 / цех 2/leadScrew")).toString(), QStringLiteral("4"));
+    QCOMPARE(RecalledLeadScrew(QStringLiteral("1К62 / цех 2")), QStringLiteral("4"));
+  }
 };
 
 }  // namespace shesteran::testing
