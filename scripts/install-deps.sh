@@ -2,8 +2,10 @@
 # Installs the Debian packages the build and the tests need, if any is missing.
 set -euo pipefail
 
+# Xvfb, Openbox and xdotool: the window tests that need a window manager.
 packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core qt6-svg-dev poppler-utils clang-format locales "$@")
+          libbenchmark-dev fonts-dejavu-core qt6-svg-dev poppler-utils clang-format locales
+          xvfb openbox xdotool "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -10,7 +10,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh desktop-file-utils appstream mandoc man-db dpkg-dev
+# CPack reads the binaries with `file` to find their library dependencies.
+scripts/install-deps.sh desktop-file-utils appstream mandoc man-db dpkg-dev file
 
 # The hardening Debian builds its own packages with (fortified calls, stack
 # protector, full RELRO with immediate binding, position independence).
