@@ -28,8 +28,7 @@ void MainCalcView::BeginRun() {
   if (!form_.progress_) form_.progress_ = new TForm3(&form_);
   progress_ = form_.progress_;
   progress_->SetPosition(0);
-  progress_->show();  // hidden between runs, so it is mapped in front
-  progress_->activateWindow();
+  progress_->show();  // hidden between runs, so it is mapped in front; it activates itself once on the screen
   progress_->repaint();
 }
 

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QWindow>
 
 namespace shesteran {
 namespace {
@@ -71,6 +72,21 @@ bool TForm3::event(QEvent* event) {
 void TForm3::showEvent(QShowEvent* event) {
   CentreOnScreen(*this);
   QDialog::showEvent(event);
+  activateOnExpose_ = true;
+  windowHandle()->installEventFilter(this);
+}
+
+// Activated only once the window is on the screen. Asked for earlier, the
+// activation waits for the window manager to map the window; a run of a few
+// milliseconds has by then hidden it and handed the focus back, and the late
+// activation would leave Qt sending every key to the hidden window.
+bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && activateOnExpose_ && isVisible() &&
+      windowHandle()->isExposed()) {
+    activateOnExpose_ = false;
+    activateWindow();
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TForm3::FormActivate() { keepFocus_ = true; }

@@ -2,7 +2,8 @@
 // The progress window (unit Progr): percent bar, elapsed time and Cancel of
 // a running calculation. Created at the first calculation, owned by the main
 // window and kept hidden between runs. Hiding it, by Cancel or by the end of
-// the run, is what cancels a search.
+// the run, is what cancels a search. Shown, it makes itself the active window
+// as soon as it is on the screen.
 
 #include <QDialog>
 
@@ -35,6 +36,7 @@ class TForm3 : public QDialog {
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormActivate();
@@ -47,6 +49,7 @@ class TForm3 : public QDialog {
   QPushButton* BitBtn1 = nullptr;
   int maximum_ = 0;
   bool keepFocus_ = false;
+  bool activateOnExpose_ = false;
 };
 
 }  // namespace shesteran
