@@ -1,12 +1,13 @@
 // Шестеран: the name of its desktop entry, the main window, then the settings
 // dialog (which loads the configuration), then the event loop until the main
-// window closes.
+// window closes, with the menu launcher's notice over the window if it left one.
 
 #include <QApplication>
 
 #include "core/settings/calc_settings.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/qt_dialogs.h"
+#include "ui/common/start_notice.h"
 #include "ui/main/main_window.h"
 #include "ui/settings/settings_dialog.h"
 
@@ -19,5 +20,6 @@ int main(int argc, char* argv[]) {
   shesteran::TForm2 form2(settings, dialogs);
   form1.SetSettingsDialog(&form2);
   form1.show();
+  shesteran::ShowStartNotice(dialogs, form1);
   return app.exec();
 }
