@@ -12,6 +12,14 @@ namespace shesteran {
 
 class ProgramError;
 
+// A file chosen in a save dialog and the entry of the filter chosen with it,
+// as the Qt dialogs write it ("Рисунок SVG (*.svg)"); no file when the user
+// cancelled.
+struct ChosenFile {
+  QString fileName;
+  QString filter;
+};
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -34,6 +42,11 @@ class Dialogs {
   // user cancelled. No default extension, no preset name, no overwrite question.
   virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
   virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+  // The save dialog of the added windows, whose filter decides the format: it
+  // starts at `proposed` (a folder and a file name), adds the chosen entry's
+  // suffix to a name typed without one and asks before overwriting a file.
+  virtual ChosenFile SaveFileAs(QWidget* parent, const QString& title, const QString& filter,
+                                const QString& proposed) = 0;
 
   // Asks the desktop to open a document with its default action; the answer is ignored.
   virtual void OpenDocument(QWidget* parent, const QString& fileName) = 0;

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "ui/common/save_choice.h"
+
 namespace shesteran {
 namespace {
 
@@ -76,6 +78,23 @@ QString QtDialogs::OpenFileName(QWidget* parent, const QString& title, const QSt
 QString QtDialogs::SaveFileName(QWidget* parent, const QString& title, const QString& filter) {
   return QFileDialog::getSaveFileName(parent, title, QString(), QtFileFilter(filter), nullptr,
                                       QFileDialog::DontConfirmOverwrite);
+}
+
+ChosenFile QtDialogs::SaveFileAs(QWidget* parent, const QString& title, const QString& filter,
+                                 const QString& proposed) {
+  QFileDialog dialog(parent, title);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters(QtFileFilter(filter).split(QLatin1String(";;")));
+  // The suffix is added before the dialog asks about overwriting, so that it
+  // asks about the file that will be written.
+  const auto follow = [&dialog](const QString& chosen) { dialog.setDefaultSuffix(FilterSuffix(chosen)); };
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+  follow(dialog.selectedNameFilter());
+  dialog.setDirectory(QFileInfo(proposed).absolutePath());
+  dialog.selectFile(QFileInfo(proposed).fileName());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return {WithFilterSuffix(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()),
+          dialog.selectedNameFilter()};
 }
 
 void QtDialogs::OpenDocument(QWidget*, const QString& fileName) {

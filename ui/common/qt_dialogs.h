@@ -13,6 +13,7 @@ class QtDialogs : public Dialogs {
   void ErrorReport(QWidget* parent, const QString& title, const QString& text) override;
   QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) override;
   QString SaveFileName(QWidget* parent, const QString& title, const QString& filter) override;
+  ChosenFile SaveFileAs(QWidget* parent, const QString& title, const QString& filter, const QString& proposed) override;
   void OpenDocument(QWidget* parent, const QString& fileName) override;
   void Beep() override;
   bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;

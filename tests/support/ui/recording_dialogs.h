@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include "ui/common/dialogs.h"
+#include "ui/common/qt_dialogs.h"
+#include "ui/common/save_choice.h"
 
 namespace shesteran::testing {
 
@@ -19,6 +21,8 @@ class RecordingDialogs : public Dialogs {
   };
   QList<Shown> shown;
   QStringList nextFileNames;    // answers of the open and save dialogs, in order; empty: cancel
+  QStringList saveStarts;       // where each save dialog of the added windows started
+  QStringList nextFilters;      // the filter entries chosen with them (the start of one); empty: the first
   QList<bool> nextAnswers;      // answers of the questions, in order; empty: "&Yes", the default button
   QString nextPrintFile;        // the print dialog prints to this PDF file; empty: cancel
   QPageRanges nextPrintPages;   // the pages chosen there; empty: all
@@ -40,6 +44,21 @@ class RecordingDialogs : public Dialogs {
   QString SaveFileName(QWidget*, const QString& title, const QString& filter) override {
     shown.append({"save", title, filter});
     return nextFileNames.isEmpty() ? QString() : nextFileNames.takeFirst();
+  }
+  // Answers as the real dialog does: the chosen entry's suffix added to a
+  // name without one.
+  ChosenFile SaveFileAs(QWidget*, const QString& title, const QString& filter, const QString& proposed) override {
+    shown.append({"save", title, filter});
+    saveStarts.append(proposed);
+    const QStringList entries = QtFileFilter(filter).split(QStringLiteral(";;"));
+    QString chosen = entries.value(0);
+    if (!nextFilters.isEmpty()) {
+      const QString wanted = nextFilters.takeFirst();
+      for (const QString& entry : entries)
+        if (entry.startsWith(wanted)) chosen = entry;
+    }
+    if (nextFileNames.isEmpty()) return {};
+    return {WithFilterSuffix(nextFileNames.takeFirst(), chosen), chosen};
   }
   void OpenDocument(QWidget*, const QString& fileName) override { shown.append({"document", {}, fileName}); }
   void Beep() override { shown.append({"beep", {}, {}}); }
