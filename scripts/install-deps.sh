@@ -5,7 +5,7 @@ set -euo pipefail
 # Xvfb, Openbox and xdotool: the window tests that need a window manager.
 packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core qt6-svg-dev poppler-utils clang-format locales
-          xvfb openbox xdotool "$@")
+          xvfb openbox xdotool libmpfr-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do
