@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/batch_view.h"
+#include "cli/hob_run.h"
 #include "cli/quoted_text.h"
 #include "cli/ratio_items.h"
 #include "cli/result_line.h"
@@ -315,8 +316,10 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
   }
 
   std::optional<JobMode> jobs;
+  std::optional<HobMachine> hob;
   try {
     jobs = TakeJobMode(o);
+    hob = TakeHobMachine(o.hob);
   } catch (const UsageError& e) {
     err << "shesteran-calc: " << e.what() << "\n" << kUsage << "\n";
     return kBadOptions;
@@ -335,6 +338,7 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
   request.gears = set.gears.Entries();
   request.sumText = CutText(o.sum ? *o.sum : set.meshingSum);
   request.method = o.method;
+  if (hob) return EndOutput(out, err, RunHobJobs(*hob, o, request, outcome.Status(), progressOnTerminal, out, err));
 
   std::vector<RatioItem> ratios = RatioItems(o.ratios, in);
   const std::vector<ThreadJob> chart = jobs ? ChartJobs(*jobs) : std::vector<ThreadJob>{};

@@ -87,6 +87,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
         value = args[++i];
       }
       setter->second(*value);
+    } else if (IsHobOption(name)) {
+      if (!IsHobJobOption(name)) TakeOnce(name, given);
+      if (!value) {
+        if (i + 1 == args.size()) throw UsageError(name + " needs a value");
+        value = args[++i];
+      }
+      SetHobOption(o.hob, name, *value);
     } else {
       throw UsageError("unknown option " + Shortened(arg));
     }
@@ -102,6 +109,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (o.chart && !o.leadScrew) throw UsageError("--chart needs --lead-screw");
   if (o.suggest && !o.chart) throw UsageError("--suggest needs --chart");
   if (o.tolerance && !o.suggest) throw UsageError("--tolerance needs --suggest");
+  CheckHobOptions(o.hob, !o.ratios.empty(), o.leadScrew.has_value());
+  if (!o.hob.jobs.empty()) return o;
   if (o.chart) {
     if (!o.ratios.empty()) throw UsageError("--chart takes no JOB arguments");
     return o;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/hob_options.h"
 #include "core/search/search_result.h"
 
 namespace shesteran::cli {
@@ -33,6 +34,7 @@ struct Options {
   bool suggest = false;                   // --suggest: the gears to buy for the chart
   std::optional<std::string> tolerance;   // --tolerance PERCENT (for --suggest)
   bool csv = false;                       // --csv
+  HobOptions hob;                         // --hob-index, --hob-diff, --hob-feed and their data
   bool help = false;
   bool version = false;
   std::vector<std::string> ratios;  // or jobs; "-" reads them from standard input
@@ -45,6 +47,9 @@ inline constexpr const char* kUsage =
     "                      [--config FILE] [--best | --first ACCURACY] [--top N] [--json | --csv] RATIO...\n"
     "       shesteran-calc ... --lead-screw SPEC [--starts Z] [--constant RATIO] JOB...\n"
     "       shesteran-calc ... --lead-screw SPEC --chart metric|inch|module|dp|all\n"
-    "                      [--suggest [--tolerance PERCENT]]";
+    "                      [--suggest [--tolerance PERCENT]]\n"
+    "       shesteran-calc ... [--hob-index Z]... [--hob-diff BETA --normal-module MN]...\n"
+    "                      [--hob-feed S --feed-constant C]... [--hob-starts K]\n"
+    "                      [--index-constant C] [--diff-constant C] [--face-width B]";
 
 }  // namespace shesteran::cli
