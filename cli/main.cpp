@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
                  "  --index-constant C   the index guitar's constant (default 24)\n"
                  "  --diff-constant C    the differential guitar's constant (default 25/pi)\n"
                  "  --feed-constant C    the feed guitar's constant (a feed job needs it)\n"
-                 "  --normal-module MN   the normal module of the gear (a differential job needs it)\n"
+                 "  --normal-module MN   the gear's normal module (a differential job needs it)\n"
                  "  --face-width B       the face width in mm, for the helix deviation\n"
                  "  --help               this text\n"
                  "  --version            the version\n"
