@@ -27,6 +27,7 @@ namespace shesteran {
 
 class AlternativesWindow;
 class ChartWindow;
+class HobWindow;
 struct ChartContext;
 class Dialogs;
 class GearListModel;
@@ -124,6 +125,8 @@ class TForm1 : public QMainWindow {
   // An open chart follows every change of its inputs.
   void ChartInputsChanged();
   void ThreadRatioChosen(const QString& ratioText, bool calculate);
+  // Gear hobbing (main_window_hobbing.cpp).
+  void miHobbingClick();
 
   // Other menu commands.
   void N4Click();
@@ -152,6 +155,7 @@ class TForm1 : public QMainWindow {
   AlternativesWindow* alternatives_ = nullptr;
   ThreadDialog* threadDialog_ = nullptr;
   ChartWindow* chartWindow_ = nullptr;
+  HobWindow* hobWindow_ = nullptr;
 
   QGroupBox* IshData = nullptr;
   QLineEdit* Edit3 = nullptr;
@@ -189,6 +193,7 @@ class TForm1 : public QMainWindow {
   QAction* miAlternatives = nullptr;
   QAction* miThreads = nullptr;
   QAction* miChart = nullptr;
+  QAction* miHobbing = nullptr;
   QMenu* N3 = nullptr;
   QAction* N4 = nullptr;
 };

@@ -206,6 +206,7 @@ void TForm1::CreateMenu() {
   miThreads = Item(miCalc, "miThreads", QStringLiteral("&Резьба..."));
   miThreads->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   miChart = Item(miCalc, "miChart", QStringLiteral("&Таблица резьб..."));
+  miHobbing = Item(miCalc, "miHobbing", QStringLiteral("&Зубофрезерный станок..."));
   N3 = bar->addMenu(QStringLiteral("&Помощь"));
   N3->setObjectName(QStringLiteral("N3"));
   N4 = Item(N3, "N4", QStringLiteral("О программе"));
@@ -219,6 +220,7 @@ void TForm1::CreateMenu() {
   connect(miAlternatives, &QAction::triggered, this, &TForm1::miAlternativesClick);
   connect(miThreads, &QAction::triggered, this, &TForm1::miThreadsClick);
   connect(miChart, &QAction::triggered, this, &TForm1::miChartClick);
+  connect(miHobbing, &QAction::triggered, this, &TForm1::miHobbingClick);
 }
 
 void TForm1::SetTabOrder() {

@@ -1,0 +1,54 @@
+#include "ui/hobbing/setup_card_print.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace shesteran {
+namespace {
+
+QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+
+void PrintOn(QPagedPaintDevice& device, const std::vector<CardSection>& card) {
+  QTextDocument document;
+  QFont font = document.defaultFont();
+  font.setPointSize(10);
+  document.setDefaultFont(font);
+  document.setHtml(SetupCardHtml(card));
+  document.print(&device);
+}
+
+}  // namespace
+
+QString SetupCardHtml(const std::vector<CardSection>& card) {
+  QString html =
+      QStringLiteral("<h3>%1</h3>")
+          .arg(QCoreApplication::translate("SetupCard", "Карта наладки зубофрезерного станка").toHtmlEscaped());
+  for (const CardSection& section : card) {
+    html += QStringLiteral("<h4>") + Html(section.title) + QStringLiteral("</h4><p>");
+    for (const std::string& line : section.lines) html += Html(line) + QStringLiteral("<br>");
+    html += QStringLiteral("</p>");
+  }
+  return html;
+}
+
+void PrintSetupCard(QPrinter& printer, const std::vector<CardSection>& card) { PrintOn(printer, card); }
+
+QByteArray SetupCardPdf(const QPrinter& printer, const std::vector<CardSection>& card) {
+  QByteArray pdf;
+  QBuffer buffer(&pdf);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setPdfVersion(printer.pdfVersion());
+  writer.setTitle(printer.docName());
+  writer.setCreator(printer.creator());
+  writer.setResolution(printer.resolution());
+  writer.setPageLayout(printer.pageLayout());
+  writer.setPageRanges(printer.pageRanges());
+  PrintOn(writer, card);
+  return pdf;
+}
+
+}  // namespace shesteran
