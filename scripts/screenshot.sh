@@ -5,6 +5,7 @@
 #   docs/quick-start.png    the main window after the quick start's calculation
 #   docs/threads-dialog.png the threads dialog, 1,25 mm on a 6 mm lead screw
 #   docs/thread-chart.png   the thread chart of examples/universal-lathe.pmz
+#   docs/hobbing-window.png the hobbing machine's three guitars on examples/gear-hobber.pmz
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +13,7 @@ pictures=(
   "main_examples_test docs/quick-start.png"
   "thread_dialog_test docs/threads-dialog.png"
   "chart_window_test docs/thread-chart.png"
+  "hob_window_test docs/hobbing-window.png"
 )
 
 scripts/install-deps.sh
