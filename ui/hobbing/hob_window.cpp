@@ -121,6 +121,16 @@ QWidget* HobWindow::GuitarBox(const QString& title, const char* name, GuitarCont
   const QByteArray prefix(name);
   c.method = Named(new QComboBox, QByteArray("CB" + prefix + "Method").constData(), tr("Тип гитары"));
   c.method->addItems({tr("однопарная"), tr("двухпарная")});
+  c.sum = Named(new QLineEdit, QByteArray("Edit" + prefix + "Sum").constData(),
+                tr("Сумма зубьев A+B однопарной гитары; пусто: как в главном окне"));
+  c.sum->setPlaceholderText(tr("A+B как в главном окне"));
+  KeepOnOneLine(c.sum);
+  KeepShort(c.sum);
+  const auto single = [&c](int item) { c.sum->setEnabled(MethodFromItem(item) == Method::SinglePair); };
+  connect(c.method, &QComboBox::currentIndexChanged, c.sum, single);
+  auto* search = new QHBoxLayout;
+  search->addWidget(c.method, 1);
+  search->addWidget(c.sum, 1);
   c.ratio = Named(new QLabel, QByteArray("Label" + prefix + "Ratio").constData());
   c.train = Named(new QLabel, QByteArray("Label" + prefix + "Train").constData());
   for (QLabel* label : {c.ratio, c.train}) {
@@ -131,7 +141,7 @@ QWidget* HobWindow::GuitarBox(const QString& title, const char* name, GuitarCont
   c.picture = Named(new TrainPicture(box), QByteArray("Picture" + prefix + "Train").constData());
   c.picture->setMinimumSize(220, 220);
   auto* column = new QVBoxLayout(box);
-  column->addWidget(c.method);
+  column->addLayout(search);
   column->addWidget(c.ratio);
   column->addWidget(c.train);
   if (&c == &differential_) {
@@ -194,9 +204,13 @@ void HobWindow::ShowProfile(const HobProfile& p) {
   EditDiffConstant->setText(Text(p.differentialConstant));
   EditFeedConstant->setText(Text(p.feedConstant));
   CBIdler->setCurrentIndex(p.idler == IdlerRule::OppositeHands ? 1 : 0);
-  index_.method->setCurrentIndex(p.indexSearch.method == Method::SinglePair ? 0 : 1);
-  differential_.method->setCurrentIndex(p.differentialSearch.method == Method::SinglePair ? 0 : 1);
-  feed_.method->setCurrentIndex(p.feedSearch.method == Method::SinglePair ? 0 : 1);
+  const std::pair<GuitarControls*, const GuitarSearch*> guitars[] = {
+      {&index_, &p.indexSearch}, {&differential_, &p.differentialSearch}, {&feed_, &p.feedSearch}};
+  for (const auto& [controls, search] : guitars) {
+    controls->method->setCurrentIndex(search->method == Method::SinglePair ? 0 : 1);
+    controls->sum->setText(Text(search->sum));
+    controls->sum->setEnabled(search->method == Method::SinglePair);
+  }
 }
 
 HobGear HobWindow::TakeGear() const {
@@ -220,9 +234,12 @@ std::optional<HobProfile> HobWindow::TakeProfile() {
   profile.differentialConstant = Std(EditDiffConstant);
   profile.feedConstant = Std(EditFeedConstant);
   profile.idler = CBIdler->currentIndex() == 1 ? IdlerRule::OppositeHands : IdlerRule::SameHands;
-  profile.indexSearch.method = MethodFromItem(index_.method->currentIndex());
-  profile.differentialSearch.method = MethodFromItem(differential_.method->currentIndex());
-  profile.feedSearch.method = MethodFromItem(feed_.method->currentIndex());
+  const std::pair<const GuitarControls*, GuitarSearch*> guitars[] = {
+      {&index_, &profile.indexSearch}, {&differential_, &profile.differentialSearch}, {&feed_, &profile.feedSearch}};
+  for (const auto& [controls, search] : guitars) {
+    search->method = MethodFromItem(controls->method->currentIndex());
+    search->sum = Std(controls->sum);
+  }
   return profile;
 }
 

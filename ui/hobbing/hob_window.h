@@ -51,6 +51,7 @@ class HobWindow : public QWidget {
     QLabel* ratio = nullptr;
     QLabel* train = nullptr;
     QComboBox* method = nullptr;
+    QLineEdit* sum = nullptr;
     TrainPicture* picture = nullptr;
   };
 

@@ -2,6 +2,7 @@
 // multiple-precision calculation.
 #include <gtest/gtest.h>
 
+#include "core/exact/exact_number.h"
 #include "core/hobbing/helix_outcome.h"
 #include "core/hobbing/hob_ratio.h"
 
@@ -19,6 +20,23 @@ TEST(HelixOutcome, AnExactTrainCutsTheHelixWanted) {
   EXPECT_EQ(texts.helixAngle, "30°0'0,0\"");
   EXPECT_EQ(texts.errorArcsec, "0,00");
   EXPECT_EQ(texts.leadErrorMm, "0,0000");
+}
+
+TEST(HelixOutcome, TheRatioTextItselfGivesTheAngleBack) {
+  for (const char* angle : {"15°", "8°6'34\"", "45°0'0,5\""}) {
+    const DifferentialJob job = Job("25/π", angle, "3", "40");
+    const HobRatio ratio = DifferentialRatio(job.constant, job.helixDegrees, job.normalModule, job.starts);
+    const HelixOutcomeTexts texts = HelixTexts(HelixOutcomeOf(job, *ParseExactNumber(ratio.text)));
+    EXPECT_EQ(texts.errorArcsec, "0,00") << angle;
+    EXPECT_EQ(texts.leadErrorMm, "0,0000") << angle;
+  }
+  EXPECT_EQ(HelixTexts(
+                HelixOutcomeOf(Job("25/π", "8°6'34\"", "3", "40"),
+                               *ParseExactNumber(DifferentialRatio(DifferentialConstant("25/π"), HelixAngle("8°6'34\""),
+                                                                   NormalModule("3"), HobStarts("1"))
+                                                     .text)))
+                .helixAngle,
+            "8°6'34,0\"");
 }
 
 TEST(HelixOutcome, ATrainOffTheRatioTiltsTheHelix) {

@@ -98,9 +98,14 @@ class HobWindowTest : public QObject {
     Set("EditDiffConstant", QStringLiteral("7,95775"));
     In<QComboBox>("CBIdler")->setCurrentIndex(1);
     In<QComboBox>("CBFeedMethod")->setCurrentIndex(0);
+    QVERIFY(In<QLineEdit>("EditFeedSum")->isEnabled() && !In<QLineEdit>("EditIndexSum")->isEnabled());
+    Set("EditFeedSum", QStringLiteral("140"));
     Set("EditTeeth", QStringLiteral("200"));
     In<QPushButton>("ButtonCalc")->click();
     QCOMPARE(Label("LabelIndexRatio"), QStringLiteral("Передаточное отношение: 6/25"));
+    // The feed's own single pair on A+B = 140, whatever the main window's sum.
+    QVERIFY2(Label("LabelFeedTrain").startsWith(QStringLiteral("A = 60, B = 80\n")),
+             qPrintable(Label("LabelFeedTrain")));
     QVERIFY(Label("LabelHelix").endsWith(QStringLiteral("паразитное колесо в гитаре дифференциала не нужно.")));
 
     const std::optional<HobProfile> kept =
@@ -111,6 +116,7 @@ class HobWindowTest : public QObject {
     QCOMPARE(kept->feedConstant, std::string("1/2"));
     QVERIFY(kept->idler == IdlerRule::OppositeHands);
     QVERIFY(kept->feedSearch.method == Method::SinglePair);
+    QCOMPARE(kept->feedSearch.sum, std::string("140"));
     QVERIFY(kept->indexSearch.method == Method::TwoPair);
     // Another model has its own (none yet), and this one comes back on opening.
     QVERIFY(!HobProfileMemory::Recall(QStringLiteral("5К32"), f->dialogs, nullptr));
