@@ -24,6 +24,7 @@
 #include "ui/common/program_locale.h"
 #include "ui/common/push_button.h"
 #include "ui/common/short_text.h"
+#include "ui/common/window_place.h"
 #include "ui/hobbing/hob_profile_memory.h"
 #include "ui/hobbing/setup_card_print.h"
 
@@ -37,6 +38,8 @@ W* Named(W* widget, const char* name, const QString& hint = {}) {
   return widget;
 }
 
+const QString kPlaceKey = QStringLiteral("hobbing");
+
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 std::string Std(const QLineEdit* edit) { return edit->text().toStdString(); }
 
@@ -48,8 +51,6 @@ HobWindow::HobWindow(Dialogs& dialogs, QWidget* parent) : QWidget(parent, Qt::Wi
   CreateControls();
   ShowProfile(DefaultHobProfile());
   ClearGuitars();
-  // Room for the three trains' texts and pictures side by side.
-  resize(1100, 820);
 }
 
 QWidget* HobWindow::GearBox() {
@@ -139,7 +140,7 @@ QWidget* HobWindow::GuitarBox(const QString& title, const char* name, GuitarCont
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
   }
   c.picture = Named(new TrainPicture(box), QByteArray("Picture" + prefix + "Train").constData());
-  c.picture->setMinimumSize(220, 220);
+  c.picture->setMinimumSize(160, 160);
   auto* column = new QVBoxLayout(box);
   column->addLayout(search);
   column->addWidget(c.ratio);
@@ -194,9 +195,17 @@ void HobWindow::Open(const HobContext& context) {
   ShowProfile(HobProfileMemory::Recall(context.model, dialogs_, this).value_or(DefaultHobProfile()));
   setup_.reset();
   ClearGuitars();
+  // Room for the three trains' texts and pictures side by side, as far as
+  // the screen has it.
+  if (!isVisible()) RestorePlace(dialogs_, *this, kPlaceKey, QSize(1100, 820));
   show();
   activateWindow();
   EditTeeth->setFocus();
+}
+
+void HobWindow::hideEvent(QHideEvent* event) {
+  KeepPlace(dialogs_, *this, kPlaceKey);
+  QWidget::hideEvent(event);
 }
 
 void HobWindow::ShowProfile(const HobProfile& p) {

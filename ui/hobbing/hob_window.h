@@ -46,6 +46,9 @@ class HobWindow : public QWidget {
   void ButtonCalcClick();
   void ButtonPrintClick();
 
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
  private:
   struct GuitarControls {
     QLabel* ratio = nullptr;
