@@ -1,5 +1,6 @@
 #include "core/hobbing/angle_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 

@@ -14,6 +14,8 @@
 
 namespace shesteran {
 
+class PreciseReal;
+
 enum class HobGuitar { Index, Differential, Feed };
 
 struct HobRatio {
@@ -47,7 +49,6 @@ HobRatio DifferentialRatio(const HobConstant& constant, const Rational& helixDeg
 HobRatio FeedRatio(const HobConstant& constant, const std::string& feed);
 
 // The ratio as a 1024-bit number, for what a train does to the helix.
-class PreciseReal;
 PreciseReal DifferentialValue(const HobConstant& constant, const Rational& helixDegrees, const Rational& normalModule,
                               const Rational& starts);
 
