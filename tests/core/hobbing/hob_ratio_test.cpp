@@ -62,6 +62,28 @@ TEST(DifferentialRatio, IsCorrectlyRoundedTo25DigitsAndToTheExtendedValue) {
   EXPECT_EQ(printed.exactText.substr(0, 9), "0,6865390");
 }
 
+TEST(DifferentialRatio, ConvertsToTheNearestExtendedValue) {
+  // Each worked out with a separate multiple-precision calculation.
+  const struct {
+    const char* constant;
+    const char* angle;
+    const char* module;
+    const char* starts;
+    const char* value;
+  } cases[] = {
+      {"7,95775", "8°6'34\"", "2,5", "2", "0,224511081164094582298980169373006421061269685"},
+      {"25/pi", "45", "1", "1", "5,62697697598191293471999494379212864165358844"},
+      {"10π", "15 30", "7", "1", "1,19936302720674019738070779931466691732701799"},
+  };
+  for (const auto& c : cases) {
+    const HobRatio ratio = DifferentialRatio(DifferentialConstant(c.constant), HelixAngle(c.angle),
+                                             NormalModule(c.module), HobStarts(c.starts));
+    const std::string value(c.value);
+    EXPECT_EQ(ratio.exactText.substr(0, 20), value.substr(0, 20)) << c.angle;
+    EXPECT_EQ(ParseDecimal(ratio.text), NearestExtended(*ParseExactNumber(value))) << c.angle;
+  }
+}
+
 TEST(DifferentialRatio, ARationalSineGivesTheExactValue) {
   const HobRatio ratio =
       DifferentialRatio(DifferentialConstant("24"), HelixAngle("30°"), NormalModule("2"), HobStarts("1"));
