@@ -45,7 +45,8 @@ std::string Std(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 }  // namespace
 
-HobWindow::HobWindow(Dialogs& dialogs, QWidget* parent) : QWidget(parent, Qt::Window), dialogs_(dialogs) {
+HobWindow::HobWindow(HobInputs inputs, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), inputs_(std::move(inputs)), dialogs_(dialogs) {
   setObjectName(QStringLiteral("HobWindow"));
   setWindowTitle(tr("Зубофрезерный станок"));
   CreateControls();
@@ -189,10 +190,10 @@ void HobWindow::CreateControls() {
     connect(edit, &QLineEdit::returnPressed, ButtonCalc, &QPushButton::click);
 }
 
-void HobWindow::Open(const HobContext& context) {
-  context_ = context;
-  LabelMachine->setText(context.model.isEmpty() ? QStringLiteral("-") : context.model);
-  ShowProfile(HobProfileMemory::Recall(context.model, dialogs_, this).value_or(DefaultHobProfile()));
+void HobWindow::Open(const QString& model) {
+  model_ = model;
+  LabelMachine->setText(model.isEmpty() ? QStringLiteral("-") : model);
+  ShowProfile(HobProfileMemory::Recall(model, dialogs_, this).value_or(DefaultHobProfile()));
   setup_.reset();
   ClearGuitars();
   // Room for the three trains' texts and pictures side by side, as far as
@@ -252,20 +253,25 @@ std::optional<HobProfile> HobWindow::TakeProfile() {
   return profile;
 }
 
+// The trains are found on the main window's gears and settings as they are
+// when the button is pressed.
 void HobWindow::ButtonCalcClick() {
+  const std::optional<CalcRequest> calc = inputs_();
+  if (!calc) return;
   const std::optional<HobProfile> profile = TakeProfile();
   if (!profile) return;
   try {
     BusyCursor busy;
     shownGear_ = TakeGear();
-    setup_ = ComputeHobSetup(*profile, shownGear_, context_.calc);
+    calc_ = *calc;
+    setup_ = ComputeHobSetup(*profile, shownGear_, calc_);
   } catch (const ProgramError& e) {
     setup_.reset();
     ClearGuitars();
     ReportError(dialogs_, this, e);
     return;
   }
-  HobProfileMemory::Remember(context_.model, *profile, dialogs_, this);
+  HobProfileMemory::Remember(model_, *profile, dialogs_, this);
   ShowGuitar(index_, setup_->index);
   ShowGuitar(differential_, setup_->differential);
   ShowGuitar(feed_, setup_->feed);
@@ -295,7 +301,7 @@ void HobWindow::ShowGuitar(GuitarControls& c, const GuitarOutcome& g) {
   if (g.method == Method::TwoPair) gears += QStringLiteral(", C = %1, D = %2").arg(Text(g.texts.c), Text(g.texts.d));
   c.train->setText(tr("%1\nПолучено: %2 (отклонение %3 ppm)").arg(gears, Text(g.texts.ratio), Text(g.outcome.ppm)));
   const GearTeeth teeth{g.train.a, g.train.b, g.train.c, g.train.d};
-  const CalcSettings& s = context_.calc.settings;
+  const CalcSettings& s = calc_.settings;
   c.picture->ShowTrain(LayOutTrain(g.method, teeth, kDefaultModule, s.K1(), s.K2()), gears);
 }
 
@@ -313,7 +319,7 @@ void HobWindow::ButtonPrintClick() {
   if (!setup_) return;
   QPrinter printer(QPrinter::HighResolution);
   if (!dialogs_.ChoosePrinter(this, printer)) return;
-  const std::vector<CardSection> card = SetupCard(context_.model.toStdString(), shownGear_, *setup_);
+  const std::vector<CardSection> card = SetupCard(model_.toStdString(), shownGear_, *setup_);
   if (printer.outputFileName().isEmpty()) {
     BusyCursor busy;
     return PrintSetupCard(printer, card);

@@ -6,6 +6,7 @@
 // for its model.
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "core/calc/calc_run.h"
@@ -23,20 +24,18 @@ namespace shesteran {
 class Dialogs;
 class TrainPicture;
 
-// What the main window hands over: its gears and settings, and the model.
-struct HobContext {
-  CalcRequest calc;
-  QString model;
-};
+// The main window's gears and settings as they are now; nothing while it
+// calculates.
+using HobInputs = std::function<std::optional<CalcRequest>()>;
 
 class HobWindow : public QWidget {
   Q_OBJECT
 
  public:
-  HobWindow(Dialogs& dialogs, QWidget* parent = nullptr);
+  HobWindow(HobInputs inputs, Dialogs& dialogs, QWidget* parent = nullptr);
 
-  // Shows the window for `context`, with the profile remembered for its model.
-  void Open(const HobContext& context);
+  // Shows the window for the machine `model`, with the profile remembered for it.
+  void Open(const QString& model);
 
   const std::optional<HobSetup>& Setup() const { return setup_; }
   HobGear TakeGear() const;
@@ -66,8 +65,10 @@ class HobWindow : public QWidget {
   void ShowGuitar(GuitarControls& controls, const GuitarOutcome& outcome);
   void ClearGuitars();
 
+  HobInputs inputs_;
   Dialogs& dialogs_;
-  HobContext context_;
+  QString model_;
+  CalcRequest calc_;  // what the shown trains were found on
   std::optional<HobSetup> setup_;
   HobGear shownGear_;
 

@@ -1,5 +1,5 @@
 // The gear-hobbing command of the main window: the hobbing machine's window
-// on the window's gears, settings and machine model.
+// for the machine model, calculating on the window's gears and settings.
 
 #include <QLineEdit>
 
@@ -10,8 +10,15 @@ namespace shesteran {
 
 void TForm1::miHobbingClick() {
   if (running_) return;
-  if (!hobWindow_) hobWindow_ = new HobWindow(dialogs_, this);
-  hobWindow_->Open({TakeCalcRequest(), Edit3->text()});
+  if (!hobWindow_) {
+    hobWindow_ = new HobWindow(
+        [this]() -> std::optional<CalcRequest> {
+          if (running_) return std::nullopt;
+          return TakeCalcRequest();
+        },
+        dialogs_, this);
+  }
+  hobWindow_->Open(Edit3->text());
 }
 
 }  // namespace shesteran

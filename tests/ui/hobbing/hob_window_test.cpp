@@ -149,6 +149,19 @@ class HobWindowTest : public QObject {
     QVERIFY(f->dialogs.shown.last().text.startsWith(QStringLiteral("Постоянные гитары деления не распознаны")));
   }
 
+  void calculatesOnTheMainWindowsGearsAsTheyAreNow() {
+    f->Start();
+    f->Action("miHobbing")->trigger();
+    TypeGear();
+    In<QPushButton>("ButtonCalc")->click();
+    QCOMPARE(Label("LabelIndexRatio"),
+             QStringLiteral("Передаточное отношение: 8/19\nНеверное количество шестерен (<1 или >1000)."));
+    f->dialogs.nextFileNames << QStringLiteral(SHESTERAN_EXAMPLES_DIR "/gear-hobber.pmz");
+    f->Action("miOpen")->trigger();
+    In<QPushButton>("ButtonCalc")->click();
+    QVERIFY(Label("LabelIndexTrain").startsWith(QStringLiteral("A = 20, B = 95, C = 80, D = 40\n")));
+  }
+
   void printsTheSetUpCard() {
     OpenWindow();
     TypeGear();
