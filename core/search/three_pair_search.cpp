@@ -1,0 +1,269 @@
+#include "core/search/three_pair_search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/search/layout_ranking.h"
+
+namespace shesteran {
+namespace {
+
+constexpr int kSums = 512;
+
+// The first x in [lo, hi) for which `holds` fails, `holds` being true up to
+// some point and false after it.
+template <typename Holds>
+int FirstFailing(int lo, int hi, Holds holds) {
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    if (holds(mid)) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo;
+}
+
+long double Quotient3(int e, int f) { return static_cast<long double>(e) / f; }
+
+}  // namespace
+
+struct ThreePairSearch::Prefix {
+  int a, b, c, d;
+  long long num, den;  // A*C and B*D
+  int eMax, sumMin;    // E <= C+D-K3, E+F >= D+K4
+  int Left(const TwoPairTables& t, int v) const { return t.Count(v) - (v == a) - (v == b) - (v == c) - (v == d); }
+};
+
+ThreePairSearch::ThreePairSearch(const TwoPairTables& tables, const ThirdPairLimits& limits)
+    : t_(tables), limits_(limits) {
+  const ThirdPairLimits& l = limits_;
+  std::array<int, 256> ratioLo{}, ratioHi{};
+  for (int e : t_.Present()) {
+    ratioLo[e] = FirstFailing(1, 256, [&](int f) { return Quotient3(e, f) > l.ratioEFMax; });
+    ratioHi[e] = FirstFailing(1, 256, [&](int f) { return Quotient3(e, f) >= l.ratioEFMin; }) - 1;
+    rowLo_[e] = std::max({l.sumEFMin - e, ratioLo[e], 1});
+    rowHi_[e] = std::min({l.sumEFMax - e, ratioHi[e], 255});
+  }
+  for (int f : t_.Present()) {
+    colLo_[f] =
+        std::max({FirstFailing(1, 256, [&](int e) { return Quotient3(e, f) < l.ratioEFMin; }), l.sumEFMin - f, 1});
+    colHi_[f] = std::min(
+        {FirstFailing(1, 256, [&](int e) { return Quotient3(e, f) <= l.ratioEFMax; }) - 1, l.sumEFMax - f, 255});
+  }
+  quotients_ = QuotientTable(t_.Present(), l.sumEFMin, l.sumEFMax, ratioLo, ratioHi);
+
+  dominated_.assign(256 * kSums, 0);
+  for (const Quotient& q : quotients_.Entries()) {
+    leastE_ = std::min<int>(leastE_, q.c);
+    mostSum_ = std::max(mostSum_, q.c + q.d);
+    ++dominated_[q.c * kSums + q.c + q.d];
+  }
+  // Suffix sums over E+F within each E, then prefix sums over E.
+  for (int e = 0; e < 256; ++e)
+    for (int s = kSums - 2; s >= 0; --s) dominated_[e * kSums + s] += dominated_[e * kSums + s + 1];
+  for (int e = 1; e < 256; ++e)
+    for (int s = 0; s < kSums; ++s) dominated_[e * kSums + s] += dominated_[(e - 1) * kSums + s];
+  for (int v = 1; v < 256; ++v) {
+    const bool single = t_.Count(v) == 1 && v >= rowLo_[v] && v <= rowHi_[v];
+    singleDiagonal_[v] = singleDiagonal_[v - 1] + single;
+  }
+}
+
+template <typename Visit>
+bool ThreePairSearch::ForEachPrefix(Visit visit, ProgressSink* sink) const {
+  int shownA = 0;
+  return ForEachPair(t_, [&](int a, int b, long double) {
+    if (sink) {
+      if (a != shownA) sink->ShowStep(t_.Rank(a) - 1), shownA = a;
+      sink->ProcessPending();
+      if (sink->Cancelled()) return true;
+    }
+    const int cMax = t_.CMax(a, b);
+    for (int c = t_.Next(1); c <= cMax; c = t_.Next(c + 1)) {
+      int lo = 0, hi = 0;
+      if (!t_.Available(c, a, b, 0) || !t_.DRange(b, c, lo, hi)) continue;
+      for (int d = t_.Prev(hi); d >= lo && d > 0; d = t_.Prev(d - 1)) {
+        if (!t_.Available(d, a, b, c)) continue;
+        const Prefix p{a,
+                       b,
+                       c,
+                       d,
+                       static_cast<long long>(a) * c,
+                       static_cast<long long>(b) * d,
+                       c + d - limits_.k3,
+                       d + limits_.k4};
+        // No third pair clears the shafts of this prefix.
+        if (p.eMax < leastE_ || p.sumMin > mostSum_) continue;
+        if (visit(p)) return true;
+      }
+    }
+    return false;
+  });
+}
+
+bool ThreePairSearch::Admits(const Prefix& p, int e, int f) const {
+  return e <= p.eMax && e + f >= p.sumMin && p.Left(t_, e) >= 1 && p.Left(t_, f) - (f == e) >= 1;
+}
+
+namespace {
+
+// Earlier in the nest's order within one prefix: E ascending, F descending.
+bool Earlier(const Quotient& x, const Quotient& y) { return x.c != y.c ? x.c < y.c : x.d > y.d; }
+
+// The table entries whose E/F could bring the prefix within `bound` of the
+// target, with the margin of the two-pair tables beyond every rounding.
+std::pair<std::size_t, std::size_t> WindowOf(const QuotientTable& q, long long num, long long den, long double target,
+                                             long double bound) {
+  if (!std::isfinite(bound)) return {0, q.Entries().size()};
+  const long double scale = static_cast<long double>(den) / static_cast<long double>(num);
+  const double lo = TwoPairTables::Widened(static_cast<double>(std::max<long double>(0, (target - bound) * scale)), -1);
+  const double hi = TwoPairTables::Widened(static_cast<double>((target + bound) * scale), 1);
+  if (!q.MayHold(lo, hi)) return {0, 0};
+  return q.Within(lo, hi);
+}
+
+}  // namespace
+
+LayoutTrain ThreePairSearch::Best(long double target, bool firstWithin, long double accuracy,
+                                  ProgressSink* sink) const {
+  LayoutTrain recorded;
+  if (firstWithin && !(accuracy > 0)) return recorded;
+  const std::vector<Quotient>& entries = quotients_.Entries();
+  auto errorOf = [&](const Prefix& p, const Quotient& q) {
+    return std::fabs(ThreePairRatio(p.a, p.b, p.c, p.d, q.c, q.d) - target);
+  };
+  // Before anything is recorded, the nearest admitted entry on each side of
+  // the quotient that would meet the target bounds what the prefix can give.
+  auto seed = [&](const Prefix& p, long double& bound) {
+    const double wanted = static_cast<double>(target * p.den / p.num);
+    const auto at = std::lower_bound(entries.begin(), entries.end(), wanted,
+                                     [](const Quotient& q, double v) { return q.Key() < v; });
+    bound = std::numeric_limits<long double>::infinity();
+    for (auto it = at; it != entries.begin();)
+      if (--it, Admits(p, it->c, it->d)) {
+        bound = errorOf(p, *it);
+        break;
+      }
+    for (auto it = at; it != entries.end(); ++it)
+      if (Admits(p, it->c, it->d)) {
+        bound = std::min(bound, errorOf(p, *it));
+        break;
+      }
+    return std::isfinite(bound);
+  };
+  ForEachPrefix(
+      [&](const Prefix& p) {
+        long double bound = firstWithin ? accuracy : recorded.error;
+        const bool seeded = !firstWithin && !recorded.Found();
+        if (seeded && !seed(p, bound)) return false;
+        const auto [first, last] = WindowOf(quotients_, p.num, p.den, target, bound);
+        const Quotient* chosen = nullptr;
+        long double chosenError = 0;
+        for (std::size_t i = first; i < last; ++i) {
+          const Quotient& q = entries[i];
+          if (!Admits(p, q.c, q.d)) continue;
+          const long double error = errorOf(p, q);
+          if (seeded ? error > bound : !(error < bound)) continue;
+          const bool takes =
+              !chosen || (firstWithin ? Earlier(q, *chosen)
+                                      : error < chosenError || (error == chosenError && Earlier(q, *chosen)));
+          if (takes) chosen = &q, chosenError = error;
+        }
+        if (!chosen) return false;
+        recorded = {Layout::Three,
+                    static_cast<std::uint8_t>(p.a),
+                    static_cast<std::uint8_t>(p.b),
+                    static_cast<std::uint8_t>(p.c),
+                    static_cast<std::uint8_t>(p.d),
+                    chosen->c,
+                    chosen->d,
+                    0,
+                    chosenError};
+        // Nothing beats an exact train, and the first within the accuracy ends all.
+        return firstWithin || chosenError == 0;
+      },
+      sink);
+  if (!recorded.Found()) recorded.error = 0;
+  return recorded;
+}
+
+std::vector<LayoutTrain> ThreePairSearch::Rank(long double target, bool firstWithin, long double accuracy,
+                                               int limit) const {
+  LayoutRanking ranking(static_cast<std::size_t>(std::max(limit, 0)));
+  if (limit <= 0 || (firstWithin && !(accuracy > 0))) return {};
+  const std::vector<Quotient>& entries = quotients_.Entries();
+  ForEachPrefix(
+      [&](const Prefix& p) {
+        const long double bound = firstWithin ? std::min(accuracy, ranking.Bound()) : ranking.Bound();
+        const auto [first, last] = WindowOf(quotients_, p.num, p.den, target, bound);
+        for (std::size_t i = first; i < last; ++i) {
+          const Quotient& q = entries[i];
+          if (!Admits(p, q.c, q.d)) continue;
+          const long double error = std::fabs(ThreePairRatio(p.a, p.b, p.c, p.d, q.c, q.d) - target);
+          if (firstWithin && !(error < accuracy)) continue;
+          if (error > ranking.Bound()) continue;
+          ranking.Offer({Layout::Three, static_cast<std::uint8_t>(p.a), static_cast<std::uint8_t>(p.b),
+                         static_cast<std::uint8_t>(p.c), static_cast<std::uint8_t>(p.d), q.c, q.d, 0, error});
+        }
+        return false;
+      },
+      nullptr);
+  return ranking.Sorted();
+}
+
+// The entries that clear the shafts, less those without a gear of their own:
+// an E or F whose tooth count the prefix used up, or E = F where one gear is left.
+long long ThreePairSearch::CountAdmitted(const Prefix& p) const {
+  const int eMax = std::min(p.eMax, 255), sumMin = std::clamp(p.sumMin, 0, kSums - 1);
+  long long n = dominated_[eMax * kSums + sumMin];
+  const int used[4] = {p.a, p.b, p.c, p.d};
+  int bad[4], bads = 0;
+  for (int k = 0; k < 4; ++k) {
+    const int v = used[k];
+    if (std::find(used, used + k, v) != used + k) continue;
+    if (p.Left(t_, v) < 1) bad[bads++] = v;
+  }
+  auto entry = [&](int e, int f) {
+    return t_.Count(e) > 0 && t_.Count(f) > 0 && f >= rowLo_[e] && f <= rowHi_[e] && e <= p.eMax && e + f >= p.sumMin;
+  };
+  for (int k = 0; k < bads; ++k) {
+    const int v = bad[k];
+    if (v <= p.eMax) n -= t_.PresentIn(std::max(rowLo_[v], p.sumMin - v), rowHi_[v]);   // E = v
+    n -= t_.PresentIn(std::max(colLo_[v], p.sumMin - v), std::min(colHi_[v], p.eMax));  // F = v
+    for (int j = 0; j < bads; ++j) n += entry(v, bad[j]);                               // both
+  }
+  // E = F = v with one gear of v left: every v the list holds once, except
+  // those the prefix used (already bad), and those the prefix left at one.
+  const int vLo = std::max((p.sumMin + 1) / 2, 1), vHi = std::min(p.eMax, 255);
+  if (vLo <= vHi) n -= singleDiagonal_[vHi] - singleDiagonal_[vLo - 1];
+  for (int k = 0; k < 4; ++k) {
+    const int v = used[k];
+    if (std::find(used, used + k, v) != used + k || !entry(v, v)) continue;
+    if (t_.Count(v) == 1) n += 1;
+    else if (p.Left(t_, v) == 1) n -= 1;
+  }
+  return n;
+}
+
+long long ThreePairSearch::Count(long double target, bool firstWithin, long double accuracy) const {
+  long long n = 0;
+  if (firstWithin && !(accuracy > 0)) return 0;
+  const std::vector<Quotient>& entries = quotients_.Entries();
+  ForEachPrefix(
+      [&](const Prefix& p) {
+        if (!firstWithin) {
+          n += CountAdmitted(p);
+          return false;
+        }
+        const auto [first, last] = WindowOf(quotients_, p.num, p.den, target, accuracy);
+        for (std::size_t i = first; i < last; ++i) {
+          const Quotient& q = entries[i];
+          n += Admits(p, q.c, q.d) && std::fabs(ThreePairRatio(p.a, p.b, p.c, p.d, q.c, q.d) - target) < accuracy;
+        }
+        return false;
+      },
+      nullptr);
+  return n;
+}
+
+}  // namespace shesteran

@@ -1,0 +1,60 @@
+#pragma once
+// The three-pair search A/B * C/D * E/F: the first two pairs as the two-pair
+// search admits them (its tables), the third pair from a table of its own
+// quotients E/F, looked up per prefix A, B, C, D around the quotient that
+// would meet the target, so that only the few E/F near it are evaluated.
+//
+// The reference is the plain nest of six loops: A, B, C ascending, D
+// descending, E ascending, F descending, six different entries of the list,
+// every bound inclusive; E stops once C+D < E+K3, F once E+F < D+K4. The
+// best-result mode keeps the first train of the smallest error, the
+// first-within-accuracy mode the first below the accuracy.
+
+#include <array>
+#include <vector>
+
+#include "core/search/layout_train.h"
+#include "core/search/progress_sink.h"
+#include "core/search/quotient_table.h"
+#include "core/search/third_pair_limits.h"
+#include "core/search/two_pair_tables.h"
+
+namespace shesteran {
+
+class ThreePairSearch {
+ public:
+  // The two-pair tables must outlive the search.
+  ThreePairSearch(const TwoPairTables& tables, const ThirdPairLimits& limits);
+
+  // The train the nest records (not Found() when none); `sink`, when given, is
+  // polled at every A and B and may cancel, which returns what was recorded.
+  LayoutTrain Best(long double target, bool firstWithin, long double accuracy, ProgressSink* sink = nullptr) const;
+  // Up to `limit` trains best first (RanksBefore); in first-within-accuracy
+  // mode only those below the accuracy.
+  std::vector<LayoutTrain> Rank(long double target, bool firstWithin, long double accuracy, int limit) const;
+  // The admissible trains, each distinct tooth-count tuple once; in
+  // first-within-accuracy mode those below the accuracy.
+  long long Count(long double target, bool firstWithin, long double accuracy) const;
+
+  const QuotientTable& Quotients() const { return quotients_; }
+
+ private:
+  struct Prefix;
+  template <typename Visit>
+  bool ForEachPrefix(Visit visit, ProgressSink* sink) const;
+  bool Admits(const Prefix& p, int e, int f) const;
+  long long CountAdmitted(const Prefix& p) const;
+
+  const TwoPairTables& t_;
+  ThirdPairLimits limits_;
+  std::array<int, 256> rowLo_{}, rowHi_{};  // the F of each E that the fixed limits admit
+  std::array<int, 256> colLo_{}, colHi_{};  // the E of each F likewise
+  QuotientTable quotients_;
+  int leastE_ = 256, mostSum_ = 0;  // over the table's entries
+  // Entries with E <= e and E+F >= s, for e in 0..255 and s in 0..511.
+  std::vector<int> dominated_;
+  // Entries E = F of a tooth count the list holds once, for E <= v.
+  std::array<int, 256> singleDiagonal_{};
+};
+
+}  // namespace shesteran

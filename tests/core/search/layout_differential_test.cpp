@@ -1,0 +1,196 @@
+// The three-pair and idler searches against plain loops over the list's
+// positions on random lists (repeated tooth counts) and random limits (empty
+// ranges, margins at their bounds), in both modes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <sstream>
+#include <tuple>
+
+#include "core/numbers/number_conversion.h"
+#include "core/numbers/ratio_input.h"
+#include "core/search/idler_search.h"
+#include "core/search/three_pair_search.h"
+#include "core/search/tooth_counts.h"
+#include "core/search/two_pair_limits.h"
+#include "support/random_two_pair_case.h"
+
+namespace shesteran {
+namespace {
+
+using testing::Pick;
+using testing::PickOf;
+
+struct LayoutCase {
+  std::vector<std::uint8_t> teeth;  // ascending
+  TwoPairLimits limits;
+  ThirdPairLimits third;
+  long double target = 0;
+  bool firstWithin = false;
+  long double accuracy = 0;
+};
+
+LayoutCase MakeLayoutCase(unsigned seed) {
+  std::mt19937 rng(seed);
+  LayoutCase c;
+  const int low = Pick(rng, 10, 80), high = std::min(250, low + Pick(rng, 5, 120));
+  std::vector<int> pool(Pick(rng, 1, 9));
+  for (int& t : pool) t = Pick(rng, low, high);
+  for (int k = Pick(rng, 0, 4) == 0 ? Pick(rng, 1, 6) : Pick(rng, 6, 11); k > 0; --k)
+    c.teeth.push_back(pool[Pick(rng, 0, int(pool.size()) - 1)]);
+  std::sort(c.teeth.begin(), c.teeth.end());
+  // Wide limits often, so that six gears find trains at all.
+  CalcSettings s;
+  if (Pick(rng, 0, 2) == 0) {
+    s.SetSumABMin(10), s.SetSumABMax(500), s.SetSumCDMin(10), s.SetSumCDMax(500);
+    s.SetRatioABMin("0,01"), s.SetRatioABMax("99"), s.SetRatioCDMin("0,01"), s.SetRatioCDMax("99");
+    s.SetK1(10), s.SetK2(10);
+  } else {
+    testing::RandomLimits(rng, s, low, high);
+  }
+  c.limits = ReadTwoPairLimits(s);
+  c.third = DefaultThirdPairLimits(c.limits);
+  if (Pick(rng, 0, 1) == 0) {
+    static const char* const texts[] = {";;;;;",   "20;500;0,05;20;10;10", ";;;;250;250", "100;99;;;;",
+                                        ";;1;1;;", "60;200;0,5;2;15;35",   ";;;;10;250",  "150;150;;;;"};
+    c.third = ParseThirdPairLimits(PickOf(rng, texts), c.third);
+  }
+  c.target = ParseRatio(testing::RandomRatioText(rng));
+  c.firstWithin = Pick(rng, 0, 1) == 1;
+  static const char* const accuracies[] = {"0", "0,0000000001", "0,001", "0,01", "0,1", "1", "50"};
+  c.accuracy = ParseDecimal(PickOf(rng, accuracies));
+  return c;
+}
+
+std::string Describe(unsigned seed, const LayoutCase& c) {
+  std::ostringstream out;
+  out << "seed " << seed << " target " << static_cast<double>(c.target) << (c.firstWithin ? " first " : " best ")
+      << static_cast<double>(c.accuracy) << " gears";
+  for (int t : c.teeth) out << ' ' << t;
+  const TwoPairLimits& l = c.limits;
+  out << " sums " << l.sumABMin << ".." << l.sumABMax << ", " << l.sumCDMin << ".." << l.sumCDMax << " ratios "
+      << double(l.ratioABMin) << ".." << double(l.ratioABMax) << ", " << double(l.ratioCDMin) << ".."
+      << double(l.ratioCDMax) << " K1 " << l.k1 << " K2 " << l.k2 << " third " << ThirdPairLimitsText(c.third);
+  return out.str();
+}
+
+bool Within(long double v, long double lo, long double hi) { return v >= lo && v <= hi; }
+
+// Every admissible train of the six loops, in the loops' order.
+std::vector<LayoutTrain> PlainThreePair(const LayoutCase& c) {
+  const std::vector<std::uint8_t>& g = c.teeth;
+  const TwoPairLimits& l = c.limits;
+  const ThirdPairLimits& m = c.third;
+  const int n = static_cast<int>(g.size());
+  std::vector<LayoutTrain> trains;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      const int a = g[i], b = g[j];
+      if (j == i || !Within(a + b, l.sumABMin, l.sumABMax) || !Within((long double)a / b, l.ratioABMin, l.ratioABMax))
+        continue;
+      for (int k = 0; k < n; ++k)
+        for (int q = n - 1; q >= 0; --q) {
+          const int cc = g[k], d = g[q];
+          if (k == i || k == j || q == i || q == j || q == k || a + b < cc + l.k1 || cc + d < b + l.k2) continue;
+          if (!Within(cc + d, l.sumCDMin, l.sumCDMax) || !Within((long double)cc / d, l.ratioCDMin, l.ratioCDMax))
+            continue;
+          for (int r = 0; r < n; ++r)
+            for (int s = n - 1; s >= 0; --s) {
+              const int e = g[r], f = g[s];
+              const bool own = r != i && r != j && r != k && r != q && s != i && s != j && s != k && s != q && s != r;
+              if (!own || cc + d < e + m.k3 || e + f < d + m.k4) continue;
+              if (!Within(e + f, m.sumEFMin, m.sumEFMax) || !Within((long double)e / f, m.ratioEFMin, m.ratioEFMax))
+                continue;
+              const long double ratio = (long double)(a * cc * e) / (long double)(b * d * f);
+              trains.push_back({Layout::Three, std::uint8_t(a), std::uint8_t(b), std::uint8_t(cc), std::uint8_t(d),
+                                std::uint8_t(e), std::uint8_t(f), 0, std::fabs(ratio - c.target)});
+            }
+        }
+    }
+  return trains;
+}
+
+// Every pair of the idler pass with its smallest idler, in the pass's order.
+std::vector<LayoutTrain> PlainIdler(const LayoutCase& c) {
+  const std::vector<std::uint8_t>& g = c.teeth;
+  const TwoPairLimits& l = c.limits;
+  const int n = static_cast<int>(g.size());
+  std::vector<LayoutTrain> trains;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      const int a = g[i], b = g[j];
+      if (j == i || !Within((long double)a / b, l.ratioABMin, l.ratioABMax)) continue;
+      for (int k = 0; k < n; ++k) {
+        const int idler = g[k];
+        if (k == i || k == j || !Within(a + idler, l.sumABMin, l.sumABMax) ||
+            !Within(idler + b, l.sumABMin, l.sumABMax))
+          continue;
+        trains.push_back({Layout::Idler, std::uint8_t(a), std::uint8_t(b), 0, 0, 0, 0, std::uint8_t(idler),
+                          std::fabs((long double)a / b - c.target)});
+        break;
+      }
+    }
+  return trains;
+}
+
+// What the searches must give for a case: the recorded train, the distinct
+// qualifying trains best first, and their count.
+struct Expected {
+  LayoutTrain recorded;
+  std::vector<LayoutTrain> ranked;
+};
+
+Expected Expect(const LayoutCase& c, const std::vector<LayoutTrain>& trains) {
+  Expected x;
+  std::set<std::tuple<int, int, int, int, int, int>> seen;
+  for (const LayoutTrain& t : trains) {
+    if (c.firstWithin && !(t.error < c.accuracy)) continue;
+    if (!x.recorded.Found() || (!c.firstWithin && t.error < x.recorded.error)) x.recorded = t;
+    if (seen.insert({t.a, t.b, t.c, t.d, t.e, t.f}).second) x.ranked.push_back(t);
+  }
+  if (!x.recorded.Found()) x.recorded = {};
+  std::sort(x.ranked.begin(), x.ranked.end(), [](const auto& p, const auto& q) { return RanksBefore(p, q); });
+  return x;
+}
+
+std::vector<LayoutTrain> Top(const std::vector<LayoutTrain>& all, std::size_t limit) {
+  return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(limit, all.size()))};
+}
+
+TEST(LayoutDifferential, ThreePairsFindWhatTheSixLoopsFind) {
+  int found = 0;
+  for (unsigned seed = 1; seed <= 1500; ++seed) {
+    const LayoutCase c = MakeLayoutCase(seed);
+    const Expected want = Expect(c, PlainThreePair(c));
+    const TwoPairTables tables(c.teeth, c.limits);
+    const ThreePairSearch search(tables, c.third);
+    const LayoutTrain got = search.Best(c.target, c.firstWithin, c.accuracy);
+    ASSERT_EQ(got, want.recorded) << Describe(seed, c);
+    ASSERT_EQ(search.Count(c.target, c.firstWithin, c.accuracy), static_cast<long long>(want.ranked.size()))
+        << Describe(seed, c);
+    const int limit = static_cast<int>(seed % 60) + 1;
+    ASSERT_EQ(search.Rank(c.target, c.firstWithin, c.accuracy, limit), Top(want.ranked, limit)) << Describe(seed, c);
+    found += got.Found();
+  }
+  EXPECT_GT(found, 300);
+}
+
+TEST(LayoutDifferential, IdlerTrainsFindWhatThePassFinds) {
+  int found = 0;
+  for (unsigned seed = 1; seed <= 3000; ++seed) {
+    const LayoutCase c = MakeLayoutCase(seed);
+    const Expected want = Expect(c, PlainIdler(c));
+    const TwoPairTables tables(c.teeth, c.limits);
+    ASSERT_EQ(SearchIdler(tables, c.target, c.firstWithin, c.accuracy), want.recorded) << Describe(seed, c);
+    ASSERT_EQ(CountIdler(tables, c.target, c.firstWithin, c.accuracy), static_cast<long long>(want.ranked.size()))
+        << Describe(seed, c);
+    ASSERT_EQ(RankIdler(tables, c.target, c.firstWithin, c.accuracy, 7), Top(want.ranked, 7)) << Describe(seed, c);
+    found += want.recorded.Found();
+  }
+  EXPECT_GT(found, 600);
+}
+
+}  // namespace
+}  // namespace shesteran
