@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "core/search/layout_ranking.h"
 
@@ -30,6 +31,7 @@ long double Quotient3(int e, int f) { return static_cast<long double>(e) / f; }
 struct ThreePairSearch::Prefix {
   int a, b, c, d;
   long long num, den;  // A*C and B*D
+  double scale;        // B*D / (A*C)
   int eMax, sumMin;    // E <= C+D-K3, E+F >= D+K4
   int Left(const TwoPairTables& t, int v) const { return t.Count(v) - (v == a) - (v == b) - (v == c) - (v == d); }
 };
@@ -67,10 +69,27 @@ ThreePairSearch::ThreePairSearch(const TwoPairTables& tables, const ThirdPairLim
     const bool single = t_.Count(v) == 1 && v >= rowLo_[v] && v <= rowHi_[v];
     singleDiagonal_[v] = singleDiagonal_[v - 1] + single;
   }
+  BuildTails();
+}
+
+void ThreePairSearch::BuildTails() {
+  // 12 bytes a tail: a list of a hundred distinct counts takes a few MB.
+  constexpr std::size_t kMaxTails = 4'000'000;
+  const std::vector<Quotient>& entries = quotients_.Entries();
+  if (entries.size() * t_.Present().size() > kMaxTails) return;
+  std::vector<std::pair<double, Tail>> tails;
+  tails.reserve(entries.size() * t_.Present().size());
+  for (int d : t_.Present())
+    for (const Quotient& q : entries)
+      tails.push_back({q.c / (static_cast<double>(d) * q.d), {static_cast<std::uint8_t>(d), q.c, q.d}});
+  std::sort(tails.begin(), tails.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  tailKeys_.reserve(tails.size());
+  tails_.reserve(tails.size());
+  for (const auto& [key, tail] : tails) tailKeys_.push_back(key), tails_.push_back(tail);
 }
 
 template <typename Visit>
-bool ThreePairSearch::ForEachPrefix(Visit visit, ProgressSink* sink) const {
+bool ThreePairSearch::ForEachTriple(Visit visit, ProgressSink* sink) const {
   int shownA = 0;
   return ForEachPair(t_, [&](int a, int b, long double) {
     if (sink) {
@@ -82,23 +101,44 @@ bool ThreePairSearch::ForEachPrefix(Visit visit, ProgressSink* sink) const {
     for (int c = t_.Next(1); c <= cMax; c = t_.Next(c + 1)) {
       int lo = 0, hi = 0;
       if (!t_.Available(c, a, b, 0) || !t_.DRange(b, c, lo, hi)) continue;
-      for (int d = t_.Prev(hi); d >= lo && d > 0; d = t_.Prev(d - 1)) {
-        if (!t_.Available(d, a, b, c)) continue;
-        const Prefix p{a,
-                       b,
-                       c,
-                       d,
-                       static_cast<long long>(a) * c,
-                       static_cast<long long>(b) * d,
-                       c + d - limits_.k3,
-                       d + limits_.k4};
-        // No third pair clears the shafts of this prefix.
-        if (p.eMax < leastE_ || p.sumMin > mostSum_) continue;
-        if (visit(p)) return true;
-      }
+      // Some third pair must clear the shafts: C+D >= E+K3, E+F >= D+K4.
+      lo = std::max(lo, leastE_ + limits_.k3 - c), hi = std::min(hi, mostSum_ - limits_.k4);
+      if (lo > hi) continue;
+      const long long num = static_cast<long long>(a) * c;
+      if (visit(Triple{a, b, c, lo, hi, num, b / static_cast<double>(num)})) return true;
     }
     return false;
   });
+}
+
+template <typename Visit>
+bool ThreePairSearch::ForEachD(const Triple& tr, Visit visit) const {
+  for (int d = t_.Prev(std::min(tr.hi, 255)); d >= tr.lo && d > 0; d = t_.Prev(d - 1))
+    if (t_.Available(d, tr.a, tr.b, tr.c) && visit(PrefixOf(tr, d))) return true;
+  return false;
+}
+
+ThreePairSearch::Prefix ThreePairSearch::PrefixOf(const Triple& tr, int d) const {
+  return {tr.a,          tr.b, tr.c, d, tr.num, static_cast<long long>(tr.b) * d, tr.perD * d, tr.c + d - limits_.k3,
+          d + limits_.k4};
+}
+
+template <typename Visit>
+bool ThreePairSearch::ForEachPrefix(Visit visit, ProgressSink* sink) const {
+  return ForEachTriple([&](const Triple& tr) { return ForEachD(tr, visit); }, sink);
+}
+
+template <typename Visit>
+void ThreePairSearch::ForEachTail(const Triple& tr, double lo, double hi, Visit visit) const {
+  // The tails' keys E/(D*F) near the one that meets the target: T = ratio * B / (A*C).
+  lo *= tr.perD, hi *= tr.perD;
+  auto it = std::lower_bound(tailKeys_.begin(), tailKeys_.end(), lo);
+  for (; it != tailKeys_.end() && *it <= hi; ++it) {
+    const Tail& tail = tails_[static_cast<std::size_t>(it - tailKeys_.begin())];
+    if (tail.d < tr.lo || tail.d > tr.hi || !t_.Available(tail.d, tr.a, tr.b, tr.c)) continue;
+    const Prefix p = PrefixOf(tr, tail.d);
+    if (Admits(p, tail.e, tail.f)) visit(p, tail.e, tail.f);
+  }
 }
 
 bool ThreePairSearch::Admits(const Prefix& p, int e, int f) const {
@@ -110,14 +150,24 @@ namespace {
 // Earlier in the nest's order within one prefix: E ascending, F descending.
 bool Earlier(const Quotient& x, const Quotient& y) { return x.c != y.c ? x.c < y.c : x.d > y.d; }
 
-// The table entries whose E/F could bring the prefix within `bound` of the
-// target, with the margin of the two-pair tables beyond every rounding.
-std::pair<std::size_t, std::size_t> WindowOf(const QuotientTable& q, long long num, long long den, long double target,
-                                             long double bound) {
-  if (!std::isfinite(bound)) return {0, q.Entries().size()};
-  const long double scale = static_cast<long double>(den) / static_cast<long double>(num);
-  const double lo = TwoPairTables::Widened(static_cast<double>(std::max<long double>(0, (target - bound) * scale)), -1);
-  const double hi = TwoPairTables::Widened(static_cast<double>((target + bound) * scale), 1);
+// The ratios within a bound of the target in double precision, widened by
+// twice the margin of the two-pair tables (far beyond the rounding of the
+// ends, the scale and their products): a look-up per prefix then costs two
+// multiplications.
+struct Ends {
+  Ends(long double target, long double bound)
+      : all(!std::isfinite(bound)),
+        lo(static_cast<double>(std::max<long double>(0, target - bound)) * (1 - 2 * TwoPairTables::kMargin)),
+        hi(static_cast<double>(target + bound) * (1 + 2 * TwoPairTables::kMargin)) {}
+  bool all;
+  double lo, hi;
+};
+
+// The table entries whose E/F could bring a prefix of quotient 1 / `scale`
+// within the ends.
+std::pair<std::size_t, std::size_t> WindowOf(const QuotientTable& q, double scale, const Ends& ends) {
+  if (ends.all) return {0, q.Entries().size()};
+  const double lo = ends.lo * scale, hi = ends.hi * scale;
   if (!q.MayHold(lo, hi)) return {0, 0};
   return q.Within(lo, hi);
 }
@@ -151,36 +201,59 @@ LayoutTrain ThreePairSearch::Best(long double target, bool firstWithin, long dou
       }
     return std::isfinite(bound);
   };
-  ForEachPrefix(
-      [&](const Prefix& p) {
-        long double bound = firstWithin ? accuracy : recorded.error;
-        const bool seeded = !firstWithin && !recorded.Found();
-        if (seeded && !seed(p, bound)) return false;
-        const auto [first, last] = WindowOf(quotients_, p.num, p.den, target, bound);
-        const Quotient* chosen = nullptr;
+  Ends ends(target, firstWithin ? accuracy : std::numeric_limits<long double>::infinity());
+  auto record = [&](const Prefix& p, int e, int f, long double error) {
+    recorded = {Layout::Three,
+                static_cast<std::uint8_t>(p.a),
+                static_cast<std::uint8_t>(p.b),
+                static_cast<std::uint8_t>(p.c),
+                static_cast<std::uint8_t>(p.d),
+                static_cast<std::uint8_t>(e),
+                static_cast<std::uint8_t>(f),
+                0,
+                error};
+    if (!firstWithin) ends = Ends(target, error);
+    // Nothing beats an exact train, and the first within the accuracy ends all.
+    return firstWithin || error == 0;
+  };
+  auto visitPrefix = [&](const Prefix& p) {
+    long double bound = firstWithin ? accuracy : recorded.error;
+    const bool seeded = !firstWithin && !recorded.Found();
+    if (seeded && !seed(p, bound)) return false;
+    if (seeded) ends = Ends(target, bound);
+    const auto [first, last] = WindowOf(quotients_, p.scale, ends);
+    const Quotient* chosen = nullptr;
+    long double chosenError = 0;
+    for (std::size_t i = first; i < last; ++i) {
+      const Quotient& q = entries[i];
+      if (!Admits(p, q.c, q.d)) continue;
+      const long double error = errorOf(p, q);
+      if (seeded ? error > bound : !(error < bound)) continue;
+      const bool takes =
+          !chosen ||
+          (firstWithin ? Earlier(q, *chosen) : error < chosenError || (error == chosenError && Earlier(q, *chosen)));
+      if (takes) chosen = &q, chosenError = error;
+    }
+    if (!chosen) return false;
+    return record(p, chosen->c, chosen->d, chosenError);
+  };
+  // Once a bound is known, the tails near the target decide for every D at once.
+  ForEachTriple(
+      [&](const Triple& tr) {
+        if (tails_.empty() || (!firstWithin && !recorded.Found())) return ForEachD(tr, visitPrefix);
+        const long double bound = firstWithin ? accuracy : recorded.error;
+        bool any = false;
+        Prefix chosen{};
+        int ce = 0, cf = 0;
         long double chosenError = 0;
-        for (std::size_t i = first; i < last; ++i) {
-          const Quotient& q = entries[i];
-          if (!Admits(p, q.c, q.d)) continue;
-          const long double error = errorOf(p, q);
-          if (seeded ? error > bound : !(error < bound)) continue;
-          const bool takes =
-              !chosen || (firstWithin ? Earlier(q, *chosen)
-                                      : error < chosenError || (error == chosenError && Earlier(q, *chosen)));
-          if (takes) chosen = &q, chosenError = error;
-        }
-        if (!chosen) return false;
-        recorded = {Layout::Three,
-                    static_cast<std::uint8_t>(p.a),
-                    static_cast<std::uint8_t>(p.b),
-                    static_cast<std::uint8_t>(p.c),
-                    static_cast<std::uint8_t>(p.d),
-                    chosen->c,
-                    chosen->d,
-                    0,
-                    chosenError};
-        // Nothing beats an exact train, and the first within the accuracy ends all.
-        return firstWithin || chosenError == 0;
+        ForEachTail(tr, ends.lo, ends.hi, [&](const Prefix& p, int e, int f) {
+          const long double error = std::fabs(ThreePairRatio(p.a, p.b, p.c, p.d, e, f) - target);
+          if (!(error < bound)) return;
+          const bool earlier = std::tuple(-p.d, e, -f) < std::tuple(-chosen.d, ce, -cf);
+          const bool takes = !any || (firstWithin ? earlier : error < chosenError || (error == chosenError && earlier));
+          if (takes) any = true, chosen = p, ce = e, cf = f, chosenError = error;
+        });
+        return any && record(chosen, ce, cf, chosenError);
       },
       sink);
   if (!recorded.Found()) recorded.error = 0;
@@ -192,19 +265,28 @@ std::vector<LayoutTrain> ThreePairSearch::Rank(long double target, bool firstWit
   LayoutRanking ranking(static_cast<std::size_t>(std::max(limit, 0)));
   if (limit <= 0 || (firstWithin && !(accuracy > 0))) return {};
   const std::vector<Quotient>& entries = quotients_.Entries();
-  ForEachPrefix(
-      [&](const Prefix& p) {
-        const long double bound = firstWithin ? std::min(accuracy, ranking.Bound()) : ranking.Bound();
-        const auto [first, last] = WindowOf(quotients_, p.num, p.den, target, bound);
-        for (std::size_t i = first; i < last; ++i) {
-          const Quotient& q = entries[i];
-          if (!Admits(p, q.c, q.d)) continue;
-          const long double error = std::fabs(ThreePairRatio(p.a, p.b, p.c, p.d, q.c, q.d) - target);
-          if (firstWithin && !(error < accuracy)) continue;
-          if (error > ranking.Bound()) continue;
-          ranking.Offer({Layout::Three, static_cast<std::uint8_t>(p.a), static_cast<std::uint8_t>(p.b),
-                         static_cast<std::uint8_t>(p.c), static_cast<std::uint8_t>(p.d), q.c, q.d, 0, error});
-        }
+  long double endsFor = std::numeric_limits<long double>::infinity();
+  Ends ends(target, endsFor);
+  auto bound = [&] { return firstWithin ? std::min(accuracy, ranking.Bound()) : ranking.Bound(); };
+  auto offer = [&](const Prefix& p, int e, int f) {
+    const long double error = std::fabs(ThreePairRatio(p.a, p.b, p.c, p.d, e, f) - target);
+    if ((firstWithin && !(error < accuracy)) || error > ranking.Bound()) return;
+    ranking.Offer({Layout::Three, static_cast<std::uint8_t>(p.a), static_cast<std::uint8_t>(p.b),
+                   static_cast<std::uint8_t>(p.c), static_cast<std::uint8_t>(p.d), static_cast<std::uint8_t>(e),
+                   static_cast<std::uint8_t>(f), 0, error});
+  };
+  auto visitPrefix = [&](const Prefix& p) {
+    if (bound() != endsFor) endsFor = bound(), ends = Ends(target, endsFor);
+    const auto [first, last] = WindowOf(quotients_, p.scale, ends);
+    for (std::size_t i = first; i < last; ++i)
+      if (Admits(p, entries[i].c, entries[i].d)) offer(p, entries[i].c, entries[i].d);
+    return false;
+  };
+  ForEachTriple(
+      [&](const Triple& tr) {
+        if (tails_.empty() || !std::isfinite(bound())) return ForEachD(tr, visitPrefix);
+        if (bound() != endsFor) endsFor = bound(), ends = Ends(target, endsFor);
+        ForEachTail(tr, ends.lo, ends.hi, offer);
         return false;
       },
       nullptr);
@@ -248,14 +330,26 @@ long long ThreePairSearch::CountAdmitted(const Prefix& p) const {
 long long ThreePairSearch::Count(long double target, bool firstWithin, long double accuracy) const {
   long long n = 0;
   if (firstWithin && !(accuracy > 0)) return 0;
+  const Ends ends(target, accuracy);
   const std::vector<Quotient>& entries = quotients_.Entries();
+  if (firstWithin && !tails_.empty()) {
+    ForEachTriple(
+        [&](const Triple& tr) {
+          ForEachTail(tr, ends.lo, ends.hi, [&](const Prefix& p, int e, int f) {
+            n += std::fabs(ThreePairRatio(p.a, p.b, p.c, p.d, e, f) - target) < accuracy;
+          });
+          return false;
+        },
+        nullptr);
+    return n;
+  }
   ForEachPrefix(
       [&](const Prefix& p) {
         if (!firstWithin) {
           n += CountAdmitted(p);
           return false;
         }
-        const auto [first, last] = WindowOf(quotients_, p.num, p.den, target, accuracy);
+        const auto [first, last] = WindowOf(quotients_, p.scale, ends);
         for (std::size_t i = first; i < last; ++i) {
           const Quotient& q = entries[i];
           n += Admits(p, q.c, q.d) && std::fabs(ThreePairRatio(p.a, p.b, p.c, p.d, q.c, q.d) - target) < accuracy;

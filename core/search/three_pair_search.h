@@ -11,6 +11,7 @@
 // first-within-accuracy mode the first below the accuracy.
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/search/layout_train.h"
@@ -40,8 +41,30 @@ class ThreePairSearch {
 
  private:
   struct Prefix;
+  // A, B, C with the D range the limits leave them, A*C and B / (A*C).
+  struct Triple {
+    int a, b, c, lo, hi;
+    long long num;
+    double perD;
+  };
+  // A D and the E, F of the third pair: the part of a train after C, keyed by
+  // E / (D*F), so that one look-up per A, B, C finds every D, E, F near the
+  // target once an error bound is known.
+  struct Tail {
+    std::uint8_t d, e, f;
+  };
+  template <typename Visit>
+  bool ForEachTriple(Visit visit, ProgressSink* sink) const;
+  template <typename Visit>
+  bool ForEachD(const Triple& tr, Visit visit) const;
   template <typename Visit>
   bool ForEachPrefix(Visit visit, ProgressSink* sink) const;
+  // visit(prefix, e, f) for every admitted tail whose key lies in
+  // [lo, hi] * B / (A*C).
+  template <typename Visit>
+  void ForEachTail(const Triple& tr, double lo, double hi, Visit visit) const;
+  Prefix PrefixOf(const Triple& tr, int d) const;
+  void BuildTails();
   bool Admits(const Prefix& p, int e, int f) const;
   long long CountAdmitted(const Prefix& p) const;
 
@@ -51,6 +74,10 @@ class ThreePairSearch {
   std::array<int, 256> colLo_{}, colHi_{};  // the E of each F likewise
   QuotientTable quotients_;
   int leastE_ = 256, mostSum_ = 0;  // over the table's entries
+  // The tails of every present D and table entry, by key; empty where they
+  // would take too much memory (hundreds of distinct tooth counts).
+  std::vector<double> tailKeys_;
+  std::vector<Tail> tails_;
   // Entries with E <= e and E+F >= s, for e in 0..255 and s in 0..511.
   std::vector<int> dominated_;
   // Entries E = F of a tooth count the list holds once, for E <= v.
