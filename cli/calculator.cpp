@@ -7,6 +7,7 @@
 
 #include "cli/batch_view.h"
 #include "cli/hob_run.h"
+#include "cli/layout_lines.h"
 #include "cli/quoted_text.h"
 #include "cli/ratio_items.h"
 #include "cli/result_line.h"
@@ -181,6 +182,7 @@ class BatchRun {
 
   void Ratio(const std::string& text) {
     request_.ratioText = text;
+    if (o_.layout) return LayoutRatio();
     BatchView view(progress_);
     if (!Calculate(view)) return;
     out_ << FormatLine(RatioFields(view.ratioText, view.fields), Format(), view.fields.a != "-");
@@ -189,6 +191,7 @@ class BatchRun {
   // The --top lines of one ratio.
   void Trains(const std::string& text) {
     request_.ratioText = text;
+    if (o_.layout) return LayoutTrains(nullptr);
     ListTrains(o_, request_, cache_, outcome_, out_, err_);
   }
 
@@ -202,6 +205,7 @@ class BatchRun {
       return outcome_.Warn(err_, e.what());
     }
     request_.ratioText = ratio.text;
+    if (o_.layout) return o_.top ? LayoutTrains(&jobText, &ratio) : LayoutJob(jobText, ratio);
     if (o_.top) return JobTrains(jobText, ratio);
     BatchView view(progress_);
     if (!Calculate(view)) return;
@@ -255,6 +259,80 @@ class BatchRun {
   LineFormat Format() const { return o_.csv ? LineFormat::Csv : o_.json ? LineFormat::Json : LineFormat::Tab; }
 
  private:
+  // The calculate command's checks, then `run` with the checked request;
+  // false when a check or a conversion failed (reported).
+  template <typename Run>
+  bool LayoutCommand(Run run) {
+    const RequestCheck check = CheckCalcRequest(request_);
+    if (check.warning) {
+      outcome_.Warn(err_, check.warning);
+      return false;
+    }
+    try {
+      run(LayoutRequest{check.checked, *o_.layout, o_.pair3.value_or("")}, check.checked.ratioText);
+    } catch (const ProgramError& e) {
+      outcome_.Report(err_, std::string(e.what()) + ".");
+      return false;
+    }
+    return true;
+  }
+
+  void LayoutRatio() {
+    LayoutCommand([&](const LayoutRequest& request, const std::string& ratio) {
+      BatchView view(progress_);
+      const LayoutOutcome r = SearchLayout(request, view, layoutCache_);
+      out_ << FormatLine(LayoutFields(ratio, LayoutTextsOf(r.train, r.target), Format()), Format(), r.train.Found());
+    });
+  }
+
+  // A job's line of a layout: the job and its ratio text first, the lead and
+  // its deviation last, as for the two methods.
+  LineFields LayoutJobFields(const std::string& jobText, const JobRatio& job, const std::string& ratio,
+                             const LayoutTrain& train, long double target) {
+    LineFields fields = {{"job", jobText}, {"jobRatio", job.text}};
+    for (auto& field : LayoutFields(ratio, LayoutTextsOf(train, target), Format())) fields.push_back(field);
+    const JobOutcomeTexts outcome = OutcomeTexts(LayoutJobOutcome(job, train));
+    fields.insert(fields.end(), {{"lead", outcome.lead}, {"ppm", outcome.ppm}});
+    return fields;
+  }
+
+  void LayoutJob(const std::string& jobText, const JobRatio& job) {
+    LayoutCommand([&](const LayoutRequest& request, const std::string& ratio) {
+      BatchView view(progress_);
+      const LayoutOutcome r = SearchLayout(request, view, layoutCache_);
+      out_ << FormatLine(LayoutJobFields(jobText, job, ratio, r.train, r.target), Format(), r.train.Found());
+    });
+  }
+
+  // The --top lines of a ratio, or of a job when one is given.
+  void LayoutTrains(const std::string* jobText, const JobRatio* job = nullptr) {
+    LayoutCommand([&](const LayoutRequest& request, const std::string& ratio) {
+      const LayoutList list = ListLayout(request, *o_.top, layoutCache_);
+      if (list.trains.empty()) {
+        const LayoutTrain none;
+        if (jobText)
+          return void(out_ << FormatLine(LayoutJobFields(*jobText, *job, ratio, none, list.target), Format(), false));
+        const LineFields fields = LayoutFields(ratio, LayoutTextsOf(none, list.target), Format());
+        if (o_.json) return void(out_ << JsonObjectOf(fields, false, ",\"count\":0") << "\n");
+        return void(out_ << FormatLine(fields, Format()));
+      }
+      for (std::size_t k = 0; k < list.trains.size(); ++k) {
+        const LayoutTrain& t = list.trains[k];
+        const int rank = static_cast<int>(k) + 1;
+        if (jobText) {
+          LineFields fields = LayoutJobFields(*jobText, *job, ratio, t, list.target);
+          if (o_.json) out_ << RankedJsonLine(fields, std::to_string(rank)) << "\n";
+          else if (o_.csv) fields.push_back({"rank", std::to_string(rank)}), out_ << FormatLine(fields, Format());
+          else out_ << FormatLine(fields, Format());
+          continue;
+        }
+        const bool counted = o_.csv || (o_.json && k == 0);
+        out_ << RankedLayoutLine(ratio, LayoutTextsOf(t, list.target), ExactTextsOf(t, list.target), rank,
+                                 counted ? &list.count : nullptr, Format());
+      }
+    });
+  }
+
   // False when the command ended in a warning or an error report.
   bool Calculate(BatchView& view) {
     switch (RunCalculateCommand(request_, view, &cache_)) {
@@ -274,6 +352,7 @@ class BatchRun {
   std::ostream& err_;
   // The ratios of a batch share the gears and the settings.
   TwoPairCache cache_;
+  LayoutCache layoutCache_;
 };
 
 std::vector<ThreadJob> ChartJobs(const JobMode& mode) {
@@ -286,6 +365,17 @@ std::vector<ThreadJob> ChartJobs(const JobMode& mode) {
 // The header of --csv: the names of the lines that follow.
 std::string Header(const Options& o) {
   if (o.suggest) return CsvHeader(SuggestionFields({}));
+  if (o.layout) {
+    LineFields fields = LayoutFields({}, {}, LineFormat::Csv);
+    if (o.leadScrew) {
+      fields.insert(fields.begin(), {{"job", ""}, {"jobRatio", ""}});
+      fields.insert(fields.end(), {{"lead", ""}, {"ppm", ""}});
+      if (o.top) fields.push_back({"rank", ""});
+    } else if (o.top) {
+      fields.insert(fields.end(), {{"rank", ""}, {"exact", ""}, {"deviation", ""}, {"ppm", ""}, {"count", ""}});
+    }
+    return CsvHeader(fields);
+  }
   if (o.leadScrew) {
     LineFields fields = JobFields({}, {}, {});
     if (o.top) fields.push_back({"rank", ""});
@@ -318,8 +408,13 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
   std::optional<JobMode> jobs;
   std::optional<HobMachine> hob;
   try {
+    if (o.pair3) ParseThirdPairLimits(*o.pair3, ThirdPairLimits{});
+    if (o.layout && o.suggest) throw UsageError("--suggest takes --method single or two");
     jobs = TakeJobMode(o);
     hob = TakeHobMachine(o.hob);
+  } catch (const InputError& e) {
+    err << "shesteran-calc: --pair3: " << e.what() << "\n" << kUsage << "\n";
+    return kBadOptions;
   } catch (const UsageError& e) {
     err << "shesteran-calc: " << e.what() << "\n" << kUsage << "\n";
     return kBadOptions;

@@ -21,7 +21,7 @@ std::pair<std::string, std::optional<std::string>> SplitArgument(const std::stri
 Method MethodNamed(const std::string& name) {
   if (name == "single") return Method::SinglePair;
   if (name == "two") return Method::TwoPair;
-  throw UsageError("--method takes single or two, not " + Quoted(name));
+  throw UsageError("--method takes single, two, three, idler or any, not " + Quoted(name));
 }
 
 // A whole number from 1 to the longest list, in plain digits.
@@ -50,7 +50,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
       {"--gears", [&](const std::string& v) { o.gears = v; }},
       {"--set", [&](const std::string& v) { o.setFile = v; }},
       {"--sum", [&](const std::string& v) { o.sum = v; }},
-      {"--method", [&](const std::string& v) { o.method = MethodNamed(v); }},
+      {"--method",
+       [&](const std::string& v) {
+         if (!(o.layout = LayoutChoiceNamed(v))) o.method = MethodNamed(v);
+       }},
+      {"--pair3", [&](const std::string& v) { o.pair3 = CutText(v); }},
       {"--config", [&](const std::string& v) { o.configFile = v; }},
       {"--first", [&](const std::string& v) { o.accuracy = v; }},
       {"--lead-screw", [&](const std::string& v) { o.leadScrew = CutText(v); }},
@@ -109,6 +113,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (o.chart && !o.leadScrew) throw UsageError("--chart needs --lead-screw");
   if (o.suggest && !o.chart) throw UsageError("--suggest needs --chart");
   if (o.tolerance && !o.suggest) throw UsageError("--tolerance needs --suggest");
+  if (o.pair3 && o.layout != LayoutChoice::Three && o.layout != LayoutChoice::Any)
+    throw UsageError("--pair3 needs --method three or any");
   CheckHobOptions(o.hob, !o.ratios.empty(), o.leadScrew.has_value());
   if (!o.hob.jobs.empty()) return o;
   if (o.chart) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/hob_options.h"
+#include "core/layouts/layout_calc.h"
 #include "core/search/search_result.h"
 
 namespace shesteran::cli {
@@ -22,6 +23,8 @@ struct Options {
   std::optional<std::string> setFile;     // --set FILE
   std::optional<std::string> sum;         // --sum N
   Method method = Method::SinglePair;     // --method single|two
+  std::optional<LayoutChoice> layout;     // --method three|idler|any
+  std::optional<std::string> pair3;       // --pair3 SUMMIN;SUMMAX;RATIOMIN;RATIOMAX;K3;K4
   std::optional<std::string> configFile;  // --config FILE
   bool best = false;                      // --best
   std::optional<std::string> accuracy;    // --first ACCURACY
@@ -43,8 +46,9 @@ struct Options {
 Options ParseOptions(const std::vector<std::string>& args);
 
 inline constexpr const char* kUsage =
-    "usage: shesteran-calc [--gears LIST | --set FILE] [--sum N] [--method single|two]\n"
-    "                      [--config FILE] [--best | --first ACCURACY] [--top N] [--json | --csv] RATIO...\n"
+    "usage: shesteran-calc [--gears LIST | --set FILE] [--sum N] [--method single|two|three|idler|any]\n"
+    "                      [--pair3 LIMITS] [--config FILE] [--best | --first ACCURACY] [--top N]\n"
+    "                      [--json | --csv] RATIO...\n"
     "       shesteran-calc ... --lead-screw SPEC [--starts Z] [--constant RATIO] JOB...\n"
     "       shesteran-calc ... --lead-screw SPEC --chart metric|inch|module|dp|all\n"
     "                      [--suggest [--tolerance PERCENT]]\n"

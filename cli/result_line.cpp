@@ -116,6 +116,12 @@ std::string JsonLine(const std::string& ratioText, const AlternativeTexts& t, co
   return JsonObject(RatioFields(ratioText, t.fields), true, after);
 }
 
+std::string JsonObjectOf(const LineFields& fields, bool found, const std::string& after) {
+  return JsonObject(fields, found, after);
+}
+
+std::string JsonText(const std::string& text) { return JsonString(text); }
+
 std::string RankedJsonLine(const LineFields& fields, const std::string& rank) {
   return JsonObject(fields, true, ",\"rank\":" + rank);
 }

@@ -54,6 +54,11 @@ std::string CsvHeader(const LineFields& fields);
 // nothing, with the count 0.
 std::string JsonLine(const std::string& ratioText, const AlternativeTexts& train, const long long* count);
 std::string JsonNoneLine(const std::string& ratioText, const ResultTexts& fields);
+// A JSON object of `fields`, then "found" and `after` (further members, each
+// with its leading comma), without a line end; and a text as a JSON string.
+std::string JsonObjectOf(const LineFields& fields, bool found, const std::string& after);
+std::string JsonText(const std::string& text);
+
 // A found train of a ranked list with other fields (a thread job's): "found",
 // then its rank as a number.
 std::string RankedJsonLine(const LineFields& fields, const std::string& rank);

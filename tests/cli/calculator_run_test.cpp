@@ -563,7 +563,7 @@ TEST_F(CalculatorRun, MessagesCutWhatTheyQuote) {
   const Case cases[] = {
       {{"--gears", kEight, "--method", z, "1"},
        64,
-       "shesteran-calc: --method takes single or two, not '" + z.substr(0, 72) + "…'\nusage:"},
+       "shesteran-calc: --method takes single, two, three, idler or any, not '" + z.substr(0, 72) + "…'\nusage:"},
       {{"--gears", kEight, "--top", z, "1"},
        64,
        "shesteran-calc: --top takes a whole number from 1 to 10000, not '" + z.substr(0, 72) + "…'\nusage:"},
