@@ -47,10 +47,13 @@ Inputs ReadInputs(const LayoutRequest& r) {
 
 LayoutTrain FromRanked(Layout layout, const RankedTrain& t) { return {layout, t.a, t.b, t.c, t.d, 0, 0, 0, t.error}; }
 
+// With the error each search compares: the single pair's |A/B - target|, the
+// two-pair search's |(A/B) * (C/D) - target|.
 LayoutTrain FromResult(Layout layout, const SearchResult& r) {
   if (r.a == 0 || r.b == 0 || (layout == Layout::Two && (r.c == 0 || r.d == 0))) return {};
-  const Method method = layout == Layout::Single ? Method::SinglePair : Method::TwoPair;
-  return {layout, r.a, r.b, r.c, r.d, 0, 0, 0, std::fabs(RatioObtained(r, method) - r.target)};
+  long double ratio = static_cast<long double>(r.a) / r.b;
+  if (layout == Layout::Two) ratio *= static_cast<long double>(r.c) / r.d;
+  return {layout, r.a, r.b, r.c, r.d, 0, 0, 0, std::fabs(ratio - r.target)};
 }
 
 // Keeps `next` over `kept` on a strictly smaller error: the layouts come in
