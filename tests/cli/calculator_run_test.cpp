@@ -127,7 +127,7 @@ TEST_F(CalculatorRun, ExitStatusTellsWhatHappened) {
        3,
        "Ошибка ввода!",
        "7/8\t40\t56\t55\t45\t0,873015873015873\t0,00198412698412698\n"},
-      {{"--gears", kEight, "--method", "three", "1"}, 64, "shesteran-calc: --method", ""},
+      {{"--gears", kEight, "--method", "six", "1"}, 64, "shesteran-calc: --method", ""},
       {{"--gears", kEight, "--set", "x.pmz", "1"}, 64, "shesteran-calc:", ""},
       {{"--gears", kEight}, 64, "shesteran-calc: no ratio", ""},
       {{"--gears", kEight, "--first", "abc", "1"}, 64, "shesteran-calc: Точность расчета введена некорректно.", ""},

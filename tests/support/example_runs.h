@@ -26,6 +26,12 @@ inline constexpr ExampleRun kExampleRuns[] = {
     {"small-lathe.pmz", nullptr, 1, "0,35", {"20", "72", "60", "48", "0,347222222222222", "0,00277777777777778"}},
     // Only two gears of 50 and two of 70 give this ratio exactly.
     {"gear-hobber.pmz", nullptr, 1, "25/49", {"50", "70", "50", "70", "0,510204081632653", "0"}},
+    // 27 TPI on the bench lathe's 2 mm screw under wide limits, where three pairs do better.
+    {"small-lathe.pmz",
+     "wide-limits.cfg",
+     1,
+     "127/270",
+     {"35", "66", "40", "45", "0,471380471380471", "0,00101010101010101"}},
 };
 
 inline std::string ExamplePath(const char* name) { return std::string(SHESTERAN_EXAMPLES_DIR) + "/" + name; }
