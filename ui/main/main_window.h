@@ -28,6 +28,7 @@ namespace shesteran {
 class AlternativesWindow;
 class ChartWindow;
 class HobWindow;
+class ThirdPairDialog;
 struct ChartContext;
 class Dialogs;
 class GearListModel;
@@ -120,6 +121,7 @@ class TForm1 : public QMainWindow {
   // Thread jobs (main_window_jobs.cpp).
   void miThreadsClick();
   void miChartClick();
+  void miThirdPairClick();
   // The chart's inputs: the calculation's, the lead screw of the machine model.
   ChartContext TakeChartContext();
   // An open chart follows every change of its inputs.
@@ -156,6 +158,7 @@ class TForm1 : public QMainWindow {
   ThreadDialog* threadDialog_ = nullptr;
   ChartWindow* chartWindow_ = nullptr;
   HobWindow* hobWindow_ = nullptr;
+  ThirdPairDialog* thirdPairDialog_ = nullptr;
 
   QGroupBox* IshData = nullptr;
   QLineEdit* Edit3 = nullptr;
@@ -194,6 +197,7 @@ class TForm1 : public QMainWindow {
   QAction* miThreads = nullptr;
   QAction* miChart = nullptr;
   QAction* miHobbing = nullptr;
+  QAction* miThirdPair = nullptr;
   QMenu* N3 = nullptr;
   QAction* N4 = nullptr;
 };

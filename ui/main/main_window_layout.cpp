@@ -207,6 +207,7 @@ void TForm1::CreateMenu() {
   miThreads->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   miChart = Item(miCalc, "miChart", QStringLiteral("&Таблица резьб..."));
   miHobbing = Item(miCalc, "miHobbing", QStringLiteral("&Зубофрезерный станок..."));
+  miThirdPair = Item(miCalc, "miThirdPair", tr("Третья &пара..."));
   N3 = bar->addMenu(QStringLiteral("&Помощь"));
   N3->setObjectName(QStringLiteral("N3"));
   N4 = Item(N3, "N4", QStringLiteral("О программе"));
@@ -221,6 +222,7 @@ void TForm1::CreateMenu() {
   connect(miThreads, &QAction::triggered, this, &TForm1::miThreadsClick);
   connect(miChart, &QAction::triggered, this, &TForm1::miChartClick);
   connect(miHobbing, &QAction::triggered, this, &TForm1::miHobbingClick);
+  connect(miThirdPair, &QAction::triggered, this, &TForm1::miThirdPairClick);
 }
 
 void TForm1::SetTabOrder() {
