@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <tuple>
 
+#include "core/common/parallel_for.h"
 #include "core/search/layout_ranking.h"
 
 namespace shesteran {
@@ -89,9 +91,9 @@ void ThreePairSearch::BuildTails() {
 }
 
 template <typename Visit>
-bool ThreePairSearch::ForEachTriple(Visit visit, ProgressSink* sink) const {
+bool ThreePairSearch::ForEachTriple(Visit visit, ProgressSink* sink, int onlyA) const {
   int shownA = 0;
-  return ForEachPair(t_, [&](int a, int b, long double) {
+  auto pair = [&](int a, int b) {
     if (sink) {
       if (a != shownA) sink->ShowStep(t_.Rank(a) - 1), shownA = a;
       sink->ProcessPending();
@@ -108,7 +110,9 @@ bool ThreePairSearch::ForEachTriple(Visit visit, ProgressSink* sink) const {
       if (visit(Triple{a, b, c, lo, hi, num, b / static_cast<double>(num)})) return true;
     }
     return false;
-  });
+  };
+  if (onlyA != 0) return ForEachB(t_, onlyA, [&](int b) { return pair(onlyA, b); });
+  return ForEachPair(t_, [&](int a, int b, long double) { return pair(a, b); });
 }
 
 template <typename Visit>
@@ -124,8 +128,8 @@ ThreePairSearch::Prefix ThreePairSearch::PrefixOf(const Triple& tr, int d) const
 }
 
 template <typename Visit>
-bool ThreePairSearch::ForEachPrefix(Visit visit, ProgressSink* sink) const {
-  return ForEachTriple([&](const Triple& tr) { return ForEachD(tr, visit); }, sink);
+bool ThreePairSearch::ForEachPrefix(Visit visit, ProgressSink* sink, int onlyA) const {
+  return ForEachTriple([&](const Triple& tr) { return ForEachD(tr, visit); }, sink, onlyA);
 }
 
 template <typename Visit>
@@ -327,9 +331,17 @@ long long ThreePairSearch::CountAdmitted(const Prefix& p) const {
   return n;
 }
 
+// A sum over the pairs A, B, so the counts of each A run on the cores.
 long long ThreePairSearch::Count(long double target, bool firstWithin, long double accuracy) const {
-  long long n = 0;
   if (firstWithin && !(accuracy > 0)) return 0;
+  const std::vector<int>& present = t_.Present();
+  std::vector<long long> perA(present.size());
+  ParallelFor(present.size(), [&](std::size_t i) { perA[i] = CountFor(present[i], target, firstWithin, accuracy); });
+  return std::accumulate(perA.begin(), perA.end(), 0LL);
+}
+
+long long ThreePairSearch::CountFor(int a, long double target, bool firstWithin, long double accuracy) const {
+  long long n = 0;
   const Ends ends(target, accuracy);
   const std::vector<Quotient>& entries = quotients_.Entries();
   if (firstWithin && !tails_.empty()) {
@@ -340,7 +352,7 @@ long long ThreePairSearch::Count(long double target, bool firstWithin, long doub
           });
           return false;
         },
-        nullptr);
+        nullptr, a);
     return n;
   }
   ForEachPrefix(
@@ -356,7 +368,7 @@ long long ThreePairSearch::Count(long double target, bool firstWithin, long doub
         }
         return false;
       },
-      nullptr);
+      nullptr, a);
   return n;
 }
 

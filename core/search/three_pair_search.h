@@ -54,11 +54,11 @@ class ThreePairSearch {
     std::uint8_t d, e, f;
   };
   template <typename Visit>
-  bool ForEachTriple(Visit visit, ProgressSink* sink) const;
+  bool ForEachTriple(Visit visit, ProgressSink* sink, int onlyA = 0) const;
   template <typename Visit>
   bool ForEachD(const Triple& tr, Visit visit) const;
   template <typename Visit>
-  bool ForEachPrefix(Visit visit, ProgressSink* sink) const;
+  bool ForEachPrefix(Visit visit, ProgressSink* sink, int onlyA = 0) const;
   // visit(prefix, e, f) for every admitted tail whose key lies in
   // [lo, hi] * B / (A*C).
   template <typename Visit>
@@ -67,6 +67,8 @@ class ThreePairSearch {
   void BuildTails();
   bool Admits(const Prefix& p, int e, int f) const;
   long long CountAdmitted(const Prefix& p) const;
+  // The count of the trains whose first gear is A (0 for all).
+  long long CountFor(int a, long double target, bool firstWithin, long double accuracy) const;
 
   const TwoPairTables& t_;
   ThirdPairLimits limits_;
