@@ -312,8 +312,11 @@ class BatchRun {
         const LayoutTrain none;
         if (jobText)
           return void(out_ << FormatLine(LayoutJobFields(*jobText, *job, ratio, none, list.target), Format(), false));
-        const LineFields fields = LayoutFields(ratio, LayoutTextsOf(none, list.target), Format());
+        LineFields fields = LayoutFields(ratio, LayoutTextsOf(none, list.target), Format());
         if (o_.json) return void(out_ << JsonObjectOf(fields, false, ",\"count\":0") << "\n");
+        // A CSV record keeps the header's columns, with the count 0.
+        if (o_.csv)
+          fields.insert(fields.end(), {{"rank", ""}, {"exact", ""}, {"deviation", ""}, {"ppm", ""}, {"count", "0"}});
         return void(out_ << FormatLine(fields, Format()));
       }
       for (std::size_t k = 0; k < list.trains.size(); ++k) {

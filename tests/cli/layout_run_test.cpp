@@ -78,6 +78,11 @@ TEST_F(LayoutRun, WorkedExamples) {
       {{"--set", kSmallLathe, "--config", wide, "--method", "three", "--csv", "--pair3", ";;;;250;", "0,47"},
        "ratio,a,b,c,d,e,f,obtained,error,idler,layout\r\n"
        "\"0,47\",-,-,-,-,-,-,Таких колес нет,-,-,-\r\n"},
+      // An empty ranked list keeps the header's columns.
+      {{"--set", kSmallLathe, "--config", wide, "--method", "three", "--csv", "--top", "2", "--pair3", ";;;;250;",
+        "0,47"},
+       "ratio,a,b,c,d,e,f,obtained,error,idler,layout,rank,exact,deviation,ppm,count\r\n"
+       "\"0,47\",-,-,-,-,-,-,Таких колес нет,-,-,-,,,,,0\r\n"},
   };
   for (const Case& c : cases) {
     const Result r = Calc(c.args);
