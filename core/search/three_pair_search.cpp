@@ -38,7 +38,7 @@ struct ThreePairSearch::Prefix {
   int Left(const TwoPairTables& t, int v) const { return t.Count(v) - (v == a) - (v == b) - (v == c) - (v == d); }
 };
 
-ThreePairSearch::ThreePairSearch(const TwoPairTables& tables, const ThirdPairLimits& limits)
+ThreePairSearch::ThreePairSearch(const TwoPairTables& tables, const ThirdPairLimits& limits, std::size_t maxTails)
     : t_(tables), limits_(limits) {
   const ThirdPairLimits& l = limits_;
   std::array<int, 256> ratioLo{}, ratioHi{};
@@ -71,14 +71,12 @@ ThreePairSearch::ThreePairSearch(const TwoPairTables& tables, const ThirdPairLim
     const bool single = t_.Count(v) == 1 && v >= rowLo_[v] && v <= rowHi_[v];
     singleDiagonal_[v] = singleDiagonal_[v - 1] + single;
   }
-  BuildTails();
+  BuildTails(maxTails);
 }
 
-void ThreePairSearch::BuildTails() {
-  // 12 bytes a tail: a list of a hundred distinct counts takes a few MB.
-  constexpr std::size_t kMaxTails = 4'000'000;
+void ThreePairSearch::BuildTails(std::size_t maxTails) {
   const std::vector<Quotient>& entries = quotients_.Entries();
-  if (entries.size() * t_.Present().size() > kMaxTails) return;
+  if (entries.size() * t_.Present().size() > maxTails) return;
   std::vector<std::pair<double, Tail>> tails;
   tails.reserve(entries.size() * t_.Present().size());
   for (int d : t_.Present())
@@ -336,7 +334,11 @@ long long ThreePairSearch::Count(long double target, bool firstWithin, long doub
   if (firstWithin && !(accuracy > 0)) return 0;
   const std::vector<int>& present = t_.Present();
   std::vector<long long> perA(present.size());
-  ParallelFor(present.size(), [&](std::size_t i) { perA[i] = CountFor(present[i], target, firstWithin, accuracy); });
+  auto count = [&](std::size_t i) { perA[i] = CountFor(present[i], target, firstWithin, accuracy); };
+  // A few dozen counts are counted sooner than threads start.
+  if (present.size() < 40)
+    for (std::size_t i = 0; i < present.size(); ++i) count(i);
+  else ParallelFor(present.size(), count);
   return std::accumulate(perA.begin(), perA.end(), 0LL);
 }
 

@@ -11,6 +11,7 @@
 // first-within-accuracy mode the first below the accuracy.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,8 +25,12 @@ namespace shesteran {
 
 class ThreePairSearch {
  public:
-  // The two-pair tables must outlive the search.
-  ThreePairSearch(const TwoPairTables& tables, const ThirdPairLimits& limits);
+  // Tails take 12 bytes each: a list of a hundred distinct counts takes a few MB.
+  static constexpr std::size_t kMaxTails = 4'000'000;
+
+  // The two-pair tables must outlive the search. Without the table of tails
+  // (more than `maxTails` of them) every prefix is looked up on its own.
+  ThreePairSearch(const TwoPairTables& tables, const ThirdPairLimits& limits, std::size_t maxTails = kMaxTails);
 
   // The train the nest records (not Found() when none); `sink`, when given, is
   // polled at every A and B and may cancel, which returns what was recorded.
@@ -64,7 +69,7 @@ class ThreePairSearch {
   template <typename Visit>
   void ForEachTail(const Triple& tr, double lo, double hi, Visit visit) const;
   Prefix PrefixOf(const Triple& tr, int d) const;
-  void BuildTails();
+  void BuildTails(std::size_t maxTails);
   bool Admits(const Prefix& p, int e, int f) const;
   long long CountAdmitted(const Prefix& p) const;
   // The count of the trains whose first gear is A (0 for all).

@@ -165,16 +165,19 @@ TEST(LayoutDifferential, ThreePairsFindWhatTheSixLoopsFind) {
     const LayoutCase c = MakeLayoutCase(seed);
     const Expected want = Expect(c, PlainThreePair(c));
     const TwoPairTables tables(c.teeth, c.limits);
-    const ThreePairSearch search(tables, c.third);
-    const LayoutTrain got = search.Best(c.target, c.firstWithin, c.accuracy);
-    ASSERT_EQ(got, want.recorded) << Describe(seed, c);
-    ASSERT_EQ(search.Count(c.target, c.firstWithin, c.accuracy), static_cast<long long>(want.ranked.size()))
-        << Describe(seed, c);
-    const int limit = static_cast<int>(seed % 60) + 1;
-    ASSERT_EQ(search.Rank(c.target, c.firstWithin, c.accuracy, limit), Top(want.ranked, limit)) << Describe(seed, c);
-    found += got.Found();
+    // With the table of tails, and without it as for hundreds of distinct counts.
+    for (const std::size_t maxTails : {ThreePairSearch::kMaxTails, std::size_t{0}}) {
+      const ThreePairSearch search(tables, c.third, maxTails);
+      const std::string where = Describe(seed, c) + (maxTails == 0 ? " without tails" : "");
+      const LayoutTrain got = search.Best(c.target, c.firstWithin, c.accuracy);
+      ASSERT_EQ(got, want.recorded) << where;
+      ASSERT_EQ(search.Count(c.target, c.firstWithin, c.accuracy), static_cast<long long>(want.ranked.size())) << where;
+      const int limit = static_cast<int>(seed % 60) + 1;
+      ASSERT_EQ(search.Rank(c.target, c.firstWithin, c.accuracy, limit), Top(want.ranked, limit)) << where;
+      found += got.Found();
+    }
   }
-  EXPECT_GT(found, 300);
+  EXPECT_GT(found, 600);
 }
 
 TEST(LayoutDifferential, IdlerTrainsFindWhatThePassFinds) {
