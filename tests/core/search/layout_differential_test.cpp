@@ -16,12 +16,15 @@
 #include "core/search/tooth_counts.h"
 #include "core/search/two_pair_limits.h"
 #include "support/random_two_pair_case.h"
+#include "support/reference_layouts.h"
 
 namespace shesteran {
 namespace {
 
 using testing::Pick;
 using testing::PickOf;
+using testing::PlainIdler;
+using testing::PlainThreePair;
 
 struct LayoutCase {
   std::vector<std::uint8_t> teeth;  // ascending
@@ -76,65 +79,6 @@ std::string Describe(unsigned seed, const LayoutCase& c) {
   return out.str();
 }
 
-bool Within(long double v, long double lo, long double hi) { return v >= lo && v <= hi; }
-
-// Every admissible train of the six loops, in the loops' order.
-std::vector<LayoutTrain> PlainThreePair(const LayoutCase& c) {
-  const std::vector<std::uint8_t>& g = c.teeth;
-  const TwoPairLimits& l = c.limits;
-  const ThirdPairLimits& m = c.third;
-  const int n = static_cast<int>(g.size());
-  std::vector<LayoutTrain> trains;
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) {
-      const int a = g[i], b = g[j];
-      if (j == i || !Within(a + b, l.sumABMin, l.sumABMax) || !Within((long double)a / b, l.ratioABMin, l.ratioABMax))
-        continue;
-      for (int k = 0; k < n; ++k)
-        for (int q = n - 1; q >= 0; --q) {
-          const int cc = g[k], d = g[q];
-          if (k == i || k == j || q == i || q == j || q == k || a + b < cc + l.k1 || cc + d < b + l.k2) continue;
-          if (!Within(cc + d, l.sumCDMin, l.sumCDMax) || !Within((long double)cc / d, l.ratioCDMin, l.ratioCDMax))
-            continue;
-          for (int r = 0; r < n; ++r)
-            for (int s = n - 1; s >= 0; --s) {
-              const int e = g[r], f = g[s];
-              const bool own = r != i && r != j && r != k && r != q && s != i && s != j && s != k && s != q && s != r;
-              if (!own || cc + d < e + m.k3 || e + f < d + m.k4) continue;
-              if (!Within(e + f, m.sumEFMin, m.sumEFMax) || !Within((long double)e / f, m.ratioEFMin, m.ratioEFMax))
-                continue;
-              const long double ratio = (long double)(a * cc * e) / (long double)(b * d * f);
-              trains.push_back({Layout::Three, std::uint8_t(a), std::uint8_t(b), std::uint8_t(cc), std::uint8_t(d),
-                                std::uint8_t(e), std::uint8_t(f), 0, std::fabs(ratio - c.target)});
-            }
-        }
-    }
-  return trains;
-}
-
-// Every pair of the idler pass with its smallest idler, in the pass's order.
-std::vector<LayoutTrain> PlainIdler(const LayoutCase& c) {
-  const std::vector<std::uint8_t>& g = c.teeth;
-  const TwoPairLimits& l = c.limits;
-  const int n = static_cast<int>(g.size());
-  std::vector<LayoutTrain> trains;
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) {
-      const int a = g[i], b = g[j];
-      if (j == i || !Within((long double)a / b, l.ratioABMin, l.ratioABMax)) continue;
-      for (int k = 0; k < n; ++k) {
-        const int idler = g[k];
-        if (k == i || k == j || !Within(a + idler, l.sumABMin, l.sumABMax) ||
-            !Within(idler + b, l.sumABMin, l.sumABMax))
-          continue;
-        trains.push_back({Layout::Idler, std::uint8_t(a), std::uint8_t(b), 0, 0, 0, 0, std::uint8_t(idler),
-                          std::fabs((long double)a / b - c.target)});
-        break;
-      }
-    }
-  return trains;
-}
-
 // What the searches must give for a case: the recorded train, the distinct
 // qualifying trains best first, and their count.
 struct Expected {
@@ -163,7 +107,7 @@ TEST(LayoutDifferential, ThreePairsFindWhatTheSixLoopsFind) {
   int found = 0;
   for (unsigned seed = 1; seed <= 1500; ++seed) {
     const LayoutCase c = MakeLayoutCase(seed);
-    const Expected want = Expect(c, PlainThreePair(c));
+    const Expected want = Expect(c, PlainThreePair(c.teeth, c.limits, c.third, c.target));
     const TwoPairTables tables(c.teeth, c.limits);
     // With the table of tails, and without it as for hundreds of distinct counts.
     for (const std::size_t maxTails : {ThreePairSearch::kMaxTails, std::size_t{0}}) {
@@ -184,7 +128,7 @@ TEST(LayoutDifferential, IdlerTrainsFindWhatThePassFinds) {
   int found = 0;
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     const LayoutCase c = MakeLayoutCase(seed);
-    const Expected want = Expect(c, PlainIdler(c));
+    const Expected want = Expect(c, PlainIdler(c.teeth, c.limits, c.target));
     const TwoPairTables tables(c.teeth, c.limits);
     ASSERT_EQ(SearchIdler(tables, c.target, c.firstWithin, c.accuracy), want.recorded) << Describe(seed, c);
     ASSERT_EQ(CountIdler(tables, c.target, c.firstWithin, c.accuracy), static_cast<long long>(want.ranked.size()))
