@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fuzzes the number conversions, the ratio check, the hobbing texts, the three
-# file readers, both searches and the command line of shesteran-calc: builds the
+# file readers, the searches and the command line of shesteran-calc: builds the
 # libFuzzer targets with clang in build-fuzz, then runs each for SECONDS
 # (default 60) from its seed corpus in tests/fuzz/corpus/<target>.
 #
