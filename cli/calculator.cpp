@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/batch_view.h"
+#include "cli/head_run.h"
 #include "cli/hob_run.h"
 #include "cli/layout_lines.h"
 #include "cli/quoted_text.h"
@@ -401,6 +402,7 @@ int EndOutput(std::ostream& out, std::ostream& err, int status) {
 }
 
 int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::ostream& err, bool progressOnTerminal) {
+  if (o.head) return RunHeadJobs(*o.head, in, out, err);
   // The accuracy is checked as the settings dialog checks it, and kept normalised.
   std::optional<std::string> accuracy = o.accuracy;
   if (accuracy && !CheckDecimalText(*accuracy)) {

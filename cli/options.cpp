@@ -43,6 +43,12 @@ void TakeOnce(const std::string& name, std::set<std::string>& given) {
 
 Options ParseOptions(const std::vector<std::string>& args) {
   Options o;
+  if (IsHeadCommand(args)) {
+    o.head = ParseHeadOptions(args);
+    o.help = o.head->help;
+    o.version = o.head->version;
+    return o;
+  }
   using Setter = std::function<void(const std::string&)>;
   // The number texts of the job options are cut like the ratios and the jobs,
   // before anything reads them.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/head_options.h"
 #include "cli/hob_options.h"
 #include "core/layouts/layout_calc.h"
 #include "core/search/search_result.h"
@@ -41,6 +42,7 @@ struct Options {
   bool help = false;
   bool version = false;
   std::vector<std::string> ratios;  // or jobs; "-" reads them from standard input
+  std::optional<HeadOptions> head;  // --divide or --helix: the dividing head's jobs instead
 };
 
 Options ParseOptions(const std::vector<std::string>& args);
@@ -54,6 +56,10 @@ inline constexpr const char* kUsage =
     "                      [--suggest [--tolerance PERCENT]]\n"
     "       shesteran-calc ... [--hob-index Z]... [--hob-diff BETA --normal-module MN]...\n"
     "                      [--hob-feed S --feed-constant C]... [--hob-starts K]\n"
-    "                      [--index-constant C] [--diff-constant C] [--face-width B]";
+    "                      [--index-constant C] [--diff-constant C] [--face-width B]\n"
+    "       shesteran-calc --divide N|ANGLE|FROM..TO [N...] [--head R] [--plates LIST]\n"
+    "                      [--gears LIST | --set FILE] [--method idler|two|any] [--json | --csv]\n"
+    "       shesteran-calc --helix L|D,ANGLE --table-screw S [--head R] [--gears LIST | --set FILE]\n"
+    "                      [--config FILE] [--json | --csv]";
 
 }  // namespace shesteran::cli
