@@ -5,6 +5,7 @@
 #include "core/dividing_head/angle_text.h"
 #include "core/dividing_head/dividing_head.h"
 #include "core/dividing_head/helical_lead.h"
+#include "core/dividing_head/indexing_text.h"
 #include "core/errors.h"
 
 namespace shesteran {
@@ -106,6 +107,20 @@ TEST(HelicalLead, RefusesWhatMakesNoHelix) {
   EXPECT_EQ(message([] { HelixByAngle(40, "6", "0", "45"); }), kHelixDiameterMessage);
   EXPECT_EQ(message([] { HelixByAngle(40, "6", "100", "90"); }), kHelixAngleMessage);
   EXPECT_EQ(message([] { HelixByAngle(40, "6", "100", "0°"); }), kHelixAngleMessage);
+}
+
+TEST(IndexingText, WritesTheMoveWithRussianPluralForms) {
+  const struct {
+    long long n;
+    const char* text;
+  } counts[] = {{0, "0 оборотов"}, {1, "1 оборот"},     {2, "2 оборота"},      {4, "4 оборота"},
+                {5, "5 оборотов"}, {11, "11 оборотов"}, {12, "12 оборотов"},   {14, "14 оборотов"},
+                {21, "21 оборот"}, {22, "22 оборота"},  {111, "111 оборотов"}, {101, "101 оборот"}};
+  for (const auto& c : counts) EXPECT_EQ(CountText(c.n, "оборот", "оборота", "оборотов"), c.text);
+  EXPECT_EQ(CrankMoveText({2, 18, 27, 2}), "2 оборота и 18 отверстий на окружности 27, пластина 2");
+  EXPECT_EQ(CrankMoveText({1, 1, 21, 2}), "1 оборот и 1 отверстие на окружности 21, пластина 2");
+  EXPECT_EQ(CrankMoveText({0, 3, 15, 1}), "3 отверстия на окружности 15, пластина 1");
+  EXPECT_EQ(DivisionsText(Rational::Of(21600, 433)), "21600/433");
 }
 
 }  // namespace
