@@ -108,24 +108,7 @@ bool LoadHelixSettings(const HeadOptions& o, CalcSettings& settings, std::ostrea
 int Helix(const HeadOptions& o, const DividingHead& head, std::ostream& out, std::ostream& err) {
   HelixRatio helix;
   try {
-    const std::string& text = *o.helix;
-    const std::size_t comma = text.find_first_of("°'\"") != std::string::npos || text.find("deg") != std::string::npos
-                                  ? text.find(',')
-                                  : std::string::npos;
-    if (comma == std::string::npos) {
-      helix = HelixByLead(head.ratio, *o.tableScrew, text);
-    } else {
-      // D,ANGLE: the diameter ends at the comma that leaves an angle after it.
-      std::optional<HelixRatio> found;
-      for (std::size_t at = comma; at != std::string::npos && !found; at = text.find(',', at + 1)) {
-        try {
-          found = HelixByAngle(head.ratio, *o.tableScrew, text.substr(0, at), text.substr(at + 1));
-        } catch (const InputError&) {
-          if (text.find(',', at + 1) == std::string::npos) throw;
-        }
-      }
-      helix = *found;
-    }
+    helix = HelixFromText(head.ratio, *o.tableScrew, *o.helix);
   } catch (const InputError& e) {
     err << e.what() << "\n";
     return EndOutput(out, err, kWarnings);

@@ -89,6 +89,20 @@ HelixRatio HelixByAngle(int headRatio, const std::string& screw, const std::stri
   return helix;
 }
 
+HelixRatio HelixFromText(int headRatio, const std::string& screw, const std::string& helix) {
+  const bool angle = helix.find_first_of("'\"") != std::string::npos || helix.find("\u00b0") != std::string::npos ||
+                     helix.find("deg") != std::string::npos || helix.find("DEG") != std::string::npos;
+  const std::size_t first = helix.find(',');
+  if (!angle || first == std::string::npos) return HelixByLead(headRatio, screw, helix);
+  for (std::size_t at = first;; at = helix.find(',', at + 1)) {
+    try {
+      return HelixByAngle(headRatio, screw, helix.substr(0, at), helix.substr(at + 1));
+    } catch (const InputError&) {
+      if (helix.find(',', at + 1) == std::string::npos) throw;
+    }
+  }
+}
+
 HelixOutcome HelixOutcomeOf(const HelixRatio& helix, const Rational& trainRatio) {
   const Rational obtained = Whole(helix.headRatio) * helix.screw / trainRatio;
   const Rational relative = obtained / helix.lead - Whole(1);

@@ -27,6 +27,11 @@ struct HelixRatio {
 HelixRatio HelixByLead(int headRatio, const std::string& screw, const std::string& lead);
 HelixRatio HelixByAngle(int headRatio, const std::string& screw, const std::string& diameter, const std::string& angle);
 
+// The helix as typed: a lead ("600", "127/2"), or a diameter and an angle with
+// its degree mark ("100,45°", "50,8,30deg"), the diameter ending at the first
+// comma that leaves an angle after it.
+HelixRatio HelixFromText(int headRatio, const std::string& screw, const std::string& helix);
+
 // What a found train gives: the lead it cuts (R·S over its exact ratio, mm)
 // and the deviation from the lead wanted in parts per million.
 struct HelixOutcome {

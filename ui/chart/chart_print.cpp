@@ -1,13 +1,10 @@
 #include "ui/chart/chart_print.h"
 
-#include <QBuffer>
-#include <QPdfWriter>
-#include <QPrinter>
-#include <QTextDocument>
 #include <algorithm>
 
 #include "core/chart/chart_table.h"
 #include "ui/chart/chart_model.h"
+#include "ui/common/html_print.h"
 
 namespace shesteran {
 namespace {
@@ -50,36 +47,12 @@ QString ChartHtml(const ChartHeading& h, const ThreadChart& chart) {
   return html + QStringLiteral("</table>");
 }
 
-namespace {
-
-void PrintOn(QPagedPaintDevice& device, const ChartHeading& heading, const ThreadChart& chart) {
-  QTextDocument document;
-  QFont font = document.defaultFont();
-  font.setPointSize(9);
-  document.setDefaultFont(font);
-  document.setHtml(ChartHtml(heading, chart));
-  document.print(&device);
-}
-
-}  // namespace
-
 void PrintChart(QPrinter& printer, const ChartHeading& heading, const ThreadChart& chart) {
-  PrintOn(printer, heading, chart);
+  PrintHtml(printer, ChartHtml(heading, chart));
 }
 
 QByteArray ChartPdf(const QPrinter& printer, const ChartHeading& heading, const ThreadChart& chart) {
-  QByteArray pdf;
-  QBuffer buffer(&pdf);
-  buffer.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&buffer);
-  writer.setPdfVersion(printer.pdfVersion());
-  writer.setTitle(printer.docName());
-  writer.setCreator(printer.creator());
-  writer.setResolution(printer.resolution());
-  writer.setPageLayout(printer.pageLayout());
-  writer.setPageRanges(printer.pageRanges());
-  PrintOn(writer, heading, chart);
-  return pdf;
+  return HtmlPdf(printer, ChartHtml(heading, chart));
 }
 
 }  // namespace shesteran

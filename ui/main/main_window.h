@@ -31,6 +31,7 @@ class HobWindow;
 class ThirdPairDialog;
 struct ChartContext;
 class Dialogs;
+class DividingHeadWindow;
 class GearListModel;
 class ProgramError;
 class TAboutBox;
@@ -126,6 +127,8 @@ class TForm1 : public QMainWindow {
   ChartContext TakeChartContext();
   // An open chart follows every change of its inputs.
   void ChartInputsChanged();
+  // The dividing head (main_window_head.cpp).
+  void miDividingHeadClick();
   void ThreadRatioChosen(const QString& ratioText, bool calculate);
   // Gear hobbing (main_window_hobbing.cpp).
   void miHobbingClick();
@@ -159,6 +162,7 @@ class TForm1 : public QMainWindow {
   ChartWindow* chartWindow_ = nullptr;
   HobWindow* hobWindow_ = nullptr;
   ThirdPairDialog* thirdPairDialog_ = nullptr;
+  DividingHeadWindow* headWindow_ = nullptr;
 
   QGroupBox* IshData = nullptr;
   QLineEdit* Edit3 = nullptr;
@@ -198,6 +202,7 @@ class TForm1 : public QMainWindow {
   QAction* miChart = nullptr;
   QAction* miHobbing = nullptr;
   QAction* miThirdPair = nullptr;
+  QAction* miDividingHead = nullptr;
   QMenu* N3 = nullptr;
   QAction* N4 = nullptr;
 };

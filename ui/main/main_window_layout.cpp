@@ -208,6 +208,7 @@ void TForm1::CreateMenu() {
   miChart = Item(miCalc, "miChart", QStringLiteral("&Таблица резьб..."));
   miHobbing = Item(miCalc, "miHobbing", QStringLiteral("&Зубофрезерный станок..."));
   miThirdPair = Item(miCalc, "miThirdPair", tr("Третья &пара..."));
+  miDividingHead = Item(miCalc, "miDividingHead", QStringLiteral("&Делительная головка..."));
   N3 = bar->addMenu(QStringLiteral("&Помощь"));
   N3->setObjectName(QStringLiteral("N3"));
   N4 = Item(N3, "N4", QStringLiteral("О программе"));
@@ -223,6 +224,7 @@ void TForm1::CreateMenu() {
   connect(miChart, &QAction::triggered, this, &TForm1::miChartClick);
   connect(miHobbing, &QAction::triggered, this, &TForm1::miHobbingClick);
   connect(miThirdPair, &QAction::triggered, this, &TForm1::miThirdPairClick);
+  connect(miDividingHead, &QAction::triggered, this, &TForm1::miDividingHeadClick);
 }
 
 void TForm1::SetTabOrder() {

@@ -10,7 +10,7 @@ namespace {
 // QSettings escapes every character of a key that needs it, once; a "/" of
 // the model nests groups, which read back as the same model (only models
 // that differ in doubled or outer slashes alone share an entry).
-QString Group(const QString& model) { return QStringLiteral("machines/") + model + QLatin1Char('/'); }
+QString Group(const QString& model) { return MachineGroup(model); }
 
 // Models were once percent-encoded first, and QSettings escaped that again.
 QString OldGroup(const QString& model) {
@@ -18,6 +18,8 @@ QString OldGroup(const QString& model) {
 }
 
 }  // namespace
+
+QString MachineGroup(const QString& model) { return QStringLiteral("machines/") + model + QLatin1Char('/'); }
 
 std::optional<Machine> MachineMemory::Recall(const QString& model, Dialogs& dialogs, QWidget* parent) {
   const UserSettings settings(dialogs, parent);

@@ -14,6 +14,10 @@ namespace shesteran {
 
 class Dialogs;
 
+// The group of a model's entries in the user's settings, "machines/<model>/",
+// which other windows keep their parts of the machine under.
+QString MachineGroup(const QString& model);
+
 class MachineMemory {
  public:
   // What was last used for the model, if anything. A trouble with the

@@ -1,0 +1,33 @@
+#include "ui/dividing_head/division_print.h"
+
+#include <QCoreApplication>
+
+namespace shesteran {
+namespace {
+
+QString Cell(const std::string& text, const char* tag) {
+  return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), QString::fromStdString(text).toHtmlEscaped());
+}
+
+}  // namespace
+
+QString DivisionTableHtml(const QString& model, const QString& head, const std::vector<DivisionRow>& rows) {
+  QString html = QCoreApplication::translate("DivisionPrint", "<h3>Таблица делений: %1</h3><p>%2</p>")
+                     .arg(model.toHtmlEscaped(), head.toHtmlEscaped());
+  html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>");
+  // The job repeats the divisions of a range, and the kind is in the text.
+  const std::vector<DivisionColumn>& columns = DivisionColumns();
+  for (std::size_t k = 1; k < columns.size(); ++k)
+    if (k != 2) html += Cell(columns[k].title, "th");
+  html += QStringLiteral("</tr></thead>");
+  for (const DivisionRow& row : rows) {
+    const std::vector<std::string> cells = DivisionCells(row.job, row.indexing, 0);
+    html += QStringLiteral("<tr>");
+    for (std::size_t k = 1; k < cells.size(); ++k)
+      if (k != 2) html += Cell(cells[k], "td");
+    html += QStringLiteral("</tr>");
+  }
+  return html + QStringLiteral("</table>");
+}
+
+}  // namespace shesteran
