@@ -30,6 +30,8 @@
 #include "ui/common/dialogs.h"
 #include "ui/common/html_print.h"
 #include "ui/common/one_line_field.h"
+#include "ui/common/save_choice.h"
+#include "ui/common/window_place.h"
 #include "ui/dividing_head/division_print.h"
 #include "ui/dividing_head/head_memory.h"
 
@@ -37,6 +39,7 @@ namespace shesteran {
 namespace {
 
 constexpr int kMaxTableRows = 10000;
+const QString kPlaceKey = QStringLiteral("dividingHead");
 
 QLineEdit* Field(const char* name, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
@@ -61,7 +64,12 @@ DividingHeadWindow::DividingHeadWindow(Dialogs& dialogs, QWidget* parent)
   setWindowTitle(tr("Делительная головка"));
   CreateControls();
   ShowHead(StandardPlatesHead());
-  resize(1100, 720);
+  RestorePlace(dialogs_, *this, kPlaceKey, {1100, 720});
+}
+
+void DividingHeadWindow::hideEvent(QHideEvent* event) {
+  KeepPlace(dialogs_, *this, kPlaceKey);
+  QWidget::hideEvent(event);
 }
 
 // A field that has the focus finishes its editing as it is destroyed, when
@@ -319,7 +327,9 @@ void DividingHeadWindow::ButtonTableClick() {
 void DividingHeadWindow::ButtonCsvClick() {
   if (rows_.empty()) return;
   const QString fileName =
-      dialogs_.SaveFileName(this, tr("Сохранение таблицы делений"), tr("Таблицы CSV (*.csv)|*.csv"));
+      AskSaveFile(dialogs_, this, QStringLiteral("csv"), tr("Сохранение таблицы делений"),
+                  tr("Таблицы CSV (*.csv)|*.csv"), ProposedFileName({context_.model, tr("деления")}, tr("деления")))
+          .fileName;
   if (fileName.isEmpty()) return;
   try {
     BusyCursor busy;

@@ -45,6 +45,9 @@ class DividingHeadWindow : public QWidget {
   void ButtonPrintClick();
   void ButtonHelixClick();
 
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
  private:
   void CreateControls();
   QWidget* HeadSection();
