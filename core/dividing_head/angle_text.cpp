@@ -81,7 +81,7 @@ Rational ParseDivisions(std::string_view text) {
     return (Whole(360) / *angle).Reduced();
   }
   const std::optional<Rational> n = Part(cut);
-  if (!n || n->IsZero() || !WholeValue(*n)) throw InputError(kDivisionsMessage);
+  if (!n || n->IsZero() || n->Reduced().Denominator() != BigNatural(1)) throw InputError(kDivisionsMessage);
   return n->Reduced();
 }
 

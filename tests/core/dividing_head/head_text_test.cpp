@@ -26,6 +26,8 @@ TEST(DivisionsText, WholeNumbersAndAnglesGiveExactDivisions) {
       {"1°0'36\"", Rational::Of(360 * 3600, 3636)},
       {"7°13'", Rational::Of(360 * 60, 433)},
       {"360°", Rational::Of(1)},
+      // Beyond 64 bits N is still a number of divisions.
+      {"36893488147419103232", Rational(BigNatural(1) << 65, BigNatural(1))},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseDivisions(c.text), c.divisions) << c.text;
 }
