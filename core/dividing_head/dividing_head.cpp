@@ -33,6 +33,10 @@ void CheckHead(const DividingHead& head) {
   }
   for (int gear : head.gears)
     if (gear < 10 || gear > 250) throw InputError(kHeadGearMessage);
+  const HeadLimits& l = head.limits;
+  if (l.pairSumMin < 0 || l.pairSumMax < 0 || l.pairSumMin > 500 || l.pairSumMax > 500 ||
+      (l.pairSumMax != 0 && l.pairSumMin > l.pairSumMax))
+    throw InputError(kHeadLimitsMessage);
 }
 
 int IdlersFor(const DividingHead& head, bool twoPairs, bool same) {

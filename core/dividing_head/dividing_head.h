@@ -42,7 +42,8 @@ DividingHead TwoSidedPlateHead();
 
 // Fails with an InputError naming the first thing a head cannot have: a ratio
 // outside 1..kMaxHeadRatio, no plate, an empty plate, a circle outside
-// kMinCircle..kMaxCircle, a gear outside 10..250.
+// kMinCircle..kMaxCircle, a gear outside 10..250, pair sums outside 0..500 or
+// a lower one above the upper.
 void CheckHead(const DividingHead& head);
 
 // The idlers a train needs so that the plate turns with the crank (`same`)
@@ -55,5 +56,7 @@ inline constexpr const char* kEmptyPlateMessage =
     "Делительная пластина должна иметь хотя бы одну окружность отверстий.";
 inline constexpr const char* kCircleMessage = "Число отверстий окружности должно быть целым числом от 2 до 1000.";
 inline constexpr const char* kHeadGearMessage = "Число зубьев сменного колеса головки должно быть от 10 до 250.";
+inline constexpr const char* kHeadLimitsMessage =
+    "Суммы зубьев пары гитары головки: от 0 до 500, нижняя не больше верхней (0 - без ограничения).";
 
 }  // namespace shesteran

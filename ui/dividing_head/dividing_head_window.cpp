@@ -108,6 +108,23 @@ QWidget* DividingHeadWindow::HeadSection() {
   CBIdler->addItems({tr("с одним паразитным пластина вращается с рукояткой"),
                      tr("с одним паразитным пластина вращается против рукоятки")});
 
+  SpinSumMin = new QSpinBox(box);
+  SpinSumMin->setObjectName(QStringLiteral("SpinSumMin"));
+  SpinSumMax = new QSpinBox(box);
+  SpinSumMax->setObjectName(QStringLiteral("SpinSumMax"));
+  for (QSpinBox* spin : {SpinSumMin, SpinSumMax}) {
+    spin->setRange(0, 500);
+    spin->setSpecialValueText(tr("нет"));
+    spin->setToolTip(tr("Сумма зубьев пары, которую берет гитара головки; \"нет\" - без ограничения"));
+    KeepOnOneLine(spin);
+  }
+  auto* sums = new QHBoxLayout;
+  sums->addWidget(new QLabel(tr("от"), box));
+  sums->addWidget(SpinSumMin);
+  sums->addWidget(new QLabel(tr("до"), box));
+  sums->addWidget(SpinSumMax);
+  sums->addStretch(1);
+
   auto* preset = new QHBoxLayout;
   preset->addWidget(CBPreset, 1);
   preset->addWidget(ButtonPreset);
@@ -118,6 +135,7 @@ QWidget* DividingHeadWindow::HeadSection() {
   form->addRow(tr("Колеса:"), EditGears);
   form->addRow(tr("Гитара:"), CBMethod);
   form->addRow(tr("Паразитное:"), CBIdler);
+  form->addRow(tr("Сумма зубьев пары:"), sums);
   connect(ButtonPreset, &QPushButton::clicked, this, &DividingHeadWindow::ButtonPresetClick);
   return box;
 }
@@ -232,6 +250,8 @@ void DividingHeadWindow::ShowHead(const DividingHead& head) {
   EditGears->setText(Text(GearsText(head.gears)));
   CBMethod->setCurrentIndex(head.method == HeadMethod::Idler ? 0 : head.method == HeadMethod::TwoPairs ? 1 : 2);
   CBIdler->setCurrentIndex(head.oneIdlerTurnsWithCrank ? 0 : 1);
+  SpinSumMin->setValue(head.limits.pairSumMin);
+  SpinSumMax->setValue(head.limits.pairSumMax);
 }
 
 DividingHead DividingHeadWindow::TakeHead() const {
@@ -242,6 +262,7 @@ DividingHead DividingHeadWindow::TakeHead() const {
   const HeadMethod methods[] = {HeadMethod::Idler, HeadMethod::TwoPairs, HeadMethod::Any};
   head.method = methods[CBMethod->currentIndex()];
   head.oneIdlerTurnsWithCrank = CBIdler->currentIndex() == 0;
+  head.limits = {SpinSumMin->value(), SpinSumMax->value()};
   CheckHead(head);
   return head;
 }

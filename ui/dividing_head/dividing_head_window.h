@@ -73,6 +73,8 @@ class DividingHeadWindow : public QWidget {
   QLineEdit* EditGears = nullptr;
   QComboBox* CBMethod = nullptr;
   QComboBox* CBIdler = nullptr;
+  QSpinBox* SpinSumMin = nullptr;
+  QSpinBox* SpinSumMax = nullptr;
   QLineEdit* EditDivisions = nullptr;
   QPushButton* ButtonIndex = nullptr;
   QLabel* LabelKind = nullptr;

@@ -49,6 +49,8 @@ std::optional<DividingHead> HeadMemory::Recall(const QString& model, Dialogs& di
     head.gears = ParseHeadGears(ListText(settings, Key(model, "gears")));
     head.method = MethodNamed(settings.Text(Key(model, "method")));
     head.oneIdlerTurnsWithCrank = settings.Value(Key(model, "oneIdlerTurnsWithCrank"), true).toBool();
+    head.limits = {settings.Value(Key(model, "pairSumMin"), 0).toInt(),
+                   settings.Value(Key(model, "pairSumMax"), 0).toInt()};
     CheckHead(head);
     return head;
   } catch (const InputError&) {
@@ -63,6 +65,8 @@ void HeadMemory::Remember(const QString& model, const DividingHead& head, Dialog
   settings.SetValue(Key(model, "gears"), QString::fromStdString(GearsText(head.gears)));
   settings.SetValue(Key(model, "method"), QLatin1String(MethodName(head.method)));
   settings.SetValue(Key(model, "oneIdlerTurnsWithCrank"), head.oneIdlerTurnsWithCrank);
+  settings.SetValue(Key(model, "pairSumMin"), head.limits.pairSumMin);
+  settings.SetValue(Key(model, "pairSumMax"), head.limits.pairSumMax);
 }
 
 }  // namespace shesteran

@@ -75,6 +75,9 @@ TEST(DividingHeadCheck, NamesTheFirstThingAHeadCannotHave) {
   head = StandardPlatesHead();
   head.gears.push_back(251);
   EXPECT_EQ(message(head), kHeadGearMessage);
+  head = StandardPlatesHead();
+  head.limits = {130, 100};
+  EXPECT_EQ(message(head), kHeadLimitsMessage);
 }
 
 TEST(HelicalLead, TypedLeadIsExactAndAnAngleHoldsTwentyDigits) {

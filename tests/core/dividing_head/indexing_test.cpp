@@ -180,6 +180,24 @@ TEST(DividingHeadIndexing, MethodAndConventionSetTheTrainAndItsIdlers) {
   }
 }
 
+TEST(DividingHeadIndexing, TheBracketsLimitsKeepEveryPairWithinItsSums) {
+  DividingHead head = StandardPlatesHead();
+  head.limits = {100, 130};
+  const HeadTrains trains(head);
+  int differential = 0;
+  for (long long n = 2; n <= 400; ++n) {
+    const Indexing answer = IndexDivisions(head, trains, Whole(n));
+    for (const DifferentialMove& m : answer.differential) {
+      ++differential;
+      EXPECT_TRUE(m.train.a + m.train.b >= 100 && m.train.a + m.train.b <= 130) << n;
+      if (m.train.TwoPairs()) {
+        EXPECT_TRUE(m.train.c + m.train.d >= 100 && m.train.c + m.train.d <= 130) << n;
+      }
+    }
+  }
+  EXPECT_GT(differential, 0);
+}
+
 TEST(DividingHeadIndexing, NothingWorksNamesTheNearestNumbers) {
   DividingHead head = StandardPlatesHead();
   head.gears.clear();

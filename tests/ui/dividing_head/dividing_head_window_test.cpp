@@ -102,6 +102,7 @@ class DividingHeadWindowTest : public QObject {
     OpenHead(QStringLiteral("Станок А"));
     In<QLineEdit>("EditRatio")->setText(QStringLiteral("60"));
     In<QLineEdit>("EditGears")->setText(QString());
+    In<QSpinBox>("SpinSumMax")->setValue(150);
     Index(QStringLiteral("7"));
     Window()->close();
     f->Edit("Edit3")->setText(QStringLiteral("Станок Б"));
@@ -111,6 +112,7 @@ class DividingHeadWindowTest : public QObject {
     f->Action("miDividingHead")->trigger();
     QCOMPARE(In<QLineEdit>("EditRatio")->text(), QStringLiteral("60"));
     QCOMPARE(In<QLineEdit>("EditGears")->text(), QString());
+    QCOMPARE(In<QSpinBox>("SpinSumMax")->value(), 150);
     Window()->close();
     f->form.reset();
     QSettings file(fixture->ConfigPath(QStringLiteral("shesteran/shesteran.ini")), QSettings::IniFormat);
