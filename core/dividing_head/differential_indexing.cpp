@@ -21,6 +21,9 @@ std::pair<long long, long long> ApproxRange(const DividingHead& head, long doubl
   long double top = r * hMax;
   if (largest < r) top = std::min(top, std::ceil(nValue * r / (r - largest)) + 1);
   const long double bottom = std::floor(nValue * r / (r + largest)) - 1;
+  // An N far beyond every circle leaves no A at all (and no bottom that a
+  // long long holds).
+  if (bottom > top) return {1, 0};
   return {std::max<long long>(1, static_cast<long long>(bottom)), static_cast<long long>(top)};
 }
 

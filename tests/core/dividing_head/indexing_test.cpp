@@ -207,6 +207,13 @@ TEST(DividingHeadIndexing, NothingWorksNamesTheNearestNumbers) {
   EXPECT_EQ(answer.kind, IndexingKind::None);
   EXPECT_EQ(answer.nearestBelow, 5);
   EXPECT_EQ(answer.nearestAbove, 8);
+
+  // Far beyond every circle only the largest number below is left.
+  const DividingHead standard = StandardPlatesHead();
+  const Indexing far = IndexDivisions(standard, HeadTrains(standard), Rational(BigNatural(1) << 65, BigNatural(1)));
+  EXPECT_EQ(far.kind, IndexingKind::None);
+  EXPECT_EQ(far.nearestBelow, 40 * 49);
+  EXPECT_EQ(far.nearestAbove, 0);
 }
 
 TEST(DividingHeadIndexing, AnAngleIndexesItsExactFraction) {
