@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Fuzzes the number conversions, the ratio check, the hobbing texts, the three
-# file readers, the searches and the command line of shesteran-calc: builds the
-# libFuzzer targets with clang in build-fuzz, then runs each for SECONDS
-# (default 60) from its seed corpus in tests/fuzz/corpus/<target>.
+# Fuzzes the number conversions, the ratio check, the hobbing texts, the typed
+# divisions of a dividing head, the three file readers, the searches and the
+# command line of shesteran-calc: builds the libFuzzer targets with clang in
+# build-fuzz, then runs each for SECONDS (default 60) from its seed corpus in
+# tests/fuzz/corpus/<target>.
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #

@@ -2,85 +2,51 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/common/text_limit.h"
 #include "core/dividing_head/crank_turn.h"
 #include "core/errors.h"
 #include "core/exact/exact_number.h"
+#include "core/hobbing/angle_text.h"
 
 namespace shesteran {
 namespace {
 
-constexpr std::string_view kDegree = "\u00b0";
-constexpr std::string_view kPrime = "\u2032";
-constexpr std::string_view kDoublePrime = "\u2033";
-
-std::string Lower(std::string_view text) {
-  std::string s(text);
-  for (char& c : s)
+// The setter's "deg" stands for the degree sign; the rest of the angle's
+// forms are those of the hobbing machine's helix angle.
+std::string WithDegreeSign(std::string text) {
+  for (char& c : text)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
+  for (std::size_t at; (at = text.find("deg")) != std::string::npos;) text.replace(at, 3, "\u00b0");
+  return text;
 }
 
-// The number in front of the first of `marks` found, and the text after it;
-// nothing when no mark is there.
-std::optional<std::pair<std::string, std::string>> Before(const std::string& text,
-                                                          std::initializer_list<std::string_view> marks) {
-  for (std::string_view mark : marks) {
-    const std::size_t at = text.find(mark);
-    if (at != std::string::npos) return std::pair(text.substr(0, at), text.substr(at + mark.size()));
-  }
-  return std::nullopt;
-}
-
-// A part of the angle: an unsigned exact number, blanks around it allowed.
-std::optional<Rational> Part(const std::string& text) {
-  if (text.find('/') != std::string::npos) return std::nullopt;
-  return ParseExactNumber(text);
-}
-
-// Degrees, minutes and seconds, each part optional but at least one given,
-// in that order; a bare number when `bare` is allowed.
-std::optional<Rational> Degrees(const std::string& text, bool bare) {
-  std::string rest = text;
-  Rational total;
-  bool any = false;
-  const auto take = [&](std::initializer_list<std::string_view> marks, std::uint64_t per) {
-    const auto split = Before(rest, marks);
-    if (!split) return true;
-    const std::optional<Rational> value = Part(split->first);
-    if (!value) return false;
-    total = total + *value / Rational::Of(per);
-    rest = split->second;
-    any = true;
-    return true;
-  };
-  if (!take({kDegree, "deg"}, 1) || !take({kPrime, "'"}, 60) || !take({kDoublePrime, "\""}, 3600)) return std::nullopt;
-  if (rest.find_first_not_of(' ') != std::string::npos) {
-    if (any || !bare) return std::nullopt;
-    const std::optional<Rational> value = Part(rest);
-    if (!value) return std::nullopt;
-    return value;
-  }
-  if (!any) return std::nullopt;
-  return total;
+// Whether the text is written as an angle: a sign of degrees, minutes or
+// seconds in it. A bare number is a number of divisions.
+bool MarkedAsAngle(const std::string& text) {
+  for (std::string_view mark : {"\u00b0", "\u00ba", "\u02da", "'", "\"", "\u2032", "\u2033"})
+    if (text.find(mark) != std::string::npos) return true;
+  return false;
 }
 
 }  // namespace
 
 Rational ParseAngleDegrees(std::string_view text, const char* message) {
-  const std::optional<Rational> angle = Degrees(Lower(CutText(std::string(text))), true);
+  const std::optional<Rational> angle = ParseAngleText(WithDegreeSign(CutText(text)));
   if (!angle) throw InputError(message);
   return *angle;
 }
 
 Rational ParseDivisions(std::string_view text) {
-  const std::string cut = Lower(CutText(std::string(text)));
-  if (const std::optional<Rational> angle = Degrees(cut, false)) {
+  const std::string cut = WithDegreeSign(CutText(text));
+  if (MarkedAsAngle(cut)) {
+    const std::optional<Rational> angle = ParseAngleText(cut);
+    if (!angle) throw InputError(kDivisionsMessage);
     if (angle->IsZero() || Less(Whole(360), *angle)) throw InputError(kAngleRangeMessage);
     return (Whole(360) / *angle).Reduced();
   }
-  const std::optional<Rational> n = Part(cut);
+  const std::optional<Rational> n = cut.find('/') == std::string::npos ? ParseExactNumber(cut) : std::nullopt;
   if (!n || n->IsZero() || n->Reduced().Denominator() != BigNatural(1)) throw InputError(kDivisionsMessage);
   return n->Reduced();
 }

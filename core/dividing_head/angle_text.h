@@ -1,8 +1,9 @@
 #pragma once
 // The number of divisions as the setter types it: a whole number ("57") or an
 // angle, in degrees with a degree sign or "deg" ("7,5deg", "7.5°"), or in
-// degrees, minutes and seconds ("7°30'", "7°30'15\""). An angle divides the
-// circle 360°/angle times, an exact fraction.
+// degrees, minutes and seconds ("7°30'", "7°30'15\""), read as the hobbing
+// machine reads its helix angle. An angle divides the circle 360°/angle
+// times, an exact fraction.
 
 #include <string_view>
 
@@ -14,8 +15,9 @@ namespace shesteran {
 // number above zero nor an angle above 0° and at most 360°.
 Rational ParseDivisions(std::string_view text);
 
-// An angle in degrees as above (a bare number counts as degrees); fails with
-// an InputError carrying `message` when the text is no angle.
+// An angle in degrees in any form of the helix angle ("45", "45°", "44°30'",
+// "15 30 0") or with "deg"; fails with an InputError carrying `message` when
+// the text is no angle.
 Rational ParseAngleDegrees(std::string_view text, const char* message);
 
 inline constexpr const char* kDivisionsMessage =

@@ -1,14 +1,10 @@
 #include "core/dividing_head/helical_lead.h"
 
-#include <gmp.h>
-#include <mpfr.h>
-
-#include <memory>
-
 #include "core/dividing_head/angle_text.h"
 #include "core/dividing_head/crank_turn.h"
 #include "core/errors.h"
 #include "core/exact/exact_number.h"
+#include "core/hobbing/precise_real.h"
 
 namespace shesteran {
 namespace {
@@ -17,41 +13,6 @@ Rational Positive(const std::string& text, const char* message) {
   const std::optional<Rational> value = ParseExactNumber(text);
   if (!value || value->IsZero()) throw InputError(message);
   return value->Reduced();
-}
-
-// 256 bits: the ratio text keeps 20 significant digits or more, and these
-// are some 75.
-constexpr mpfr_prec_t kBits = 256;
-
-class Real {
- public:
-  Real() { mpfr_init2(v_, kBits); }
-  ~Real() { mpfr_clear(v_); }
-  Real(const Real&) = delete;
-  Real& operator=(const Real&) = delete;
-  mpfr_ptr get() { return v_; }
-
- private:
-  mpfr_t v_;
-};
-
-void SetRational(Real& target, const Rational& value) {
-  Real denominator;
-  mpfr_set_str(target.get(), value.Numerator().ToDecimal().c_str(), 10, MPFR_RNDN);
-  mpfr_set_str(denominator.get(), value.Denominator().ToDecimal().c_str(), 10, MPFR_RNDN);
-  mpfr_div(target.get(), target.get(), denominator.get(), MPFR_RNDN);
-}
-
-// The binary value of a positive, finite number, exactly.
-Rational ExactOf(Real& value) {
-  mpz_t mantissa;
-  mpz_init(mantissa);
-  const mpfr_exp_t exponent = mpfr_get_z_2exp(mantissa, value.get());
-  const std::unique_ptr<char, void (*)(void*)> hex(mpz_get_str(nullptr, 16, mantissa), free);
-  mpz_clear(mantissa);
-  const BigNatural m = BigNatural::FromHex(hex.get());
-  if (exponent >= 0) return {m << static_cast<int>(exponent), BigNatural(1)};
-  return Rational(m, BigNatural(1) << static_cast<int>(-exponent)).Reduced();
 }
 
 }  // namespace
@@ -75,15 +36,11 @@ HelixRatio HelixByAngle(int headRatio, const std::string& screw, const std::stri
   const Rational d = Positive(diameter, kHelixDiameterMessage);
   const Rational beta = ParseAngleDegrees(angle, kHelixAngleMessage);
   if (beta.IsZero() || !Less(beta, Whole(90))) throw InputError(kHelixAngleMessage);
-  // L = π·D / tan β with β in degrees.
-  Real lead, tangent, pi, scratch;
-  SetRational(tangent, beta);
-  mpfr_tanu(tangent.get(), tangent.get(), 360, MPFR_RNDN);
-  mpfr_const_pi(pi.get(), MPFR_RNDN);
-  SetRational(scratch, d);
-  mpfr_mul(lead.get(), pi.get(), scratch.get(), MPFR_RNDN);
-  mpfr_div(lead.get(), lead.get(), tangent.get(), MPFR_RNDN);
-  helix.lead = ExactOf(lead);
+  // L = π·D / tan β with β in degrees, correctly rounded to far more digits
+  // than the ratio text keeps.
+  const PreciseReal pi = PreciseReal::Pi();
+  const PreciseReal radians = PreciseReal(beta) * pi / PreciseReal(Whole(180));
+  helix.lead = (pi * PreciseReal(d) / radians.Tan()).Exact();
   helix.ratio = (Whole(headRatio) * helix.screw / helix.lead).Reduced();
   helix.text = DecimalRatioText(helix.ratio);
   return helix;

@@ -22,7 +22,6 @@ TEST(DivisionsText, WholeNumbersAndAnglesGiveExactDivisions) {
       {"7,5deg", Rational::Of(48)},
       {"7.5DEG", Rational::Of(48)},
       {"7,5°", Rational::Of(48)},
-      {"30'", Rational::Of(720)},
       {"1°0'36\"", Rational::Of(360 * 3600, 3636)},
       {"7°13'", Rational::Of(360 * 60, 433)},
       {"360°", Rational::Of(1)},
@@ -37,9 +36,10 @@ TEST(DivisionsText, RefusesWhatDividesNothing) {
     const char* text;
     const char* message;
   } cases[] = {
-      {"0", kDivisionsMessage},   {"", kDivisionsMessage},           {"abc", kDivisionsMessage},
-      {"7,5", kDivisionsMessage}, {"-3", kDivisionsMessage},         {"7'30°", kDivisionsMessage},
-      {"0°", kAngleRangeMessage}, {"360°0'1\"", kAngleRangeMessage}, {"400deg", kAngleRangeMessage},
+      {"0", kDivisionsMessage},       {"", kDivisionsMessage},    {"abc", kDivisionsMessage},
+      {"7,5", kDivisionsMessage},     {"-3", kDivisionsMessage},  {"7'30°", kDivisionsMessage},
+      {"30'", kDivisionsMessage},     {"0°", kAngleRangeMessage}, {"360°0'1\"", kAngleRangeMessage},
+      {"400deg", kAngleRangeMessage},
   };
   for (const auto& c : cases) {
     try {
@@ -93,9 +93,10 @@ TEST(HelicalLead, TypedLeadIsExactAndAnAngleHoldsTwentyDigits) {
   const HelixRatio byAngle = HelixByAngle(40, "6", "100", "45°");
   EXPECT_FALSE(byAngle.exact);
   EXPECT_EQ(byAngle.text.substr(0, 22), "0,76394372684109761169");
-  // A bare number is degrees too; 45°0' is the same angle.
+  // A bare number is degrees too, and so are minutes and seconds of nothing.
   EXPECT_EQ(HelixByAngle(40, "6", "100", "45").text, byAngle.text);
-  EXPECT_EQ(HelixByAngle(40, "6", "100", "44°60'").text, byAngle.text);
+  EXPECT_EQ(HelixByAngle(40, "6", "100", "45°0'0\"").text, byAngle.text);
+  EXPECT_EQ(HelixByAngle(40, "6", "100", "45deg").text, byAngle.text);
 }
 
 TEST(HelicalLead, RefusesWhatMakesNoHelix) {

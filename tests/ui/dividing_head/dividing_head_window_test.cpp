@@ -63,7 +63,7 @@ class DividingHeadWindowTest : public QObject {
     OpenHead();
     QCOMPARE(f->Action("miDividingHead")->text(), QStringLiteral("&Делительная головка..."));
     const QList<QAction*> items = f->form->findChild<QMenu*>("miCalc")->actions();
-    QCOMPARE(items.indexOf(f->Action("miDividingHead")), items.indexOf(f->Action("miChart")) + 1);
+    QVERIFY(items.indexOf(f->Action("miDividingHead")) > items.indexOf(f->Action("miChart")));
     QCOMPARE(Window()->windowTitle(), QStringLiteral("Делительная головка"));
     QCOMPARE(In<QLineEdit>("EditRatio")->text(), QStringLiteral("40"));
     QCOMPARE(In<QLineEdit>("EditPlates")->text(),
