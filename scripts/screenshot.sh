@@ -6,6 +6,7 @@
 #   docs/threads-dialog.png the threads dialog, 1,25 mm on a 6 mm lead screw
 #   docs/thread-chart.png   the thread chart of examples/universal-lathe.pmz
 #   docs/hobbing-window.png the hobbing machine's three guitars on examples/gear-hobber.pmz
+#   docs/dividing-head.png  the dividing head: 127 divisions and the table 2..400
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,7 @@ pictures=(
   "thread_dialog_test docs/threads-dialog.png"
   "chart_window_test docs/thread-chart.png"
   "hob_window_test docs/hobbing-window.png"
+  "dividing_head_window_test docs/dividing-head.png"
 )
 
 scripts/install-deps.sh
