@@ -36,6 +36,8 @@ HeadOptions ParseHeadOptions(const std::vector<std::string>& args) {
       {"--gears", [&](const std::string& v) { o.gears = v; }},
       {"--set", [&](const std::string& v) { o.setFile = v; }},
       {"--method", [&](const std::string& v) { o.method = v; }},
+      {"--idler", [&](const std::string& v) { o.idler = v; }},
+      {"--pair-sum", [&](const std::string& v) { o.pairSum = CutText(v); }},
       {"--config", [&](const std::string& v) { o.configFile = v; }},
   };
   const std::map<std::string, bool*> flags = {
@@ -86,6 +88,8 @@ HeadOptions ParseHeadOptions(const std::vector<std::string>& args) {
   if (o.tableScrew && !o.helix) throw UsageError("--table-screw needs --helix");
   if (o.method && *o.method != "idler" && *o.method != "two" && *o.method != "any")
     throw UsageError("--method takes idler, two or any with --divide, not " + Quoted(*o.method));
+  if (o.idler && *o.idler != "same" && *o.idler != "opposite")
+    throw UsageError("--idler takes same or opposite, not " + Quoted(*o.idler));
   return o;
 }
 

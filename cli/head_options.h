@@ -17,6 +17,8 @@ struct HeadOptions {
   std::optional<std::string> gears;       // --gears LIST
   std::optional<std::string> setFile;     // --set FILE
   std::optional<std::string> method;      // --method idler|two|any
+  std::optional<std::string> idler;       // --idler same|opposite: how one idler turns the plate
+  std::optional<std::string> pairSum;     // --pair-sum MIN..MAX: the bracket's limits
   std::optional<std::string> configFile;  // --config FILE (the helix's train)
   bool json = false;
   bool csv = false;

@@ -88,6 +88,8 @@ int main(int argc, char** argv) {
                  "  --divide N           dividing-head jobs: divisions, an angle or a range FROM..TO\n"
                  "  --head R             the head's worm ratio, a whole number (default 40)\n"
                  "  --plates LIST        the head's plates: circles by commas, plates by semicolons\n"
+                 "  --idler DIRECTION    same or opposite: how one idler turns the plate\n"
+                 "  --pair-sum MIN..MAX  the sums of teeth a pair of the head's bracket may have\n"
                  "  --helix L|D,ANGLE    helical milling: the lead in mm, or diameter and angle\n"
                  "  --table-screw S      the table's lead-screw pitch in mm, for --helix\n"
                  "  --help               this text\n"

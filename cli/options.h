@@ -58,7 +58,8 @@ inline constexpr const char* kUsage =
     "                      [--hob-feed S --feed-constant C]... [--hob-starts K]\n"
     "                      [--index-constant C] [--diff-constant C] [--face-width B]\n"
     "       shesteran-calc --divide N|ANGLE|FROM..TO [N...] [--head R] [--plates LIST]\n"
-    "                      [--gears LIST | --set FILE] [--method idler|two|any] [--json | --csv]\n"
+    "                      [--gears LIST | --set FILE] [--method idler|two|any]\n"
+    "                      [--idler same|opposite] [--pair-sum MIN..MAX] [--json | --csv]\n"
     "       shesteran-calc --helix L|D,ANGLE --table-screw S [--head R] [--gears LIST | --set FILE]\n"
     "                      [--config FILE] [--json | --csv]";
 

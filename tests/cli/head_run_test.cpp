@@ -60,6 +60,9 @@ TEST(HeadRun, PrintsEachKindWithItsFields) {
       {{"--divide", "7", "--plates", "17", "--gears", ""},
        "7\t7\tnone\t-\t-\t-\t-\t-\t-\t5 8\t-\t-\t-\t-\t-\t-\t-\tДля 7 делений не подходит ни одна окружность; "
        "ближайшие числа: 5 и 8."},
+      // The opposite convention: one idler turns the plate back.
+      {{"--divide", "127", "--idler", "opposite"},
+       "127\t127\tdifferential\t0\t5\t15\t1\t-\t-\t120\t56\t24\tнет\tнет\t1\t7/3\topposite\t"},
       {{"--divide", "7°30'"},
        "7°30'\t48\tsimple\t0\t15\t18\t1\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-\t15 отверстий на окружности "
        "18, пластина 1"},
@@ -108,7 +111,10 @@ TEST(HeadRun, ABadHeadIsAUsageError) {
                                              {"--divide", "5", "--method", "three"},
                                              {"--divide", "5", "--helix", "600"},
                                              {"--helix", "600"},
-                                             {"--divide", "5", "--sum", "100"}}) {
+                                             {"--divide", "5", "--sum", "100"},
+                                             {"--divide", "5", "--pair-sum", "130..100"},
+                                             {"--divide", "5", "--pair-sum", "100"},
+                                             {"--divide", "5", "--idler", "left"}}) {
     const CalcRun run = Calc(args);
     EXPECT_EQ(run.status, 64) << args[2];
     EXPECT_NE(run.err.find("usage:"), std::string::npos);
