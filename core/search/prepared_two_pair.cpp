@@ -22,10 +22,10 @@ PreparedTwoPair::PreparedTwoPair(const std::vector<std::uint8_t>& teeth, bool fi
     : firstWithin_(firstWithin), accuracy_(accuracy), tables_(teeth, limits) {}
 
 // The pairs in the nest's order, each distinct pair once, as SearchTwoPair
-// searches them.
+// searches them without polls: it too ends once the record is settled.
 SearchResult PreparedTwoPair::Search(long double target) const {
   TwoPairEngine engine(tables_, target, firstWithin_, accuracy_);
-  ForEachPair(tables_, [&](int a, int b, long double) { return engine.SearchPair(a, b); });
+  ForEachPair(tables_, [&](int a, int b, long double) { return engine.SearchPair(a, b) || engine.Settled(); });
   return engine.Recorded();
 }
 

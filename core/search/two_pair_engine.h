@@ -42,6 +42,11 @@ class TwoPairEngine {
 
   // The combination recorded so far (all 0 while there is none).
   const SearchResult& Recorded() const { return recorded_; }
+  // No later pair can change what is recorded: the first-within-accuracy mode
+  // has its combination, or the best-result mode one of error 0, which only a
+  // strictly smaller error could replace. A caller that need not run the
+  // nest's course to its end may stop here.
+  bool Settled() const { return recorded_.a != 0 && (firstWithin_ || recordedError_ == 0); }
 
  private:
   struct Pair {

@@ -19,6 +19,9 @@ class Ranker {
         ranking_(static_cast<std::size_t>(limit)) {}
 
   void SearchPair(int a, int b, long double ab);
+  // Every place holds a train of error 0: trains of later pairs, coming later
+  // in the nest's order, can take none of them.
+  bool Settled() const { return ranking_.Full() && ranking_.Bound() == 0; }
   std::vector<RankedTrain> Sorted() const { return ranking_.Sorted(); }
 
  private:
@@ -100,7 +103,7 @@ std::vector<RankedTrain> RankTwoPair(const TwoPairTables& tables, long double ta
   Ranker ranker(tables, target, firstWithin, accuracy, limit);
   ForEachPair(tables, [&](int a, int b, long double ab) {
     ranker.SearchPair(a, b, ab);
-    return false;
+    return ranker.Settled();
   });
   return ranker.Sorted();
 }

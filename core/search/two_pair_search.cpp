@@ -59,8 +59,11 @@ SearchResult SearchTwoPair(const std::vector<std::string>& gears, const std::str
     if ((i > 0 && g[i - 1] == a) || a == 0) continue;
     // Without polls to keep in place, only the one position of each tooth
     // count that the nest searches as B is visited.
+    // Nobody watches such a search run its course, so it ends as soon as
+    // nothing can change the record.
     if (!polls) {
-      if (ForEachB(tables, a, [&](int b) { return engine.SearchPair(a, b); })) return engine.Recorded();
+      if (ForEachB(tables, a, [&](int b) { return engine.SearchPair(a, b) || engine.Settled(); }))
+        return engine.Recorded();
       continue;
     }
     for (int k = 0; k < n; ++k) {
@@ -70,7 +73,9 @@ SearchResult SearchTwoPair(const std::vector<std::string>& gears, const std::str
       if (k == i || b == 0 || a + b < limits.sumABMin) continue;
       if (a + b > limits.sumABMax) break;
       if (k > 0 && g[k - 1] == b && k - 1 != i) continue;
-      if (tables.RatioABFits(a, b) && engine.SearchPair(a, b)) return engine.Recorded();
+      // An exact match ends no watched search, but once it is recorded the
+      // pairs after it only keep the polls in place.
+      if (!engine.Settled() && tables.RatioABFits(a, b) && engine.SearchPair(a, b)) return engine.Recorded();
     }
   }
   return engine.Recorded();

@@ -20,6 +20,9 @@ namespace shesteran {
 // Progress: ShowStep and ProcessPending at every A position, ProcessPending
 // and a cancel poll at every B position the nest visits, and a poll at every A
 // position as well; a cancel returns what the nest had recorded by then.
+// A sink that takes no events has no polls to keep: the search then ends as
+// soon as nothing can change the record (an exact match in best-result mode),
+// with the train the whole nest would record.
 // `cache`, when given, keeps the search's tables for the next search on the
 // same gears and limits; the inputs are converted as always.
 SearchResult SearchTwoPair(const std::vector<std::string>& gears, const std::string& ratioText,

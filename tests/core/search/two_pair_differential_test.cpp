@@ -4,11 +4,17 @@
 #include <random>
 #include <sstream>
 
+#include "core/alternatives/alternatives.h"
+#include "core/numbers/number_conversion.h"
+#include "core/numbers/ratio_input.h"
 #include "core/search/prepared_two_pair.h"
+#include "core/search/tooth_counts.h"
 #include "core/search/two_pair_cache.h"
+#include "core/search/two_pair_limits.h"
 #include "core/search/two_pair_search.h"
 #include "support/random_two_pair_case.h"
 #include "support/recording_sink.h"
+#include "support/reference_alternatives.h"
 #include "support/reference_two_pair.h"
 
 namespace shesteran {
@@ -18,6 +24,7 @@ using testing::MakeCase;
 using testing::Pick;
 using testing::RandomCase;
 using testing::RecordingSink;
+using testing::ReferenceList;
 using testing::ReferenceTwoPair;
 
 std::string Describe(unsigned seed, const RandomCase& c, const SearchResult& want, const SearchResult& got) {
@@ -67,6 +74,52 @@ TEST(TwoPairDifferential, RecordsWhatTheLoopNestRecords) {
   }
   // The cases must exercise the search, not only its empty outcome.
   EXPECT_GT(found, 1500);
+}
+
+// A target that a train of the list meets exactly: A·C / B·D of four random
+// entries (1 where B or D is 0), whether or not the limits admit that train.
+std::string ExactTarget(std::mt19937& rng, const std::vector<std::string>& gears) {
+  auto pick = [&] { return ParseWholeNumber(gears[Pick(rng, 0, static_cast<int>(gears.size()) - 1)]); };
+  const int a = pick(), b = pick(), c = pick(), d = pick();
+  if (b * d == 0) return "1";
+  return std::to_string(a * c) + "/" + std::to_string(b * d);
+}
+
+// Exact targets in both modes: a search nobody watches stops once its record
+// can no longer change, and must still record the nest's train; a watched one
+// keeps the nest's polls to the end; a ranked list full of exact trains stops
+// as well and must still be the nest's head.
+TEST(TwoPairDifferential, ExactTargetsInBothModes) {
+  int exactBest = 0;
+  for (unsigned seed = 1; seed <= 3000; ++seed) {
+    RandomCase c = MakeCase(seed);
+    std::mt19937 rng(seed * 6151u);
+    c.ratio = ExactTarget(rng, c.gears);
+    RecordingSink refSink, sink;
+    const SearchResult want = RunOne(c, refSink, true);
+    const SearchResult got = RunOne(c, sink, false);
+    ASSERT_TRUE(SameGears(want, got)) << Describe(seed, c, want, got);
+    ASSERT_EQ(sink.steps, refSink.steps) << seed;
+    ASSERT_EQ(sink.pending, refSink.pending) << seed;
+    SilentSink silent;
+    const SearchResult quiet = SearchTwoPair(c.gears, c.ratio, c.settings, silent);
+    ASSERT_TRUE(SameGears(want, quiet)) << "without polls: " << Describe(seed, c, want, quiet);
+    const PreparedTwoPair prepared(c.gears, c.settings);
+    const SearchResult fromPrepared = prepared.Search(c.ratio);
+    ASSERT_TRUE(SameGears(want, fromPrepared)) << "prepared\n" << Describe(seed, c, want, fromPrepared);
+
+    const int limit = Pick(rng, 1, 4) == 1 ? 50 : Pick(rng, 1, 3);
+    const ReferenceList list =
+        testing::ReferenceTwoPairList(ReadToothCounts(c.gears), ReadTwoPairLimits(c.settings), ParseRatio(c.ratio),
+                                      prepared.FirstWithin(), prepared.Accuracy());
+    const Alternatives ranked = ListAlternatives(prepared, c.ratio, limit);
+    const auto head = list.trains.begin() + std::min<long>(limit, static_cast<long>(list.trains.size()));
+    ASSERT_EQ(ranked.trains, std::vector<RankedTrain>(list.trains.begin(), head)) << "ranked " << seed;
+    ASSERT_EQ(ranked.count, list.count) << seed;
+    exactBest += c.settings.SearchMode() != 1 && want.a != 0 && !list.trains.empty() && list.trains[0].error == 0;
+  }
+  // Most searches must meet the target exactly, or the early stop goes untried.
+  EXPECT_GT(exactBest, 250);
 }
 
 // Both are cancelled once ProcessPending has run a given number of times. The
