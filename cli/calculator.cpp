@@ -95,9 +95,9 @@ GearSet ReadGears(const Options& o, Outcome& outcome, std::ostream& err) {
     return set;
   }
   std::stringstream list(*o.gears);
-  for (std::string entry; std::getline(list, entry, ',');) {
-    if (auto refusal = set.gears.AddGear(entry)) outcome.Warn(err, *refusal);
-  }
+  std::vector<std::string> entries;
+  for (std::string entry; std::getline(list, entry, ',');) entries.push_back(std::move(entry));
+  for (const std::string& refusal : set.gears.AddGears(entries)) outcome.Warn(err, refusal);
   return set;
 }
 

@@ -1,6 +1,8 @@
 #include "data/gear_set/gear_list.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "data/files/utf8.h"
 
@@ -33,15 +35,45 @@ bool GearTextLess(std::string_view a, std::string_view b) {
 }
 
 std::optional<std::string> GearList::AddGear(std::string_view text) {
-  std::optional<std::string> refusal = CheckNewGear(text);
+  std::optional<std::string> refusal = CheckNewGear(text, Count());
   if (!refusal) Insert(std::string(3 - text.size(), '0') + std::string(text));
   SelectFirst();
   return refusal;
 }
 
+// The added entries are three-digit tooth counts, whose text order is their
+// numeric order: a counting sort orders them in one pass, equal ones in the
+// order typed, and a merge puts each after the equal entries already listed,
+// as Insert does.
+std::vector<std::string> GearList::AddGears(const std::vector<std::string>& texts) {
+  std::vector<std::string> refusals;
+  std::array<std::vector<std::string>, 251> byTeeth;
+  int count = Count();
+  for (const std::string& text : texts) {
+    if (std::optional<std::string> refusal = CheckNewGear(text, count)) {
+      refusals.push_back(std::move(*refusal));
+      continue;
+    }
+    byTeeth[static_cast<std::size_t>(std::stoi(text))].push_back(std::string(3 - text.size(), '0') + text);
+    ++count;
+  }
+  std::vector<std::string> added;
+  added.reserve(static_cast<std::size_t>(count - Count()));
+  for (std::vector<std::string>& entries : byTeeth)
+    for (std::string& entry : entries) added.push_back(std::move(entry));
+  std::vector<std::string> merged;
+  merged.reserve(static_cast<std::size_t>(count));
+  std::merge(std::make_move_iterator(entries_.begin()), std::make_move_iterator(entries_.end()),
+             std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()), std::back_inserter(merged),
+             [](const std::string& a, const std::string& b) { return GearTextLess(a, b); });
+  entries_ = std::move(merged);
+  SelectFirst();
+  return refusals;
+}
+
 // The checks in their order: the first that fails gives the refusal.
-std::optional<std::string> GearList::CheckNewGear(std::string_view text) const {
-  if (Count() >= kMaxGearsForAdd) return kTooManyGearsMessage;
+std::optional<std::string> GearList::CheckNewGear(std::string_view text, int count) {
+  if (count >= kMaxGearsForAdd) return kTooManyGearsMessage;
   if (text.size() < 2 || text.size() > 3) return kBadGearMessage;
   if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return kBadGearMessage;
   const int teeth = std::stoi(std::string(text));

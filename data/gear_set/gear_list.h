@@ -28,6 +28,9 @@ class GearList {
   // or nothing when the gear was added. Either way a non-empty list then has
   // its first entry selected.
   std::optional<std::string> AddGear(std::string_view text);
+  // Adds gears typed by the user exactly as AddGear would one after another,
+  // in linear time: the refusal messages in the order of the texts.
+  std::vector<std::string> AddGears(const std::vector<std::string>& texts);
   // Removes the entry at `index`; an index outside the list, or none, changes
   // nothing. A non-empty list then has its first entry selected.
   void DeleteGear(std::optional<int> index);
@@ -48,7 +51,8 @@ class GearList {
   void SetSelection(std::optional<int> index);
 
  private:
-  std::optional<std::string> CheckNewGear(std::string_view text) const;
+  // `count`: the gears the list would hold before this one.
+  static std::optional<std::string> CheckNewGear(std::string_view text, int count);
   void SelectFirst();
 
   std::vector<std::string> entries_;

@@ -141,5 +141,25 @@ TEST(GearList, AssignGivesWhatInsertingOneByOneGives) {
   }
 }
 
+// The --gears list: a list that already holds entries as loaded ("7" after
+// "073"), texts refused and accepted, and past the thousandth gear the
+// refusals of a full list among them.
+TEST(GearList, AddGearsGivesWhatAddingOneByOneGives) {
+  const Entries typed = {"10", "010", "250", "251", "9", "099", "7", "abc", "", "1000", "100", "45", "045", "12a"};
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    std::mt19937 random(seed);
+    Entries texts;
+    for (int i = seed % 3 == 0 ? 1400 : 300; i > 0; --i) texts.push_back(typed[random() % typed.size()]);
+    GearList oneByOne, atOnce;
+    if (seed % 2 == 0) oneByOne.Assign({"7", "073", "100", "Abc"}), atOnce.Assign({"7", "073", "100", "Abc"});
+    Entries refusals;
+    for (const std::string& text : texts)
+      if (std::optional<std::string> refusal = oneByOne.AddGear(text)) refusals.push_back(*refusal);
+    ASSERT_EQ(atOnce.AddGears(texts), refusals) << "seed " << seed;
+    ASSERT_EQ(atOnce.Entries(), oneByOne.Entries()) << "seed " << seed;
+    ASSERT_EQ(atOnce.Selection(), oneByOne.Selection()) << "seed " << seed;
+  }
+}
+
 }  // namespace
 }  // namespace shesteran
