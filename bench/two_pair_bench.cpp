@@ -20,6 +20,7 @@
 #include "core/search/two_pair_limits.h"
 #include "core/search/two_pair_search.h"
 #include "core/search/two_pair_tables.h"
+#include "support/recording_sink.h"
 #include "support/reference_two_pair.h"
 
 namespace {
@@ -55,6 +56,29 @@ void Run(benchmark::State& state, int count, bool wide, bool firstWithin) {
   }
 }
 
+// The main window's way: a sink that takes events, so that the search keeps
+// every poll of the nest, here one that only counts them.
+void RunWatched(benchmark::State& state, int count, bool wide, const char* ratio) {
+  const std::vector<std::string> gears = RandomGears(count);
+  const CalcSettings settings = Settings(wide, false);
+  for (auto _ : state) {
+    testing::RecordingSink sink;
+    sink.keepLog = false;
+    benchmark::DoNotOptimize(SearchTwoPair(gears, ratio, settings, sink));
+  }
+}
+
+// A target that trains of the wide limits meet exactly (A = B, C = D), which
+// best-result mode cannot improve on: the search nobody watches ends there,
+// the watched one keeps the nest's course to the end.
+constexpr const char* kExactRatio = "1";
+void RunExact(benchmark::State& state) {
+  const std::vector<std::string> gears = RandomGears(1000);
+  const CalcSettings settings = Settings(true, false);
+  NullSink sink;
+  for (auto _ : state) benchmark::DoNotOptimize(SearchTwoPair(gears, kExactRatio, settings, sink));
+}
+
 void BM_Default1000Best_Literal(benchmark::State& s) { Run<true>(s, 1000, false, false); }
 void BM_Default1000Best_Search(benchmark::State& s) { Run<false>(s, 1000, false, false); }
 void BM_Wide200Best_Literal(benchmark::State& s) { Run<true>(s, 200, true, false); }
@@ -63,6 +87,10 @@ void BM_Wide200First_Literal(benchmark::State& s) { Run<true>(s, 200, true, true
 void BM_Wide200First_Search(benchmark::State& s) { Run<false>(s, 200, true, true); }
 void BM_Wide1000Best_Search(benchmark::State& s) { Run<false>(s, 1000, true, false); }
 void BM_Wide1000First_Search(benchmark::State& s) { Run<false>(s, 1000, true, true); }
+void BM_Default1000Best_Watched(benchmark::State& s) { RunWatched(s, 1000, false, kRatio); }
+void BM_Wide1000Best_Watched(benchmark::State& s) { RunWatched(s, 1000, true, kRatio); }
+void BM_Exact1000Wide_Search(benchmark::State& s) { RunExact(s); }
+void BM_Exact1000Wide_Watched(benchmark::State& s) { RunWatched(s, 1000, true, kExactRatio); }
 
 // The widest sums and ratios, with margins K1 and K2.
 CalcSettings Margins(int k1, int k2) {
@@ -196,6 +224,10 @@ BENCHMARK(BM_Wide200First_Literal)->Unit(benchmark::kMillisecond)->Iterations(1)
 BENCHMARK(BM_Wide200First_Search)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Wide1000Best_Search)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Wide1000First_Search)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Default1000Best_Watched)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Wide1000Best_Watched)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Exact1000Wide_Search)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Exact1000Wide_Watched)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoTrain1000_Literal)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_NoTrain1000_Search)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OutOfReachK2_1000_Literal)->Unit(benchmark::kMillisecond)->Iterations(1);
