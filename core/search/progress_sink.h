@@ -25,6 +25,17 @@ class ProgressSink {
   virtual void ProcessPending() = 0;
   // True once the user has cancelled the search.
   virtual bool Cancelled() = 0;
+  // ProcessPending and then Cancelled, `times` times over, as a search polls
+  // at positions between which it does nothing else; true at the first poll
+  // that finds the search cancelled. A sink for which one round stands for
+  // many may do it in one.
+  virtual bool PollTimes(int times) {
+    for (int k = 0; k < times; ++k) {
+      ProcessPending();
+      if (Cancelled()) return true;
+    }
+    return false;
+  }
   // False for a sink whose ProcessPending does nothing and which is never
   // cancelled: a search may then leave out the polls of its inner loops.
   virtual bool TakesEvents() const { return true; }

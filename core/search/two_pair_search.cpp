@@ -23,6 +23,51 @@ void SortCounts(std::vector<std::uint8_t>& teeth) {
     for (int c = 0; c < count[v]; ++c) teeth[k++] = static_cast<std::uint8_t>(v);
 }
 
+// The positions of one tooth count in the sorted list.
+struct CountRun {
+  int teeth, first, end;
+};
+
+std::vector<CountRun> RunsOf(const std::vector<std::uint8_t>& g) {
+  std::vector<CountRun> runs;
+  for (int k = 0, n = static_cast<int>(g.size()); k < n;) {
+    int end = k + 1;
+    while (end < n && g[end] == g[k]) ++end;
+    runs.push_back({g[k], k, end});
+    k = end;
+  }
+  return runs;
+}
+
+// The nest's B loop for the A at position i, the first of its tooth count:
+// a round of polls at every B position, and the pair A, B searched right
+// after the round at the position where the nest searches it (the first of
+// B's tooth count that is not A's own). The rounds between two searches are
+// asked for at once. True when the search ends: a cancel, or the first
+// train within the accuracy recorded.
+bool WatchedBLoop(const std::vector<CountRun>& runs, int i, int a, const TwoPairTables& tables, TwoPairEngine& engine,
+                  ProgressSink& sink) {
+  const TwoPairLimits& limits = tables.Limits();
+  int owed = 0;  // rounds due before the next search
+  for (const CountRun& run : runs) {
+    const int b = run.teeth;
+    const int at = run.first == i ? run.first + 1 : run.first;
+    const bool tested = b != 0 && at < run.end && a + b >= limits.sumABMin;
+    // B5 ends the loop after the round at the first position it tests.
+    if (tested && a + b > limits.sumABMax) return sink.PollTimes(owed + at - run.first + 1);
+    // An exact match ends no watched search, but once it is recorded the
+    // pairs after it only keep the polls in place.
+    const bool searched = tested && tables.RatioABFits(a, b) && !engine.Settled();
+    if (!searched) {
+      owed += run.end - run.first;
+      continue;
+    }
+    if (sink.PollTimes(owed + at - run.first + 1) || engine.SearchPair(a, b)) return true;
+    owed = run.end - at - 1;
+  }
+  return sink.PollTimes(owed);
+}
+
 }  // namespace
 
 // The loops over A and B keep the positions of the plain nest, so that progress
@@ -49,6 +94,7 @@ SearchResult SearchTwoPair(const std::vector<std::string>& gears, const std::str
   TwoPairEngine engine(tables, target, firstWithin, accuracy);
 
   const bool polls = sink.TakesEvents();
+  const std::vector<CountRun> runs = polls ? RunsOf(g) : std::vector<CountRun>{};
   for (int i = 0; i < n; ++i) {
     sink.ShowStep(i);
     sink.ProcessPending();
@@ -58,25 +104,15 @@ SearchResult SearchTwoPair(const std::vector<std::string>& gears, const std::str
     const int a = g[i];
     if ((i > 0 && g[i - 1] == a) || a == 0) continue;
     // Without polls to keep in place, only the one position of each tooth
-    // count that the nest searches as B is visited.
-    // Nobody watches such a search run its course, so it ends as soon as
-    // nothing can change the record.
+    // count that the nest searches as B is visited; and as nobody watches
+    // such a search run its course, it ends once nothing can change the
+    // record.
     if (!polls) {
       if (ForEachB(tables, a, [&](int b) { return engine.SearchPair(a, b) || engine.Settled(); }))
         return engine.Recorded();
       continue;
     }
-    for (int k = 0; k < n; ++k) {
-      sink.ProcessPending();
-      if (sink.Cancelled()) return engine.Recorded();
-      const int b = g[k];
-      if (k == i || b == 0 || a + b < limits.sumABMin) continue;
-      if (a + b > limits.sumABMax) break;
-      if (k > 0 && g[k - 1] == b && k - 1 != i) continue;
-      // An exact match ends no watched search, but once it is recorded the
-      // pairs after it only keep the polls in place.
-      if (!engine.Settled() && tables.RatioABFits(a, b) && engine.SearchPair(a, b)) return engine.Recorded();
-    }
+    if (WatchedBLoop(runs, i, a, tables, engine, sink)) return engine.Recorded();
   }
   return engine.Recorded();
 }

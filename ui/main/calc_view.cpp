@@ -82,6 +82,12 @@ void MainCalcView::ProcessPending() {
 
 bool MainCalcView::Cancelled() { return !progress_->isVisible(); }
 
+bool MainCalcView::PollTimes(int times) {
+  if (times <= 0) return false;
+  ProcessPending();
+  return Cancelled();
+}
+
 void MainCalcView::Repaint() {
   if (!stepShown_) {
     stepShown_ = true;

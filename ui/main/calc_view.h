@@ -32,6 +32,9 @@ class MainCalcView : public CalcView {
   void ShowStep(int step) override;
   void ProcessPending() override;
   bool Cancelled() override;
+  // Rounds of polls in a row, with nothing searched between them: events
+  // wait for the next repaint interval in any case, so one round serves.
+  bool PollTimes(int times) override;
 
  private:
   using Clock = std::chrono::steady_clock;
