@@ -11,24 +11,29 @@ namespace {
 constexpr int kMaxCount = 255;
 static_assert(kMaxCount * kMaxCount <= UINT16_MAX, "the map's word starts are 16 bits");
 
-// floor(x / d) for 0 <= x < 512 and d in 1..255 as (x * ceil(2^32 / d)) >> 32:
+// floor(x / d) for 0 <= x < 2048 and d in 1..511 as (x * ceil(2^32 / d)) >> 32:
 // the product exceeds x / d by less than x / 2^32, which is below 1 / d, so
-// the floor stays. A multiplication instead of a division in the loop below.
-constexpr std::array<std::uint64_t, 256> kReciprocal = [] {
-  std::array<std::uint64_t, 256> r{};
-  for (std::uint64_t d = 1; d < 256; ++d) r[d] = ((std::uint64_t{1} << 32) + d - 1) / d;
+// the floor stays. A multiplication instead of a division in the walk below.
+constexpr std::array<std::uint64_t, 512> kReciprocal = [] {
+  std::array<std::uint64_t, 512> r{};
+  for (std::uint64_t d = 1; d < 512; ++d) r[d] = ((std::uint64_t{1} << 32) + d - 1) / d;
   return r;
 }();
 
-// Calls f(p, q) for every reduced fraction p/q with 0 < p/q < 1 and q at most
-// 255 in ascending order: the next term of a Farey sequence follows from the
-// two before it.
+int DivideFast(int x, int d) { return static_cast<int>((static_cast<std::uint64_t>(x) * kReciprocal[d]) >> 32); }
+
+// Calls f(p, q) for every reduced fraction p/q > 0 with p <= maxP, q <= maxQ
+// and p + q <= maxSum in ascending order while f returns true. The fractions
+// that such bounds admit lie in a convex region closed towards the origin,
+// so that neighbours a/b < c/d have bc - ad = 1 as in a Farey sequence, and
+// the next term is (kc - a) / (kd - b) with the largest k that the bounds admit.
 template <typename F>
-void ForEachProperFraction(F f) {
-  int a = 0, b = 1, c = 1, d = kMaxCount;
-  while (c < d) {
-    f(c, d);
-    const int k = static_cast<int>((static_cast<std::uint64_t>(kMaxCount + b) * kReciprocal[d]) >> 32);
+void ForEachFraction(int maxP, int maxQ, int maxSum, F f) {
+  maxP = std::min(maxP, maxSum - 1), maxQ = std::min(maxQ, maxSum - 1);
+  if (maxP < 1 || maxQ < 1) return;
+  int a = 0, b = 1, c = 1, d = maxQ;
+  while (f(c, d) && !(d == 1 && c == maxP)) {
+    const int k = std::min({DivideFast(maxP + a, c), DivideFast(maxQ + b, d), DivideFast(maxSum + a + b, c + d)});
     const int nc = k * c - a, nd = k * d - b;
     a = c, b = d, c = nc, d = nd;
   }
@@ -36,9 +41,10 @@ void ForEachProperFraction(F f) {
 
 }  // namespace
 
-// Every quotient of counts up to 255 is k·p / k·q for one reduced p/q, so
-// walking the reduced fractions in order and their multiples by ascending k
-// gives the table sorted without a sort.
+// Every quotient of the table is k·p / k·q for one reduced p/q, so walking
+// the reduced fractions in order and their multiples by ascending k gives the
+// table sorted without a sort. Only the fractions that the tooth counts and
+// the sum C+D leave are walked, from the table's first key to its last.
 QuotientTable::QuotientTable(const std::vector<int>& present, int sumCDMin, int sumCDMax,
                              const std::array<int, 256>& ratioLo, const std::array<int, 256>& ratioHi) {
   // Per C the admitted D: the present counts of one range (none if C is absent).
@@ -48,9 +54,10 @@ QuotientTable::QuotientTable(const std::vector<int>& present, int sumCDMin, int 
   dLo.fill(1), dHi.fill(0);
   std::array<int, 257> rank{};  // present counts below v
   for (int v = 1; v <= 256; ++v) rank[v] = rank[v - 1] + isPresent[v - 1];
-  // So the table's size and its first and last key are known before it is built.
+  // So the table's size, its first and last quotient and the largest C and D
+  // are known before it is built.
   std::size_t size = 0;
-  double first = 0, last = 0;
+  int firstC = 0, firstD = 1, lastC = 0, lastD = 1, maxC = 0, maxD = 0;
   for (int c : present) {
     int lo = std::max({sumCDMin - c, ratioLo[c], 1}), hi = std::min({sumCDMax - c, ratioHi[c], kMaxCount});
     while (lo <= hi && !isPresent[lo]) ++lo;
@@ -58,13 +65,13 @@ QuotientTable::QuotientTable(const std::vector<int>& present, int sumCDMin, int 
     if (lo > hi) continue;
     dLo[c] = lo, dHi[c] = hi;
     // C/D falls as D grows.
-    const double least = static_cast<double>(c) / hi, most = static_cast<double>(c) / lo;
-    if (size == 0 || least < first) first = least;
-    if (size == 0 || most > last) last = most;
+    if (size == 0 || c * firstD < firstC * hi) firstC = c, firstD = hi;
+    if (size == 0 || c * lastD > lastC * lo) lastC = c, lastD = lo;
+    maxC = c, maxD = std::max(maxD, hi);
     size += rank[hi + 1] - rank[lo];
   }
   if (size == 0) return;
-  StartMap(first, last, size);
+  StartMap(static_cast<double>(firstC) / firstD, static_cast<double>(lastC) / lastD, size);
 
   // One spare place: every multiple is written, and kept only if admitted.
   entries_.resize(size + 1);
@@ -72,22 +79,23 @@ QuotientTable::QuotientTable(const std::vector<int>& present, int sumCDMin, int 
   std::uint64_t* const cells = cells_.data();
   std::uint16_t* const wordStart = wordStart_.data();
   std::size_t n = 0, word = 0;  // entries made, words started
-  auto addMultiples = [&](int p, int q) {
+  const int maxSum = std::min(sumCDMax, maxC + maxD);
+  ForEachFraction(maxC, maxD, maxSum, [&](int p, int q) {
+    if (p * firstD < firstC * q) return true;
+    if (p * lastD > lastC * q) return false;
     const std::size_t start = n;
-    for (int c = p, d = q; c <= kMaxCount && d <= kMaxCount; c += p, d += q) {
+    for (int c = p, d = q; c <= maxC && d <= maxD && c + d <= maxSum; c += p, d += q) {
       out[n] = {static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d)};
       // Kept or not without a branch, which the processor would mispredict.
       n += static_cast<int>(isPresent[d]) & static_cast<int>(d >= dLo[c]) & static_cast<int>(d <= dHi[c]);
     }
-    if (n == start) return;
+    if (n == start) return true;
     // Every multiple has the key of p/q.
     const std::uint64_t cell = (Bits(static_cast<double>(p) / q) - firstBits_) >> cellShift_;
     cells[cell / 64] |= std::uint64_t{1} << (cell % 64);
     for (; word <= cell / 64; ++word) wordStart[word] = static_cast<std::uint16_t>(start);
-  };
-  ForEachProperFraction(addMultiples);                                   // below 1
-  addMultiples(1, 1);                                                    // 1
-  ForEachProperFraction([&](int p, int q) { addMultiples(q, q - p); });  // above 1: q/(q-p) grows as p/q grows
+    return true;
+  });
   entries_.resize(n);
   // The words after the last key's begin at the end.
   std::fill(wordStart_.begin() + static_cast<std::ptrdiff_t>(word), wordStart_.end(), static_cast<std::uint16_t>(n));
