@@ -1,6 +1,6 @@
 #pragma once
 // Inputs the benchmarks share: random gear lists, the widest limits, a sink
-// that shows nothing.
+// that shows nothing and one that counts the polls.
 
 #include <algorithm>
 #include <random>
@@ -36,5 +36,23 @@ inline void SetWideLimits(CalcSettings& s) {
 
 // The searches' progress goes nowhere.
 using NullSink = SilentSink;
+
+// The main window's kind of sink at no cost of its own: it takes events, so
+// that a search keeps every poll of the loop nest, and only counts them.
+class CountingSink : public SilentSink {
+ public:
+  long long steps = 0, pending = 0, polls = 0;
+  void ShowStep(int) override { ++steps; }
+  void ProcessPending() override { ++pending; }
+  bool Cancelled() override {
+    ++polls;
+    return false;
+  }
+  bool PollTimes(int times) override {
+    pending += times, polls += times;
+    return false;
+  }
+  bool TakesEvents() const override { return true; }
+};
 
 }  // namespace shesteran::bench

@@ -11,16 +11,17 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 
 #include "bench_inputs.h"
 #include "core/numbers/ratio_input.h"
+#include "core/search/quotient_table.h"
 #include "core/search/two_pair_cache.h"
 #include "core/search/two_pair_limits.h"
 #include "core/search/two_pair_search.h"
 #include "core/search/two_pair_tables.h"
-#include "support/recording_sink.h"
 #include "support/reference_two_pair.h"
 
 namespace {
@@ -62,9 +63,9 @@ void RunWatched(benchmark::State& state, int count, bool wide, const char* ratio
   const std::vector<std::string> gears = RandomGears(count);
   const CalcSettings settings = Settings(wide, false);
   for (auto _ : state) {
-    testing::RecordingSink sink;
-    sink.keepLog = false;
+    bench::CountingSink sink;
     benchmark::DoNotOptimize(SearchTwoPair(gears, ratio, settings, sink));
+    benchmark::DoNotOptimize(sink.pending);
   }
 }
 
@@ -193,6 +194,50 @@ void BM_Floor1000Wide_LookUpPerPair(benchmark::State& state) {
   }
 }
 
+// The tables of 1000 gears, which every search that keeps none builds first,
+// and the quotient table alone beside the plain way to get it: every
+// admitted quotient collected and sorted.
+void RunTables(benchmark::State& state, bool wide) {
+  std::vector<std::uint8_t> teeth;
+  for (const std::string& g : RandomGears(1000)) teeth.push_back(static_cast<std::uint8_t>(std::stoi(g)));
+  const TwoPairLimits limits = ReadTwoPairLimits(Settings(wide, false));
+  for (auto _ : state) benchmark::DoNotOptimize(TwoPairTables(teeth, limits).Quotients().Entries().size());
+}
+
+template <bool kSorted>
+void RunQuotients(benchmark::State& state, bool wide) {
+  std::vector<std::uint8_t> teeth;
+  for (const std::string& g : RandomGears(1000)) teeth.push_back(static_cast<std::uint8_t>(std::stoi(g)));
+  const TwoPairTables tables(teeth, ReadTwoPairLimits(Settings(wide, false)));
+  const TwoPairLimits& l = tables.Limits();
+  std::array<int, 256> lo{}, hi{};
+  for (int c : tables.Present()) {
+    lo[c] = 1, hi[c] = 255;
+    while (lo[c] <= 255 && static_cast<long double>(c) / lo[c] > l.ratioCDMax) ++lo[c];
+    while (hi[c] >= 1 && static_cast<long double>(c) / hi[c] < l.ratioCDMin) --hi[c];
+  }
+  for (auto _ : state) {
+    if (!kSorted) {
+      benchmark::DoNotOptimize(QuotientTable(tables.Present(), l.sumCDMin, l.sumCDMax, lo, hi).Entries().size());
+      continue;
+    }
+    std::vector<Quotient> all;
+    for (int c : tables.Present())
+      for (int d : tables.Present())
+        if (c + d >= l.sumCDMin && c + d <= l.sumCDMax && d >= lo[c] && d <= hi[c])
+          all.push_back({static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d)});
+    std::stable_sort(all.begin(), all.end(), [](Quotient x, Quotient y) { return x.c * y.d < y.c * x.d; });
+    benchmark::DoNotOptimize(all.size());
+  }
+}
+
+void BM_Tables1000Default_Build(benchmark::State& s) { RunTables(s, false); }
+void BM_Tables1000Wide_Build(benchmark::State& s) { RunTables(s, true); }
+void BM_Quotients1000Default_Sorted(benchmark::State& s) { RunQuotients<true>(s, false); }
+void BM_Quotients1000Default_Table(benchmark::State& s) { RunQuotients<false>(s, false); }
+void BM_Quotients1000Wide_Sorted(benchmark::State& s) { RunQuotients<true>(s, true); }
+void BM_Quotients1000Wide_Table(benchmark::State& s) { RunQuotients<false>(s, true); }
+
 // 1000 ratios p/q on one gear list, as a batch of the command line runs them.
 template <bool kKept>
 void RunBatch(benchmark::State& state, bool wide) {
@@ -244,6 +289,12 @@ BENCHMARK(BM_MarginK2_200_Literal)->Unit(benchmark::kMillisecond)->Iterations(1)
 BENCHMARK(BM_MarginK2_200_Search)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MarginK2_1000_Search)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor1000Wide_LookUpPerPair)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tables1000Default_Build)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tables1000Wide_Build)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Quotients1000Default_Sorted)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Quotients1000Default_Table)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Quotients1000Wide_Sorted)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Quotients1000Wide_Table)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Batch1000Default_Rebuilt)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Batch1000Default_Kept)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Batch1000Wide_Rebuilt)->Unit(benchmark::kMillisecond)->Iterations(1);
