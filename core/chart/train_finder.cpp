@@ -1,7 +1,11 @@
 #include "core/chart/train_finder.h"
 
+#include <algorithm>
+
 #include "core/alternatives/alternatives.h"
+#include "core/numbers/ratio_input.h"
 #include "core/search/prepared_two_pair.h"
+#include "core/search/two_pair_ranking.h"
 
 namespace shesteran {
 namespace {
@@ -32,8 +36,11 @@ class PreparedFinder : public TrainFinder {
   explicit PreparedFinder(const CalcRequest& request) : prepared_(request.gears, request.settings) {}
 
   SearchResult Find(const std::string& ratioText) const override { return prepared_.Search(ratioText); }
+  // The list without its count, which costs a look at every pair and which
+  // a chart never shows.
   std::vector<RankedTrain> Ranked(const std::string& ratioText, int limit) const override {
-    return ListAlternatives(prepared_, ratioText, limit).trains;
+    return RankTwoPair(prepared_.Tables(), ParseRatio(ratioText), prepared_.FirstWithin(), prepared_.Accuracy(),
+                       std::clamp(limit, 1, kMaxAlternatives));
   }
 
  private:

@@ -1,0 +1,101 @@
+// Filling the thread chart window beside the chart's calculation alone, in
+// one run: the whole default chart (82 jobs) on a 25-gear set and on 1000
+// gears with wide limits, with and without the runner-up, the window shown on the offscreen platform and
+// repainted after each recalculation.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTemporaryDir>
+
+#include "bench_inputs.h"
+#include "core/chart/thread_chart.h"
+#include "core/chart/thread_series.h"
+#include "support/ui/recording_dialogs.h"
+#include "ui/chart/chart_window.h"
+
+namespace {
+
+using namespace shesteran;
+
+std::vector<ThreadJob> DefaultJobs() {
+  std::vector<ThreadJob> jobs;
+  for (JobKind kind : kAllJobKinds)
+    for (const ThreadJob& job : SeriesJobs(kind, DefaultSeriesText(kind), "1")) jobs.push_back(job);
+  return jobs;
+}
+
+ChartContext Lathe25() {
+  ChartContext c;
+  for (int t : {20, 20, 24, 25, 30, 32, 35, 36, 40, 44, 45, 48, 50, 52, 55, 56, 60, 64, 65, 70, 72, 75, 80, 90, 127})
+    c.setup.calc.gears.push_back(std::string(t < 100 ? 1 : 0, '0') + std::to_string(t));
+  c.setup.calc.method = Method::TwoPair;
+  c.setup.machine = {{"6", LeadScrewUnit::Millimetres}, "1"};
+  c.setup.tolerance = "0,1";
+  return c;
+}
+
+ChartContext Wide1000() {
+  ChartContext c = Lathe25();
+  c.setup.calc.gears = bench::RandomGears(1000);
+  bench::SetWideLimits(c.setup.calc.settings);
+  return c;
+}
+
+ChartContext RunnerUp(ChartContext c) {
+  c.setup.runnerUp = true;
+  return c;
+}
+
+void Calculation(benchmark::State& state, const ChartContext& context) {
+  const std::vector<ThreadJob> jobs = DefaultJobs();
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeChart(jobs, context.setup));
+}
+
+// The window's series stand at "все ряды" with their default texts: the same
+// jobs as above; its check box asks for the runner-up as the setup does.
+void Window(benchmark::State& state, const ChartContext& context) {
+  testing::RecordingDialogs dialogs;
+  ChartWindow window(dialogs);
+  window.findChild<QCheckBox*>(QStringLiteral("CheckRunnerUp"))->setChecked(context.setup.runnerUp);
+  window.Open(context);
+  QApplication::processEvents();
+  for (auto _ : state) {
+    window.Refresh(context);
+    window.repaint();
+    benchmark::DoNotOptimize(window.Chart());
+  }
+  if (!window.Chart() || window.Chart()->rows.size() != DefaultJobs().size()) state.SkipWithError("not the jobs");
+}
+
+void BM_Chart25_Calculation(benchmark::State& s) { Calculation(s, Lathe25()); }
+void BM_Chart25_Window(benchmark::State& s) { Window(s, Lathe25()); }
+void BM_Chart1000Wide_Calculation(benchmark::State& s) { Calculation(s, Wide1000()); }
+void BM_Chart1000Wide_Window(benchmark::State& s) { Window(s, Wide1000()); }
+void BM_Chart25RunnerUp_Calculation(benchmark::State& s) { Calculation(s, RunnerUp(Lathe25())); }
+void BM_Chart25RunnerUp_Window(benchmark::State& s) { Window(s, RunnerUp(Lathe25())); }
+void BM_Chart1000WideRunnerUp_Calculation(benchmark::State& s) { Calculation(s, RunnerUp(Wide1000())); }
+void BM_Chart1000WideRunnerUp_Window(benchmark::State& s) { Window(s, RunnerUp(Wide1000())); }
+
+BENCHMARK(BM_Chart25_Calculation)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Chart25_Window)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Chart1000Wide_Calculation)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Chart1000Wide_Window)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Chart25RunnerUp_Calculation)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Chart25RunnerUp_Window)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Chart1000WideRunnerUp_Calculation)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Chart1000WideRunnerUp_Window)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+// The offscreen platform, and user settings in a folder of their own.
+int main(int argc, char** argv) {
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
