@@ -1,0 +1,53 @@
+// A whole process that starts as the program does and ends once its main
+// window has been painted, or (--bare) the same with a bare Qt Widgets
+// window: timed as whole processes side by side, they give the program's
+// start-up beside the least a Qt Widgets program takes.
+//   start_up_process [--bare]
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <cstring>
+#include <memory>
+
+#include "core/settings/calc_settings.h"
+#include "ui/common/program_icon.h"
+#include "ui/common/qt_dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/settings/settings_dialog.h"
+
+namespace {
+
+// Ends the event loop once the window it watches has been painted.
+class QuitAfterPaint : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return false;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
+  QApplication app(argc, argv);
+  QuitAfterPaint quit;
+  if (bare) {
+    QMainWindow window;
+    window.setCentralWidget(new QLabel(QStringLiteral("Шестеран")));
+    window.installEventFilter(&quit);
+    window.show();
+    return app.exec();
+  }
+  shesteran::NameDesktopEntry();
+  shesteran::QtDialogs dialogs;
+  shesteran::CalcSettings settings;
+  shesteran::TForm1 form1(settings, dialogs);
+  shesteran::TForm2 form2(settings, dialogs);
+  form1.SetSettingsDialog(&form2);
+  form1.installEventFilter(&quit);
+  form1.show();
+  return app.exec();
+}
