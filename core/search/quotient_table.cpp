@@ -31,9 +31,12 @@ template <typename F>
 void ForEachFraction(int maxP, int maxQ, int maxSum, F f) {
   maxP = std::min(maxP, maxSum - 1), maxQ = std::min(maxQ, maxSum - 1);
   if (maxP < 1 || maxQ < 1) return;
+  // Where the sum cannot bind, its bound costs a step nothing.
+  const bool sumBinds = maxSum < maxP + maxQ;
   int a = 0, b = 1, c = 1, d = maxQ;
   while (f(c, d) && !(d == 1 && c == maxP)) {
-    const int k = std::min({DivideFast(maxP + a, c), DivideFast(maxQ + b, d), DivideFast(maxSum + a + b, c + d)});
+    int k = std::min(DivideFast(maxP + a, c), DivideFast(maxQ + b, d));
+    if (sumBinds) k = std::min(k, DivideFast(maxSum + a + b, c + d));
     const int nc = k * c - a, nd = k * d - b;
     a = c, b = d, c = nc, d = nd;
   }
