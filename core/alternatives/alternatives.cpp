@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "core/exact/rational.h"
 #include "core/numbers/number_conversion.h"
@@ -54,6 +55,15 @@ Alternatives TwoPairAlternatives(const CalcRequest& r, int limit, TwoPairCache& 
   return TwoPairList(tables, target, firstWithin, accuracy, limit);
 }
 
+// The obtained ratio as a reduced fraction.
+std::pair<long long, long long> ExactFraction(const Alternatives& list, const RankedTrain& t) {
+  const bool single = list.method == Method::SinglePair;
+  const long long p = single ? t.a : static_cast<long long>(t.a) * t.c;
+  const long long q = single ? t.b : static_cast<long long>(t.b) * t.d;
+  const long long g = std::gcd(p, q);
+  return {p / g, q / g};
+}
+
 }  // namespace
 
 Alternatives ListAlternatives(const CalcRequest& request, int limit, TwoPairCache* cache) {
@@ -77,13 +87,16 @@ AlternativeTexts TextsOf(const Alternatives& list, std::size_t index) {
   AlternativeTexts texts;
   texts.rank = std::to_string(index + 1);
   texts.fields = ResultTextsOf(result, list.method);
+  const auto [p, q] = ExactFraction(list, t);
+  texts.exact = std::to_string(p) + "/" + std::to_string(q);
+  const TrainDeviation deviation = DeviationOf(list, index);
+  texts.deviation = FormatGeneral(deviation.deviation);
+  texts.ppm = deviation.ppm ? FormatGeneral(*deviation.ppm) : "-";
+  return texts;
+}
 
-  const bool single = list.method == Method::SinglePair;
-  const long long p = single ? t.a : static_cast<long long>(t.a) * t.c;
-  const long long q = single ? t.b : static_cast<long long>(t.b) * t.d;
-  const long long g = std::gcd(p, q);
-  texts.exact = std::to_string(p / g) + "/" + std::to_string(q / g);
-
+TrainDeviation DeviationOf(const Alternatives& list, std::size_t index) {
+  const auto [p, q] = ExactFraction(list, list.trains.at(index));
   // From the exact values, rounded only at the end, so that trains of one exact
   // ratio read alike even where the search's error tells them apart in its
   // last place.
@@ -91,9 +104,10 @@ AlternativeTexts TextsOf(const Alternatives& list, std::size_t index) {
   Rational deviation = Rational::Of(p, q) - target;
   // Below 1E-15 the error field shows 0; the deviation follows it.
   if (std::fabs(NearestExtended(deviation)) < 1E-15L) deviation = Rational();
-  texts.deviation = FormatGeneral(NearestExtended(deviation));
-  texts.ppm = target.IsZero() ? "-" : FormatGeneral(NearestExtended(deviation / target * Rational::Of(1000000)));
-  return texts;
+  TrainDeviation result;
+  result.deviation = NearestExtended(deviation);
+  if (!target.IsZero()) result.ppm = NearestExtended(deviation / target * Rational::Of(1000000));
+  return result;
 }
 
 }  // namespace shesteran

@@ -2,6 +2,7 @@
 // The alternatives of a calculation: every admissible train of its method,
 // ranked by its error, for a setter who cannot mount the best one.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,5 +58,15 @@ struct AlternativeTexts {
 };
 
 AlternativeTexts TextsOf(const Alternatives& list, std::size_t index);
+
+// The deviation of a train of a list and its parts per million, as TextsOf
+// shows them before they are formatted: from the exact values, 0 below 1E-15
+// as the error field shows it; no ppm when the requested value is 0.
+struct TrainDeviation {
+  long double deviation = 0;
+  std::optional<long double> ppm;
+};
+
+TrainDeviation DeviationOf(const Alternatives& list, std::size_t index);
 
 }  // namespace shesteran

@@ -25,6 +25,8 @@ struct CalcRequest {
   std::string sumText;
   Method method = Method::SinglePair;
   CalcSettings settings;
+
+  bool operator==(const CalcRequest&) const = default;
 };
 
 // What the calculate command shows, besides the progress of the search.
