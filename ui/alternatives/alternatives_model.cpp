@@ -18,8 +18,13 @@ void AlternativesModel::SetList(Alternatives list) {
   beginResetModel();
   list_ = std::move(list);
   texts_.clear();
+  readable_.clear();
   texts_.reserve(list_.trains.size());
-  for (std::size_t k = 0; k < list_.trains.size(); ++k) texts_.push_back(TextsOf(list_, k));
+  readable_.reserve(list_.trains.size());
+  for (std::size_t k = 0; k < list_.trains.size(); ++k) {
+    texts_.push_back(TextsOf(list_, k));
+    readable_.push_back(ReadableTextsOf(list_, k));
+  }
   endResetModel();
 }
 
@@ -33,6 +38,17 @@ QStringList AlternativesModel::RowTexts(int row) const {
   const AlternativeTexts& t = texts_[static_cast<std::size_t>(row)];
   return {Text(t.rank),         Text(t.fields.a), Text(t.fields.b),     Text(t.fields.c),  Text(t.fields.d),
           Text(t.fields.ratio), Text(t.exact),    Text(t.fields.error), Text(t.deviation), Text(t.ppm)};
+}
+
+QString AlternativesModel::ShownText(int row, int column) const {
+  const ReadableTexts& t = readable_[static_cast<std::size_t>(row)];
+  switch (column) {
+    case kRatio: return Text(t.ratio);
+    case kError: return Text(t.error);
+    case kDeviation: return Text(t.deviation);
+    case kPpm: return Text(t.ppm);
+    default: return RowTexts(row).at(column);
+  }
 }
 
 // Equal values keep the rank order, since the view sorts stably.
@@ -57,7 +73,8 @@ QVariant AlternativesModel::SortValue(int row, int column) const {
 
 QVariant AlternativesModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
-  if (role == Qt::DisplayRole) return RowTexts(index.row()).at(index.column());
+  if (role == Qt::DisplayRole) return ShownText(index.row(), index.column());
+  if (role == Qt::ToolTipRole) return RowTexts(index.row()).at(index.column());
   if (role == kSortRole) return SortValue(index.row(), index.column());
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
   return {};

@@ -1,6 +1,7 @@
 #pragma once
 // The table of the "Варианты" window: one row per train of a ranked list, the
-// texts of core's list in its columns, and numbers to sort each column by.
+// numbers rounded to be read in its cells, the full texts of core's list in
+// their tooltips and copies, and numbers to sort each column by.
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "core/alternatives/alternatives.h"
+#include "core/alternatives/readable_texts.h"
 
 namespace shesteran {
 
@@ -23,6 +25,8 @@ class AlternativesModel : public QAbstractTableModel {
   void SetList(Alternatives list);
   void Clear() { SetList({}); }
   const Alternatives& List() const { return list_; }
+  // The full texts of a row of the list.
+  const AlternativeTexts& TextsAt(int row) const { return texts_.at(static_cast<std::size_t>(row)); }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -35,10 +39,12 @@ class AlternativesModel : public QAbstractTableModel {
 
  private:
   QStringList RowTexts(int row) const;
+  QString ShownText(int row, int column) const;
   QVariant SortValue(int row, int column) const;
 
   Alternatives list_;
   std::vector<AlternativeTexts> texts_;
+  std::vector<ReadableTexts> readable_;
 };
 
 }  // namespace shesteran

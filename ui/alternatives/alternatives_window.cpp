@@ -3,20 +3,27 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/alternatives/alternatives.h"
+#include "core/alternatives/list_reach.h"
 #include "core/errors.h"
+#include "core/numbers/readable_number.h"
 #include "ui/alternatives/alternatives_model.h"
 #include "ui/alternatives/train_panel.h"
 #include "ui/common/busy_cursor.h"
@@ -34,8 +41,14 @@ QLabel* NamedLabel(QWidget* parent, const char* name) {
   return label;
 }
 
-QString MethodText(Method method) {
-  return method == Method::SinglePair ? QStringLiteral("для однопарных гитар") : QStringLiteral("для двухпарных гитар");
+QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
+  QPushButton* button = PushButton(name, "", parent);
+  button->setText(caption);
+  return button;
+}
+
+bool IsEnter(const QKeyEvent& key) {
+  return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && !(key.modifiers() & ~Qt::KeypadModifier);
 }
 
 }  // namespace
@@ -43,8 +56,9 @@ QString MethodText(Method method) {
 AlternativesWindow::AlternativesWindow(RequestSource source, Dialogs& dialogs, QWidget* owner)
     : QWidget(owner, Qt::Window), source_(std::move(source)), dialogs_(dialogs) {
   setObjectName(QStringLiteral("AlternativesWindow"));
-  setWindowTitle(QStringLiteral("Варианты"));
+  setWindowTitle(tr("Варианты"));
   CreateControls();
+  SetNames();
   resize(1520, 600);
 }
 
@@ -54,32 +68,72 @@ AlternativesWindow::~AlternativesWindow() { EditCount->disconnect(this); }
 
 void AlternativesWindow::CreateControls() {
   auto* grid = new QGridLayout(this);
+  CreateHeader();
+  grid->addWidget(LabelRatio, 0, 0);
+  grid->addWidget(LabelMethod, 0, 1);
+  grid->addWidget(LabelShow, 0, 2);
+  grid->addWidget(EditCount, 0, 3);
+  grid->addWidget(LabelCount, 1, 0, 1, 3);
+  grid->addWidget(ButtonRecalc, 1, 3);
+  grid->addWidget(LabelFar, 2, 0, 1, 4);
+  grid->setColumnStretch(1, 1);
+
+  auto* split = new QSplitter(this);
+  split->setObjectName(QStringLiteral("SplitTrains"));
+  split->addWidget(CreateTablePane());
+  PanelTrain = new TrainPanel(dialogs_, this);
+  split->addWidget(PanelTrain);
+  split->setStretchFactor(0, 1);
+  split->setSizes({960, 520});  // the table's columns whole, the rest for the picture
+  split->setChildrenCollapsible(false);
+  grid->addWidget(split, 3, 0, 1, 4);
+  grid->setRowStretch(3, 1);
+
+  follow_ = new QTimer(this);
+  follow_->setSingleShot(true);
+  follow_->setInterval(0);
+  connect(follow_, &QTimer::timeout, this, [this] {
+    if (!isVisible()) return;
+    if (const std::optional<CalcRequest> request = source_()) MakeList(*request, true);
+  });
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+  connect(ButtonRecalc, &QPushButton::clicked, this, &AlternativesWindow::ButtonRecalcClick);
+  connect(ButtonToMain, &QPushButton::clicked, this, &AlternativesWindow::ButtonToMainClick);
+  connect(EditCount, &QSpinBox::editingFinished, this, [this] {
+    if (EditCount->hasFocus()) ButtonRecalcClick();
+  });
+}
+
+void AlternativesWindow::CreateHeader() {
   LabelRatio = NamedLabel(this, "LabelRatio");
   LabelMethod = NamedLabel(this, "LabelMethod");
   LabelCount = NamedLabel(this, "LabelCount");
-  grid->addWidget(LabelRatio, 0, 0);
-  grid->addWidget(LabelMethod, 0, 1);
-  grid->addWidget(LabelCount, 1, 0, 1, 2);
-
-  auto* countCaption = new QLabel(QStringLiteral("Показать вариантов:"), this);
+  LabelFar = NamedLabel(this, "LabelFar");
+  LabelFar->setWordWrap(true);
+  LabelFar->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
+  LabelFar->hide();
+  LabelShow = NamedLabel(this, "LabelShow");
+  LabelShow->setText(tr("Показать &вариантов:"));
   EditCount = new QSpinBox(this);
   EditCount->setObjectName(QStringLiteral("EditCount"));
   UseProgramLocale(EditCount);
   EditCount->setRange(1, kMaxAlternatives);
   EditCount->setValue(kDefaultAlternatives);
   KeepOnOneLine(EditCount);
-  countCaption->setBuddy(EditCount);
-  ButtonRecalc = PushButton("ButtonRecalc", "Пересчитать", this);
-  grid->addWidget(countCaption, 0, 2);
-  grid->addWidget(EditCount, 0, 3);
-  grid->addWidget(ButtonRecalc, 1, 3);
-  grid->setColumnStretch(1, 1);
+  LabelShow->setBuddy(EditCount);
+  ButtonRecalc = Button("ButtonRecalc", tr("&Пересчитать"), this);
+}
 
+// The table with the button that takes its current train to the main window.
+QWidget* AlternativesWindow::CreateTablePane() {
+  auto* pane = new QWidget(this);
   model_ = new AlternativesModel(this);
   sorted_ = new QSortFilterProxyModel(this);
   sorted_->setSourceModel(model_);
   sorted_->setSortRole(AlternativesModel::kSortRole);
-  TableTrains = new QTableView(this);
+  TableTrains = new QTableView(pane);
   TableTrains->setObjectName(QStringLiteral("TableTrains"));
   TableTrains->setModel(sorted_);
   TableTrains->setSortingEnabled(true);
@@ -87,34 +141,49 @@ void AlternativesWindow::CreateControls() {
   TableTrains->setSelectionBehavior(QAbstractItemView::SelectRows);
   TableTrains->setSelectionMode(QAbstractItemView::ExtendedSelection);
   TableTrains->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  TableTrains->setTabKeyNavigation(false);  // Tab leaves a table of whole rows
   TableTrains->verticalHeader()->hide();
   TableTrains->horizontalHeader()->setStretchLastSection(true);
   TableTrains->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-  PanelTrain = new TrainPanel(dialogs_, this);
-  auto* split = new QSplitter(this);
-  split->addWidget(TableTrains);
-  split->addWidget(PanelTrain);
-  split->setStretchFactor(0, 1);
-  split->setSizes({960, 520});  // the table's columns whole, the rest for the picture
-  split->setChildrenCollapsible(false);
-  grid->addWidget(split, 2, 0, 1, 4);
+  ButtonToMain = Button("ButtonToMain", tr("В &главное окно"), pane);
+  ButtonToMain->setToolTip(tr("Показать выбранную гитару в результатах главного окна (Enter, двойной щелчок)"));
+  ButtonToMain->setEnabled(false);
+  auto* row = new QHBoxLayout;
+  row->addWidget(ButtonToMain);
+  row->addStretch(1);
+  auto* column = new QVBoxLayout(pane);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(TableTrains, 1);
+  column->addLayout(row);
 
-  // The view would copy only its current cell.
+  // The view would copy only its current cell, and Enter does not reach it.
   TableTrains->installEventFilter(this);
-
   connect(TableTrains->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           &AlternativesWindow::ShowCurrentTrain);
-  connect(ButtonRecalc, &QPushButton::clicked, this, &AlternativesWindow::ButtonRecalcClick);
-  connect(EditCount, &QSpinBox::editingFinished, this, [this] {
-    if (EditCount->hasFocus()) ButtonRecalcClick();
-  });
+  connect(TableTrains, &QTableView::doubleClicked, this, &AlternativesWindow::SendRow);
+  return pane;
+}
+
+// What a screen reader says for each control: the label beside it, or what
+// it holds where no label names it.
+void AlternativesWindow::SetNames() {
+  EditCount->setAccessibleName(tr("Показать вариантов"));
+  TableTrains->setAccessibleName(tr("Варианты гитар"));
+  TableTrains->setAccessibleDescription(tr("Допустимые гитары, лучшая первой"));
+  LabelFar->setAccessibleName(tr("Предупреждение"));
 }
 
 bool AlternativesWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == TableTrains && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-    CopyRows();
-    return true;
+  if (watched == TableTrains && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Copy)) {
+      CopyRows();
+      return true;
+    }
+    if (IsEnter(*key)) {
+      SendRow(TableTrains->currentIndex());
+      return true;
+    }
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -124,51 +193,104 @@ bool AlternativesWindow::eventFilter(QObject* watched, QEvent* event) {
 QWidget* AlternativesWindow::BoxParent() { return isVisible() ? this : parentWidget(); }
 
 void AlternativesWindow::ButtonRecalcClick() {
-  const std::optional<CalcRequest> request = source_();
-  if (!request) return;
+  if (const std::optional<CalcRequest> request = source_()) MakeList(*request, false);
+}
+
+void AlternativesWindow::Follow() {
+  if (isVisible()) follow_->start();
+}
+
+void AlternativesWindow::MakeList(const CalcRequest& request, bool quiet) {
+  const RequestCheck check = CheckCalcRequest(request);
+  // An unchanged list keeps its sorting and its current row.
+  if (quiet && !check.warning && shown_ == check.checked && shownCount_ == EditCount->value()) return;
   // Nothing of an earlier list stays beside inputs it no longer belongs to.
-  model_->Clear();
-  PanelTrain->Clear();
-  LabelRatio->clear();
-  LabelMethod->clear();
-  LabelCount->clear();
-  const RequestCheck check = CheckCalcRequest(*request);
+  ClearList();
   if (check.warning) {
-    dialogs_.Warning(BoxParent(), QString::fromUtf8(check.warning));
+    const QString warning = QString::fromUtf8(check.warning);
+    quiet ? ShowProblem(QString(warning).replace(QLatin1Char('\r'), QLatin1Char(' ')))
+          : dialogs_.Warning(BoxParent(), warning);
     return;
   }
   try {
     BusyCursor busy;
     model_->SetList(ListAlternatives(check.checked, EditCount->value()));
   } catch (const ProgramError& error) {
-    ReportError(dialogs_, BoxParent(), error);
+    quiet ? ShowProblem(QString::fromStdString(error.what()) + QLatin1Char('.'))
+          : ReportError(dialogs_, BoxParent(), error);
     return;
   }
-  k1_ = check.checked.settings.K1();
-  k2_ = check.checked.settings.K2();
-  ShowList(check.checked.ratioText);
+  shown_ = check.checked;
+  shownCount_ = EditCount->value();
+  ShowList(check.checked);
   // The best train is drawn at once.
   if (model_->rowCount() > 0)
     TableTrains->selectionModel()->setCurrentIndex(sorted_->index(0, 0),
                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void AlternativesWindow::ShowList(const std::string& ratioText) {
+void AlternativesWindow::ClearList() {
+  model_->Clear();
+  PanelTrain->Clear();
+  LabelRatio->clear();
+  LabelMethod->clear();
+  LabelCount->clear();
+  ShowProblem({});
+  shown_.reset();
+}
+
+void AlternativesWindow::ShowList(const CalcRequest& checked) {
   const Alternatives& list = model_->List();
-  LabelRatio->setText(QStringLiteral("Передаточное отношение: ") + QString::fromStdString(ratioText));
-  LabelMethod->setText(QStringLiteral("Метод: ") + MethodText(list.method));
-  LabelCount->setText(QStringLiteral("Найдено вариантов: %1, показано %2").arg(list.count).arg(model_->rowCount()));
+  const bool within = checked.settings.FirstWithinAccuracy();
+  const QString accuracy = QString::fromStdString(checked.settings.Accuracy());
+  LabelRatio->setText(tr("Передаточное отношение: %1").arg(QString::fromStdString(checked.ratioText)));
+  LabelMethod->setText(
+      tr("Метод: %1").arg(list.method == Method::SinglePair ? tr("для однопарных гитар") : tr("для двухпарных гитар")));
+  LabelCount->setText(
+      within
+          ? tr("Найдено вариантов с погрешностью меньше %1: %2, показано %3")
+                .arg(accuracy)
+                .arg(list.count)
+                .arg(model_->rowCount())
+          : tr("Найдено вариантов (все допустимые гитары): %1, показано %2").arg(list.count).arg(model_->rowCount()));
   TableTrains->resizeColumnsToContents();
+
+  const ListReach reach = ReachOf(list);
+  if (!reach.any) {
+    ShowProblem(within ? tr("Нет ни одного варианта с погрешностью меньше %1.").arg(accuracy)
+                       : tr("Нет ни одной допустимой гитары из этих шестерен при этих настройках."));
+  } else if (!reach.near) {
+    ShowProblem(std::isinf(reach.relative)
+                    ? tr("Ни один вариант не близок к заданному отношению.")
+                    : tr("Ни один вариант не близок к заданному отношению: лучший отличается от него на %1 %.")
+                          .arg(QString::fromStdString(SignificantText(reach.relative * 100, 3))));
+  }
+}
+
+void AlternativesWindow::ShowProblem(const QString& text) {
+  LabelFar->setText(text);
+  LabelFar->setVisible(!text.isEmpty());
 }
 
 void AlternativesWindow::ShowCurrentTrain(const QModelIndex& current) {
+  ButtonToMain->setEnabled(current.isValid());
   if (!current.isValid()) {
     PanelTrain->Clear();
     return;
   }
   const Alternatives& list = model_->List();
-  const RankedTrain& t = list.trains[static_cast<std::size_t>(sorted_->mapToSource(current).row())];
-  PanelTrain->ShowTrain(list.method, {t.a, t.b, t.c, t.d}, k1_, k2_);
+  const std::size_t row = static_cast<std::size_t>(sorted_->mapToSource(current).row());
+  const RankedTrain& t = list.trains[row];
+  PanelTrain->ShowTrain(list.method, {t.a, t.b, t.c, t.d}, shown_->settings.K1(), shown_->settings.K2(),
+                        TextsOf(list, row).exact);
+}
+
+void AlternativesWindow::ButtonToMainClick() { SendRow(TableTrains->currentIndex()); }
+
+void AlternativesWindow::SendRow(const QModelIndex& index) {
+  if (!index.isValid() || !shown_) return;
+  const int row = sorted_->mapToSource(index).row();
+  emit TrainChosen(model_->TextsAt(row).fields, QString::fromStdString(shown_->ratioText));
 }
 
 void AlternativesWindow::CopyRows() {

@@ -1,8 +1,10 @@
 #pragma once
 // The "Варианты" window: the admissible trains of the main window's current
 // calculation, best first, in a table that sorts by any column and copies its
-// selected rows, with a picture of the current row's train beside it.
-// Non-modal; owned by the main window and kept between uses.
+// selected rows, with a picture of the current row's train beside it. It
+// follows the main window's inputs while it is open, says what its count
+// counts and when no train comes near, and hands a chosen train back to the
+// main window. Non-modal; owned by the main window and kept between uses.
 
 #include <QWidget>
 #include <functional>
@@ -17,6 +19,7 @@ class QPushButton;
 class QSortFilterProxyModel;
 class QSpinBox;
 class QTableView;
+class QTimer;
 
 namespace shesteran {
 
@@ -35,33 +38,59 @@ class AlternativesWindow : public QWidget {
   AlternativesWindow(RequestSource source, Dialogs& dialogs, QWidget* owner);
   ~AlternativesWindow() override;
 
-  // "Пересчитать": the list for the current inputs and the number asked for.
+  // "Пересчитать": the list for the current inputs and the number asked for;
+  // inputs that fail give the main window's boxes.
   void ButtonRecalcClick();
+  // The main window's inputs changed: while the window is open the list
+  // follows them once the events of the change are done, failures shown in
+  // the window instead of a box.
+  void Follow();
+  // "В главное окно", or Enter or a double click on a row.
+  void ButtonToMainClick();
   // Ctrl+C: the selected rows as tab-separated text with a header line.
   void CopyRows();
+
+ signals:
+  // A train for the main window's result fields, as a calculation shows it,
+  // and the ratio text the list was made for.
+  void TrainChosen(const ResultTexts& texts, const QString& ratioText);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
-  void ShowList(const std::string& ratioText);
+  void CreateHeader();
+  QWidget* CreateTablePane();
+  void SetNames();
+  // The list of `request`; a failure is shown by box or in the window.
+  void MakeList(const CalcRequest& request, bool quiet);
+  void ClearList();
+  void ShowList(const CalcRequest& checked);
+  void ShowProblem(const QString& text);
   QWidget* BoxParent();
   // The picture follows the table's current row.
   void ShowCurrentTrain(const QModelIndex& current);
+  void SendRow(const QModelIndex& index);
 
   RequestSource source_;
   Dialogs& dialogs_;
   AlternativesModel* model_ = nullptr;
   QSortFilterProxyModel* sorted_ = nullptr;
-  int k1_ = 0, k2_ = 0;  // the margins of the settings the list was made with
+  QTimer* follow_ = nullptr;
+  // The checked request the list was made for, and the number asked for.
+  std::optional<CalcRequest> shown_;
+  int shownCount_ = 0;
 
   QLabel* LabelRatio = nullptr;
   QLabel* LabelMethod = nullptr;
   QLabel* LabelCount = nullptr;
+  QLabel* LabelFar = nullptr;
+  QLabel* LabelShow = nullptr;
   QSpinBox* EditCount = nullptr;
   QPushButton* ButtonRecalc = nullptr;
   QTableView* TableTrains = nullptr;
+  QPushButton* ButtonToMain = nullptr;
   TrainPanel* PanelTrain = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -9,8 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/alternatives/readable_texts.h"
 #include "core/errors.h"
 #include "core/numbers/number_format.h"
+#include "core/numbers/readable_number.h"
 #include "data/files/safe_save.h"
 #include "ui/alternatives/train_picture.h"
 #include "ui/common/busy_cursor.h"
@@ -45,10 +48,18 @@ double RememberedModule(const UserSettings& settings) {
   return ok && module >= TrainPanel::kModuleMin && module <= TrainPanel::kModuleMax ? module : kDefaultModule;
 }
 
-QString TrainTitle(Method method, const GearTeeth& t, double module) {
+// The train, the module and the ratio, so that a copy pasted elsewhere still
+// says what it shows.
+QString TrainTitle(Method method, const GearTeeth& t, double module, const std::string& exact) {
   QString gears = QStringLiteral("%1/%2").arg(t.a).arg(t.b);
-  if (method == Method::TwoPair) gears += QStringLiteral(" · %1/%2").arg(t.c).arg(t.d);
-  return QStringLiteral("Гитара %1, модуль %2 мм").arg(gears, QString::fromStdString(FormatGeneral(module)));
+  long double ratio = static_cast<long double>(t.a) / t.b;
+  if (method == Method::TwoPair) {
+    gears += QStringLiteral(" · %1/%2").arg(t.c).arg(t.d);
+    ratio = static_cast<long double>(t.a) * t.c / (static_cast<long double>(t.b) * t.d);
+  }
+  return QCoreApplication::translate("TrainPanel", "Гитара %1, модуль %2 мм, отношение %3 (%4)")
+      .arg(gears, QString::fromStdString(FormatGeneral(module)), QString::fromStdString(exact),
+           QString::fromStdString(SignificantText(ratio, kReadableDigits)));
 }
 
 }  // namespace
@@ -60,7 +71,8 @@ TrainPanel::TrainPanel(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dia
 
 void TrainPanel::CreateControls() {
   PictureTrain = new TrainPicture(this);
-  auto* moduleCaption = new QLabel(QStringLiteral("Модуль, мм:"), this);
+  auto* moduleCaption = new QLabel(tr("&Модуль, мм:"), this);
+  moduleCaption->setObjectName(QStringLiteral("LabelModule"));
   EditModule = new ModuleBox(this);
   EditModule->setObjectName(QStringLiteral("EditModule"));
   EditModule->setToolTip(QStringLiteral("Модуль зубчатых колес: делительный диаметр = модуль × число зубьев"));
@@ -70,8 +82,12 @@ void TrainPanel::CreateControls() {
   EditModule->setValue(RememberedModule(UserSettings(dialogs_, this)));
   KeepOnOneLine(EditModule);
   moduleCaption->setBuddy(EditModule);
-  ButtonCopyPicture = PushButton("ButtonCopyPicture", "Копировать рисунок", this);
-  ButtonSavePicture = PushButton("ButtonSavePicture", "Сохранить рисунок...", this);
+  EditModule->setAccessibleName(tr("Модуль, мм"));
+  PictureTrain->setAccessibleName(tr("Рисунок гитары"));
+  ButtonCopyPicture = PushButton("ButtonCopyPicture", "", this);
+  ButtonCopyPicture->setText(tr("&Копировать рисунок"));
+  ButtonSavePicture = PushButton("ButtonSavePicture", "", this);
+  ButtonSavePicture->setText(tr("&Сохранить рисунок..."));
 
   auto* row = new QHBoxLayout;
   row->addWidget(moduleCaption);
@@ -90,8 +106,9 @@ void TrainPanel::CreateControls() {
   connect(ButtonSavePicture, &QPushButton::clicked, this, &TrainPanel::ButtonSavePictureClick);
 }
 
-void TrainPanel::ShowTrain(Method method, const GearTeeth& teeth, int k1, int k2) {
+void TrainPanel::ShowTrain(Method method, const GearTeeth& teeth, int k1, int k2, const std::string& exact) {
   shown_ = true;
+  exact_ = exact;
   method_ = method;
   teeth_ = teeth;
   k1_ = k1;
@@ -112,7 +129,7 @@ void TrainPanel::Redraw() {
     return;
   }
   const double module = EditModule->value();
-  PictureTrain->ShowTrain(LayOutTrain(method_, teeth_, module, k1_, k2_), TrainTitle(method_, teeth_, module));
+  PictureTrain->ShowTrain(LayOutTrain(method_, teeth_, module, k1_, k2_), TrainTitle(method_, teeth_, module, exact_));
 }
 
 void TrainPanel::edModuleChange(double module) {

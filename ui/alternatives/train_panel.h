@@ -4,6 +4,7 @@
 // folder), and copying or saving the picture.
 
 #include <QWidget>
+#include <string>
 
 #include "core/geometry/train_geometry.h"
 
@@ -23,8 +24,9 @@ class TrainPanel : public QWidget {
 
   TrainPanel(Dialogs& dialogs, QWidget* parent);
 
-  // The train of a list entry, checked against the margins of its settings.
-  void ShowTrain(Method method, const GearTeeth& teeth, int k1, int k2);
+  // The train of a list entry, checked against the margins of its settings;
+  // `exact` is its ratio as a reduced fraction, for the picture's title.
+  void ShowTrain(Method method, const GearTeeth& teeth, int k1, int k2, const std::string& exact);
   void Clear();
 
   // "Копировать рисунок": the picture as an image and as SVG text.
@@ -42,6 +44,7 @@ class TrainPanel : public QWidget {
   Method method_ = Method::TwoPair;
   GearTeeth teeth_;
   int k1_ = 0, k2_ = 0;
+  std::string exact_;
 
   TrainPicture* PictureTrain = nullptr;
   QDoubleSpinBox* EditModule = nullptr;

@@ -119,6 +119,7 @@ class TForm1 : public QMainWindow {
 
   // Calculation menu.
   void miAlternativesClick();
+  void AlternativeChosen(const ResultTexts& texts, const QString& ratioText);
   // Thread jobs (main_window_jobs.cpp).
   void miThreadsClick();
   void miChartClick();

@@ -47,11 +47,23 @@ void TForm1::miAlternativesClick() {
           return TakeCalcRequest();
         },
         dialogs_, this);
+    connect(alternatives_, &AlternativesWindow::TrainChosen, this, &TForm1::AlternativeChosen);
+    for (QLineEdit* edit : {Edit2, Edit5})
+      connect(edit, &QLineEdit::textChanged, alternatives_, &AlternativesWindow::Follow);
   }
   alternatives_->ButtonRecalcClick();
   alternatives_->show();
   alternatives_->raise();
   alternatives_->activateWindow();
+}
+
+// A train of the list shown as a calculation would show it.
+void TForm1::AlternativeChosen(const ResultTexts& texts, const QString& ratioText) {
+  if (running_) return;
+  Edit5->setText(ratioText);
+  ShowResultTexts(texts, true);
+  raise();
+  activateWindow();
 }
 
 void TForm1::Button5Click() {

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 
+#include "ui/alternatives/alternatives_window.h"
 #include "ui/chart/chart_window.h"
 #include "ui/main/main_window.h"
 #include "ui/threads/machine_memory.h"
@@ -56,6 +57,7 @@ ChartContext TForm1::TakeChartContext() {
 
 void TForm1::ChartInputsChanged() {
   if (chartWindow_ && !running_) chartWindow_->Refresh(TakeChartContext());
+  if (alternatives_ && !running_) alternatives_->Follow();
 }
 
 }  // namespace shesteran

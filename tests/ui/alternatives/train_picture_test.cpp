@@ -191,10 +191,10 @@ class TrainPictureTest : public QObject {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("two-pair")
-        << true << QList<int>{40, 56, 55, 45} << "Гитара 40/56 · 55/45, модуль 2 мм"
+        << true << QList<int>{40, 56, 55, 45} << "Гитара 40/56 · 55/45, модуль 2 мм, отношение 55/63 (0,873016)"
         << QStringList{
                "A 40", "B 56", "C 55", "D 45", "96 мм", "100 мм", "зазор 41 мм (мин. 20)", "зазор 44 мм (мин. 20)"};
-    QTest::newRow("single-pair") << false << QList<int>{56, 24} << "Гитара 56/24, модуль 2 мм"
+    QTest::newRow("single-pair") << false << QList<int>{56, 24} << "Гитара 56/24, модуль 2 мм, отношение 7/3 (2,33333)"
                                  << QStringList{"A 56", "B 24", "80 мм"};
   }
   void copiesAndSavesThePicture() {
@@ -255,7 +255,7 @@ class TrainPictureTest : public QObject {
     QTest::keyClicks(Module(), "1.5");  // a typed point is the decimal comma
     QCOMPARE(Module()->value(), 1.5);
     const SvgContent svg = ReadSvg(Picture()->Svg());
-    QCOMPARE(svg.title, QStringLiteral("Гитара 40/56 · 55/45, модуль 1,5 мм"));
+    QCOMPARE(svg.title, QStringLiteral("Гитара 40/56 · 55/45, модуль 1,5 мм, отношение 55/63 (0,873016)"));
     for (const char* text : {"72 мм", "75 мм", "зазор 30,75 мм (мин. 15)", "зазор 33 мм (мин. 15)"})
       QVERIFY2(svg.texts.contains(QString::fromUtf8(text)), text);
 

@@ -77,7 +77,7 @@ class ProgramLocaleTest : public QObject {
     auto* alternatives = f->form->findChild<AlternativesWindow*>();
     QCOMPARE(Shown(alternatives->findChild<QSpinBox*>("EditCount")), QStringLiteral("50"));
     auto* table = alternatives->findChild<QTableView*>("TableTrains");
-    QCOMPARE(table->model()->index(0, 5).data().toString(), QStringLiteral("0,873015873015873"));
+    QCOMPARE(table->model()->index(0, 5).data().toString(), QStringLiteral("0,873016"));
     QCOMPARE(Shown(alternatives->findChild<QDoubleSpinBox*>("EditModule")), QStringLiteral("2,00"));
   }
 };
