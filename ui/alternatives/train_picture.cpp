@@ -9,33 +9,35 @@
 
 namespace shesteran {
 
-QImage TrainImage(const TrainGeometry& train, QSize size, qreal pixelRatio) {
+QImage TrainImage(const TrainGeometry& train, QSize size, qreal pixelRatio, const QString& title) {
   QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(pixelRatio);
   QPainter painter(&image);
-  DrawTrain(painter, train, QRectF(QPointF(0, 0), QSizeF(size)));
+  DrawTrain(painter, train, QRectF(QPointF(0, 0), QSizeF(size)), title);
   return image;
 }
 
-QByteArray TrainPng(const TrainGeometry& train, QSize size, qreal pixelRatio) {
+QByteArray TrainPng(const TrainGeometry& train, QSize size, qreal pixelRatio, const QString& title) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  TrainImage(train, size, pixelRatio).save(&buffer, "PNG");
+  TrainImage(train, size, pixelRatio, title).save(&buffer, "PNG");
   return bytes;
 }
 
-QByteArray TrainSvg(const TrainGeometry& train, QSize size, const QString& title) {
+QByteArray TrainSvg(const TrainGeometry& train, const QString& title) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
+  const QSize size = SvgDrawingSize(train, QFont(), title);
   QSvgGenerator svg;
   svg.setOutputDevice(&buffer);
+  svg.setResolution(static_cast<int>(kSvgDpi));
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setTitle(title);
   svg.setDescription(QStringLiteral("Шестеран"));
   QPainter painter(&svg);
-  DrawTrain(painter, train, QRectF(QPointF(0, 0), QSizeF(size)));
+  DrawTrain(painter, train, QRectF(QPointF(0, 0), QSizeF(size)), title, kSvgScale);
   painter.end();
   return bytes;
 }
@@ -62,10 +64,14 @@ QPointF TrainPicture::Place(PlanePoint point) const {
   return DrawingTransform(*train_, rect()).map(QPointF(point.x, point.y));
 }
 
+std::vector<DrawingText> TrainPicture::Texts() const {
+  return train_ ? LayOutDrawing(*train_, rect(), font()).texts : std::vector<DrawingText>();
+}
+
 QMimeData* TrainPicture::MimeData() const {
   auto* data = new QMimeData;
   if (!train_) return data;
-  QImage image = TrainImage(*train_, size(), devicePixelRatioF());
+  QImage image = TrainImage(*train_, size(), devicePixelRatioF(), title_);
   data->setImageData(image);
   data->setData(QStringLiteral("image/svg+xml"), Svg());
   return data;

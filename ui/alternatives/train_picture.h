@@ -7,18 +7,22 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "core/geometry/train_geometry.h"
+#include "ui/alternatives/train_drawing.h"
 
 class QMimeData;
 
 namespace shesteran {
 
 // `size` in device-independent pixels; the image holds size x ratio pixels,
-// so that it is sharp on a screen of that pixel ratio.
-QImage TrainImage(const TrainGeometry& train, QSize size, qreal pixelRatio);
-QByteArray TrainPng(const TrainGeometry& train, QSize size, qreal pixelRatio);
-QByteArray TrainSvg(const TrainGeometry& train, QSize size, const QString& title);
+// so that it is sharp on a screen of that pixel ratio. A title goes above the
+// train.
+QImage TrainImage(const TrainGeometry& train, QSize size, qreal pixelRatio, const QString& title = {});
+QByteArray TrainPng(const TrainGeometry& train, QSize size, qreal pixelRatio, const QString& title);
+// To scale: a millimetre of the train is a millimetre of the page.
+QByteArray TrainSvg(const TrainGeometry& train, const QString& title);
 
 class TrainPicture : public QWidget {
   Q_OBJECT
@@ -37,8 +41,10 @@ class TrainPicture : public QWidget {
 
   // The picture as the clipboard takes it: an image and its SVG text.
   QMimeData* MimeData() const;
-  QByteArray Png() const { return train_ ? TrainPng(*train_, size(), devicePixelRatioF()) : QByteArray(); }
-  QByteArray Svg() const { return train_ ? TrainSvg(*train_, size(), title_) : QByteArray(); }
+  QByteArray Png() const { return train_ ? TrainPng(*train_, size(), devicePixelRatioF(), title_) : QByteArray(); }
+  QByteArray Svg() const { return train_ ? TrainSvg(*train_, title_) : QByteArray(); }
+  // Where the window's picture puts its texts.
+  std::vector<DrawingText> Texts() const;
 
   QSize sizeHint() const override { return {380, 440}; }
   QSize minimumSizeHint() const override { return {200, 200}; }

@@ -15,6 +15,7 @@
 
 #include <cmath>
 
+#include "core/geometry/label_place.h"
 #include "support/ui/main_fixture.h"
 #include "support/ui/screenshot.h"
 #include "ui/alternatives/alternatives_window.h"
@@ -190,12 +191,20 @@ class TrainPictureTest : public QObject {
     QTest::addColumn<QList<int>>("teeth");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("two-pair")
-        << true << QList<int>{40, 56, 55, 45} << "Гитара 40/56 · 55/45, модуль 2 мм, отношение 55/63 (0,873016)"
-        << QStringList{
-               "A 40", "B 56", "C 55", "D 45", "96 мм", "100 мм", "зазор 41 мм (мин. 20)", "зазор 44 мм (мин. 20)"};
+    QTest::newRow("two-pair") << true << QList<int>{40, 56, 55, 45}
+                              << "Гитара 40/56 · 55/45, модуль 2 мм, отношение 55/63 (0,873016)"
+                              << QStringList{"A 40",
+                                             "B 56",
+                                             "C 55",
+                                             "D 45",
+                                             "96 мм",
+                                             "100 мм",
+                                             "зазор 41 мм (мин. 20)",
+                                             "зазор 44 мм (мин. 20)",
+                                             "Гитара 40/56 · 55/45, модуль 2 мм, отношение 55/63 (0,873016)"};
     QTest::newRow("single-pair") << false << QList<int>{56, 24} << "Гитара 56/24, модуль 2 мм, отношение 7/3 (2,33333)"
-                                 << QStringList{"A 56", "B 24", "80 мм"};
+                                 << QStringList{"A 56", "B 24", "80 мм",
+                                                "Гитара 56/24, модуль 2 мм, отношение 7/3 (2,33333)"};
   }
   void copiesAndSavesThePicture() {
     QFETCH(bool, twoPair);
@@ -207,7 +216,10 @@ class TrainPictureTest : public QObject {
     QTest::mouseClick(Button("ButtonCopyPicture"), Qt::LeftButton);
     const QMimeData* copied = QApplication::clipboard()->mimeData();
     QVERIFY(copied && copied->hasImage());
-    QCOMPARE(qvariant_cast<QImage>(copied->imageData()).size(), Picture()->size() * Picture()->devicePixelRatioF());
+    const QImage copiedImage = qvariant_cast<QImage>(copied->imageData());
+    QCOMPARE(copiedImage.size(), Picture()->size() * Picture()->devicePixelRatioF());
+    // The copy carries its title above the train; the window's picture has none.
+    QVERIFY(copiedImage != TrainImage(*Picture()->Train(), Picture()->size(), Picture()->devicePixelRatioF()));
     const QByteArray copiedSvg = copied->data("image/svg+xml");
 
     f->dialogs.nextFileNames = {f->Path("train.SVG"), f->Path("train.png")};
@@ -236,6 +248,83 @@ class TrainPictureTest : public QObject {
       QVERIFY(std::abs(circles[k] / drawnOrder[k] - circles[0] / drawnOrder[0]) < 1e-3);
     for (const QString& text : texts) QVERIFY2(svg.texts.contains(text), qPrintable(text));
     QCOMPARE(svg.texts.size(), texts.size());
+  }
+
+  // An SVG file prints at the train's size: its width and height in mm at the
+  // scale of its pitch circles, which are module × teeth / 2 in mm.
+  void svgIsToScale_data() {
+    QTest::addColumn<double>("module");
+    QTest::newRow("module 2") << 2.0;
+    QTest::newRow("module 0,5") << 0.5;
+    QTest::newRow("module 6") << 6.0;
+  }
+  void svgIsToScale() {
+    QFETCH(double, module);
+    Open(true);
+    Module()->setValue(module);
+    QXmlStreamReader xml(Picture()->Svg());
+    double widthMm = 0, heightMm = 0;
+    QList<double> viewBox, radii;
+    while (!xml.atEnd()) {
+      if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+      const QXmlStreamAttributes a = xml.attributes();
+      if (xml.name() == QLatin1String("svg")) {
+        QVERIFY(a.value("width").endsWith(QLatin1String("mm")));
+        widthMm = a.value("width").chopped(2).toDouble();
+        heightMm = a.value("height").chopped(2).toDouble();
+        for (const QString& v : a.value("viewBox").toString().split(QLatin1Char(' '))) viewBox << v.toDouble();
+      }
+      if (xml.name() == QLatin1String("circle") && a.value("r").toDouble() > 5) radii << a.value("r").toDouble();
+    }
+    QVERIFY(!xml.hasError());
+    QCOMPARE(viewBox.size(), 4);
+    const double mmPerUnit = widthMm / viewBox[2];
+    QVERIFY(std::abs(heightMm / viewBox[3] - mmPerUnit) < 1e-4 * mmPerUnit);
+    const QList<int> drawnOrder = {55, 45, 40, 56};  // the second pair first, behind the first
+    QCOMPARE(radii.size(), drawnOrder.size());
+    for (int k = 0; k < radii.size(); ++k)
+      QVERIFY2(std::abs(radii[k] * mmPerUnit - module * drawnOrder[k] / 2) < 1e-3 * module * drawnOrder[k],
+               qPrintable(QString::number(radii[k] * mmPerUnit)));
+    const TrainGeometry& train = *Picture()->Train();
+    QVERIFY(widthMm > train.max.x - train.min.x);
+    QVERIFY(heightMm > train.max.y - train.min.y);
+  }
+
+  // Every text of the picture inside it, across no pitch circle and no other
+  // text, for every train of the list, in a large and a small window; the
+  // centre distance and the clearance on one line apart from each other.
+  void textsCrossNoCircleAndStayInside_data() {
+    QTest::addColumn<bool>("twoPair");
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("two-pair, large") << true << QSize(1520, 600);
+    QTest::newRow("two-pair, small") << true << QSize(700, 400);
+    QTest::newRow("single-pair, large") << false << QSize(1520, 600);
+    QTest::newRow("single-pair, small") << false << QSize(700, 400);
+  }
+  void textsCrossNoCircleAndStayInside() {
+    QFETCH(bool, twoPair);
+    QFETCH(QSize, window);
+    Open(twoPair);
+    Window()->resize(window);
+    QTRY_COMPARE(Window()->size(), window);
+    const auto box = [](const QRectF& r) { return LabelBox{{r.left(), r.top()}, {r.right(), r.bottom()}}; };
+    for (int row = 0; row < std::min(Table()->model()->rowCount(), 30); ++row) {
+      Table()->setCurrentIndex(Table()->model()->index(row, 0));
+      const TrainGeometry& train = *Picture()->Train();
+      const std::vector<DrawingText> texts = Picture()->Texts();
+      QCOMPARE(texts.size(), train.gears.size() + train.centreLines.size() + train.clearances.size());
+      const double scale = Picture()->Place({1, 0}).x() - Picture()->Place({0, 0}).x();
+      for (std::size_t k = 0; k < texts.size(); ++k) {
+        const QString where = QStringLiteral("row %1: %2").arg(row).arg(texts[k].text);
+        QVERIFY2(QRectF(Picture()->rect()).contains(texts[k].box), qPrintable(where));
+        for (const PitchCircle& gear : train.gears) {
+          const QPointF centre = Picture()->Place(gear.centre);
+          QVERIFY2(!Crosses(box(texts[k].box), {{centre.x(), centre.y()}, gear.radius * scale}), qPrintable(where));
+        }
+        for (std::size_t j = 0; j < k; ++j)
+          QVERIFY2(!texts[k].box.adjusted(-2, -2, 2, 2).intersects(texts[j].box), qPrintable(where));
+      }
+    }
   }
 
   void saveFailureGivesTheErrorReport() {
