@@ -7,6 +7,8 @@
 #   docs/thread-chart.png   the thread chart of examples/universal-lathe.pmz
 #   docs/hobbing-window.png the hobbing machine's three guitars on examples/gear-hobber.pmz
 #   docs/dividing-head.png  the dividing head: 127 divisions and the table 2..400
+#   docs/alternatives.png   Варианты for the worked example, 0,875 two-pair
+#   docs/train-picture.png  the picture of its best train as it is copied
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +18,8 @@ pictures=(
   "chart_window_test docs/thread-chart.png"
   "hob_window_test docs/hobbing-window.png"
   "dividing_head_window_test docs/dividing-head.png"
+  "alternatives_window_test docs/alternatives.png"
+  "train_picture_test docs/train-picture.png"
 )
 
 scripts/install-deps.sh

@@ -11,9 +11,11 @@ constexpr double kGap = 3;  // between a text and what it must keep off
 constexpr int kDirections = 24;
 constexpr double kPi = 3.14159265358979323846;
 
-// Weights of what a place costs: one crossing of the edge outweighs every
-// other fault together, and any fault outweighs the distance.
-constexpr double kEdgeCost = 1e9, kCrossCost = 1e6, kTouchCost = 1e4;
+// Weights of what a place costs, beside its distance from the wish: one
+// crossing of the edge outweighs every other fault together; an outline, a
+// text, a dot or a bar hidden outweighs any distance; a line under a text (which
+// hides a little of it) is worth a short way.
+constexpr double kEdgeCost = 1e9, kCrossCost = 1e6, kTouchCost = 1e4, kLineCost = 60;
 
 double Distance(PlanePoint p, PlanePoint q) { return std::hypot(p.x - q.x, p.y - q.y); }
 
@@ -64,8 +66,10 @@ double Cost(const LabelBox& box, const Obstacles& o, const std::vector<LabelBox>
     if (Overlap(kept, other)) cost += kCrossCost;
   for (const Circle& d : o.dots)
     if (Touches(kept, d)) cost += kTouchCost;
+  for (const Segment& bar : o.bars)
+    if (Touches(kept, bar)) cost += kTouchCost;
   for (const Segment& line : o.lines)
-    if (Touches(box, line)) cost += kTouchCost;
+    if (Touches(box, line)) cost += kLineCost;
   return cost;
 }
 
@@ -82,13 +86,13 @@ LabelBox Place(const LabelWish& w, const Obstacles& o, const std::vector<LabelBo
   const double farthest = Distance(o.min, o.max) + std::max(w.width, w.height);
   LabelBox best = Around(wished, w.width, w.height);
   double bestCost = Cost(best, o, placed);
-  for (double r = step; bestCost > 0 && r <= farthest; r += step) {
+  // A place r away costs at least r: no ring beyond the best cost can win.
+  for (double r = step; r < bestCost && r <= farthest; r += step) {
     for (int k = 0; k < kDirections; ++k) {
       const double angle = 2 * kPi * k / kDirections;
-      const LabelBox box = Around({wished.x + r * std::cos(angle), wished.y + r * std::sin(angle)}, w.width, w.height);
-      const double cost = Cost(box, o, placed);
-      // The nearest place of the lowest cost: a ring further out only wins by
-      // costing less.
+      const PlanePoint centre{wished.x + r * std::cos(angle), wished.y + r * std::sin(angle)};
+      const LabelBox box = Around(centre, w.width, w.height);
+      const double cost = Cost(box, o, placed) + r;
       if (cost < bestCost) {
         best = box;
         bestCost = cost;

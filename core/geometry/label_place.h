@@ -28,6 +28,7 @@ struct Segment {
 struct Obstacles {
   std::vector<Circle> outlines;  // a box may lie inside or outside, never across
   std::vector<Circle> dots;      // a box keeps off them
+  std::vector<Segment> bars;     // a box keeps off them
   std::vector<Segment> lines;    // a box keeps off them where it can
   PlanePoint min, max;           // the drawing's edge
 };
@@ -36,9 +37,10 @@ struct LabelBox {
   PlanePoint min, max;
 };
 
-// One box per wish, in order; earlier wishes get their places first. Where no
-// place is free of everything, the box goes where it crosses least, the edge
-// weighing most, then outlines and other texts, then dots and lines.
+// One box per wish, in order; earlier wishes get their places first. A box
+// goes to the nearest place free of the edge, the outlines, the dots, the
+// bars and the other texts, a little further where that keeps it off the lines; where no
+// place is free, where it crosses least, the edge weighing most.
 std::vector<LabelBox> PlaceLabels(const std::vector<LabelWish>& wishes, const Obstacles& obstacles);
 
 // What PlaceLabels weighs, for tests and for anyone who checks a drawing. A

@@ -73,6 +73,7 @@ Obstacles ObstaclesOf(const QTransform& t, const TrainGeometry& train, const QRe
   for (const PitchCircle& gear : train.gears) o.outlines.push_back({Plane(At(t, gear.centre)), gear.radius * scale});
   for (const PlanePoint& shaft : train.shafts) o.dots.push_back({Plane(At(t, shaft)), kShaftDot});
   for (const CentreLine& line : train.centreLines) o.lines.push_back({Plane(At(t, line.from)), Plane(At(t, line.to))});
+  for (const Clearance& gap : train.clearances) o.bars.push_back({Plane(At(t, gap.from)), Plane(At(t, gap.to))});
   o.min = Plane(area.topLeft());
   o.max = Plane(area.bottomRight());
   return o;
@@ -89,7 +90,8 @@ std::vector<DrawingText> PlacedTexts(const QFont& font, const QTransform& t, con
   std::vector<DrawingText> texts;
   for (std::size_t k = 0; k < wishes.size(); ++k)
     texts.push_back({wishes[k].text, wishes[k].colour,
-                     QRectF(QPointF(placed[k].min.x, placed[k].min.y), QPointF(placed[k].max.x, placed[k].max.y))});
+                     QRectF(QPointF(placed[k].min.x, placed[k].min.y), QPointF(placed[k].max.x, placed[k].max.y)),
+                     QPointF(wishes[k].anchor.x, wishes[k].anchor.y)});
   return texts;
 }
 
@@ -117,6 +119,17 @@ void DrawLines(QPainter& p, const QTransform& t, const TrainGeometry& train) {
   p.setPen(Qt::NoPen);
   p.setBrush(kShaftColour);
   for (const PlanePoint& shaft : train.shafts) p.drawEllipse(At(t, shaft), kShaftDot, kShaftDot);
+}
+
+// A text that had to go further than a line's height from what it is about
+// gets a thin line to it, so that it is not taken for another's.
+void DrawLeader(QPainter& p, const DrawingText& text) {
+  const double reach = text.box.height();
+  if (text.box.adjusted(-reach, -reach, reach, reach).contains(text.anchor)) return;
+  const QPointF edge(std::clamp(text.anchor.x(), text.box.left(), text.box.right()),
+                     std::clamp(text.anchor.y(), text.box.top(), text.box.bottom()));
+  p.setPen(QPen(text.colour, 1, Qt::DotLine));
+  p.drawLine(edge, text.anchor);
 }
 
 // Each text on a light ground, so that lines under it do not hide it.
@@ -163,6 +176,8 @@ void DrawTrain(QPainter& painter, const TrainGeometry& train, const QRectF& area
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setFont(layout.font);
   DrawGears(painter, layout.transform, train);
+  // Under the lines: a leader never hides the colour of a clearance.
+  for (const DrawingText& text : layout.texts) DrawLeader(painter, text);
   DrawLines(painter, layout.transform, train);
   DrawTexts(painter, layout.texts);
   if (!title.isEmpty()) {

@@ -31,6 +31,7 @@ struct DrawingText {
   QString text;
   QColor colour;
   QRectF box;
+  QPointF anchor;  // what it is about; a text placed away from it points there
 };
 
 // Where everything of a drawing goes.

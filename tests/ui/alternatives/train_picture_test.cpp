@@ -150,11 +150,13 @@ class TrainPictureTest : public QObject {
                 (to.y() - from.y()) * 1.3);
     CheckShafts(shafts);
 
-    // SHESTERAN_SCREENSHOT=<file.png>: the picture of the window with the best train.
+    // SHESTERAN_SCREENSHOT=<file.png>: the best train as "Копировать рисунок"
+    // copies it, with its title.
     if (!ScreenshotFile().isEmpty() && twoPair && row == 0) {
-      Window()->resize(1520, 600);
       Table()->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
-      QVERIFY(KeepScreenshot(*Window()));
+      Table()->setCurrentIndex(Table()->model()->index(0, 0));
+      const QImage copy = TrainImage(*Picture()->Train(), QSize(560, 620), 1, Picture()->Title());
+      QVERIFY(WithPalette(copy).save(ScreenshotFile(), "PNG", 0));
     }
   }
 
