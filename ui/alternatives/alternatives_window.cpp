@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +32,7 @@
 #include "ui/common/one_line_field.h"
 #include "ui/common/program_locale.h"
 #include "ui/common/push_button.h"
+#include "ui/common/window_place.h"
 
 namespace shesteran {
 namespace {
@@ -47,19 +49,44 @@ QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
   return button;
 }
 
+// The table's columns whole, the rest for the picture.
+constexpr QSize kPreferredSize(1520, 600);
+const QString kPlaceKey = QStringLiteral("alternatives");
+
 bool IsEnter(const QKeyEvent& key) {
   return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && !(key.modifiers() & ~Qt::KeypadModifier);
 }
 
 }  // namespace
 
-AlternativesWindow::AlternativesWindow(RequestSource source, Dialogs& dialogs, QWidget* owner)
+AlternativesWindow::AlternativesWindow(RequestSource source, ModelSource model, Dialogs& dialogs, QWidget* owner)
     : QWidget(owner, Qt::Window), source_(std::move(source)), dialogs_(dialogs) {
   setObjectName(QStringLiteral("AlternativesWindow"));
   setWindowTitle(tr("Варианты"));
   CreateControls();
+  PanelTrain->SetModelSource(std::move(model));
   SetNames();
-  resize(1520, 600);
+  resize(kPreferredSize);
+}
+
+void AlternativesWindow::Open() {
+  if (!isVisible()) {
+    RestorePlace(dialogs_, *this, kPlaceKey, kPreferredSize);
+    RestoreSplitter(dialogs_, *split_, kPlaceKey);
+  }
+  ButtonRecalcClick();
+  show();
+  raise();
+  activateWindow();
+}
+
+void AlternativesWindow::hideEvent(QHideEvent* event) {
+  if (!event->spontaneous()) {
+    KeepPlace(dialogs_, *this, kPlaceKey);
+    KeepSplitter(dialogs_, *split_, kPlaceKey);
+    if (model_->rowCount() > 0) KeepColumns(dialogs_, *TableTrains->horizontalHeader(), kPlaceKey);
+  }
+  QWidget::hideEvent(event);
 }
 
 // The number field, if it has the focus, finishes its editing as it is
@@ -78,15 +105,15 @@ void AlternativesWindow::CreateControls() {
   grid->addWidget(LabelFar, 2, 0, 1, 4);
   grid->setColumnStretch(1, 1);
 
-  auto* split = new QSplitter(this);
-  split->setObjectName(QStringLiteral("SplitTrains"));
-  split->addWidget(CreateTablePane());
+  split_ = new QSplitter(this);
+  split_->setObjectName(QStringLiteral("SplitTrains"));
+  split_->addWidget(CreateTablePane());
   PanelTrain = new TrainPanel(dialogs_, this);
-  split->addWidget(PanelTrain);
-  split->setStretchFactor(0, 1);
-  split->setSizes({960, 520});  // the table's columns whole, the rest for the picture
-  split->setChildrenCollapsible(false);
-  grid->addWidget(split, 3, 0, 1, 4);
+  split_->addWidget(PanelTrain);
+  split_->setStretchFactor(0, 1);
+  split_->setSizes({960, 520});  // the table's columns whole, the rest for the picture
+  split_->setChildrenCollapsible(false);
+  grid->addWidget(split_, 3, 0, 1, 4);
   grid->setRowStretch(3, 1);
 
   follow_ = new QTimer(this);
@@ -254,6 +281,7 @@ void AlternativesWindow::ShowList(const CalcRequest& checked) {
                 .arg(model_->rowCount())
           : tr("Найдено вариантов (все допустимые гитары): %1, показано %2").arg(list.count).arg(model_->rowCount()));
   TableTrains->resizeColumnsToContents();
+  RestoreColumns(dialogs_, *TableTrains->horizontalHeader(), kPlaceKey);
 
   const ListReach reach = ReachOf(list);
   if (!reach.any) {

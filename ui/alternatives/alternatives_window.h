@@ -18,6 +18,7 @@ class QModelIndex;
 class QPushButton;
 class QSortFilterProxyModel;
 class QSpinBox;
+class QSplitter;
 class QTableView;
 class QTimer;
 
@@ -34,9 +35,15 @@ class AlternativesWindow : public QWidget {
   // The main window's current inputs, taken as the calculate command takes
   // them; none while a calculation runs.
   using RequestSource = std::function<std::optional<CalcRequest>()>;
+  // The machine model of the main window, for the names of saved files.
+  using ModelSource = std::function<QString()>;
 
-  AlternativesWindow(RequestSource source, Dialogs& dialogs, QWidget* owner);
+  AlternativesWindow(RequestSource source, ModelSource model, Dialogs& dialogs, QWidget* owner);
   ~AlternativesWindow() override;
+
+  // Shows the window with the list for the current inputs, where it was left
+  // as far as that fits the screen.
+  void Open();
 
   // "Пересчитать": the list for the current inputs and the number asked for;
   // inputs that fail give the main window's boxes.
@@ -57,6 +64,8 @@ class AlternativesWindow : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Its place, splitter and columns are kept for the next opening.
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void CreateControls();
@@ -78,6 +87,7 @@ class AlternativesWindow : public QWidget {
   AlternativesModel* model_ = nullptr;
   QSortFilterProxyModel* sorted_ = nullptr;
   QTimer* follow_ = nullptr;
+  QSplitter* split_ = nullptr;
   // The checked request the list was made for, and the number asked for.
   std::optional<CalcRequest> shown_;
   int shownCount_ = 0;

@@ -15,19 +15,20 @@
 #include "core/numbers/number_format.h"
 #include "core/numbers/readable_number.h"
 #include "data/files/safe_save.h"
+#include "data/gear_set/gear_set.h"
 #include "ui/alternatives/train_picture.h"
 #include "ui/common/busy_cursor.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/one_line_field.h"
 #include "ui/common/program_locale.h"
 #include "ui/common/push_button.h"
+#include "ui/common/save_choice.h"
 #include "ui/common/user_settings.h"
 
 namespace shesteran {
 namespace {
 
 const QString kModuleKey = QStringLiteral("picture/module");
-constexpr const char* kSaveTitle = "Сохранение рисунка гитары";
 constexpr const char* kPictureFilter = "Рисунок PNG (*.png)|*.png|Рисунок SVG (*.svg)|*.svg";
 
 // A module field that writes decimals with the program's comma and takes a
@@ -141,15 +142,28 @@ void TrainPanel::ButtonCopyPictureClick() {
   if (PictureTrain->Train()) QApplication::clipboard()->setMimeData(PictureTrain->MimeData());
 }
 
+// "Станок гитара 40-56-55-45": the model where one is given, and the train.
+QString TrainPanel::ProposedName() const {
+  const QString model = model_ ? model_() : QString();
+  QString gears = QStringLiteral("%1-%2").arg(teeth_.a).arg(teeth_.b);
+  if (method_ == Method::TwoPair) gears += QStringLiteral("-%1-%2").arg(teeth_.c).arg(teeth_.d);
+  return ProposedFileName({model == QString::fromUtf8(kUnknownText) ? QString() : model, tr("гитара") + ' ' + gears},
+                          tr("гитара"));
+}
+
 void TrainPanel::ButtonSavePictureClick() {
   if (!PictureTrain->Train()) return;
-  const QString name = dialogs_.SaveFileName(this, QString::fromUtf8(kSaveTitle), QString::fromUtf8(kPictureFilter));
-  if (name.isEmpty()) return;
+  const ChosenFile chosen = AskSaveFile(dialogs_, this, QStringLiteral("picture"), tr("Сохранение рисунка гитары"),
+                                        QString::fromUtf8(kPictureFilter), ProposedName());
+  if (chosen.fileName.isEmpty()) return;
   BusyCursor busy;
-  const bool svg = QFileInfo(name).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
-  const QByteArray bytes = svg ? PictureTrain->Svg() : PictureTrain->Png();
+  // A typed suffix of one of the formats is taken at its word.
+  QString format = QFileInfo(chosen.fileName).suffix().toLower();
+  if (format != QLatin1String("png") && format != QLatin1String("svg")) format = FilterSuffix(chosen.filter).toLower();
+  const QByteArray bytes = format == QLatin1String("svg") ? PictureTrain->Svg() : PictureTrain->Png();
   try {
-    SaveFileWhole(name.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    SaveFileWhole(chosen.fileName.toStdString(),
+                  std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   } catch (const ProgramError& error) {
     ReportError(dialogs_, this, error);
   }

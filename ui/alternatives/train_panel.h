@@ -4,6 +4,7 @@
 // folder), and copying or saving the picture.
 
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "core/geometry/train_geometry.h"
@@ -24,6 +25,9 @@ class TrainPanel : public QWidget {
 
   TrainPanel(Dialogs& dialogs, QWidget* parent);
 
+  // The machine model, for the name a save proposes.
+  void SetModelSource(std::function<QString()> model) { model_ = std::move(model); }
+
   // The train of a list entry, checked against the margins of its settings;
   // `exact` is its ratio as a reduced fraction, for the picture's title.
   void ShowTrain(Method method, const GearTeeth& teeth, int k1, int k2, const std::string& exact);
@@ -31,7 +35,9 @@ class TrainPanel : public QWidget {
 
   // "Копировать рисунок": the picture as an image and as SVG text.
   void ButtonCopyPictureClick();
-  // "Сохранить рисунок...": PNG, or SVG for a name ending in ".svg".
+  // "Сохранить рисунок...": PNG or SVG as the chosen filter says, or as a
+  // typed ".png" or ".svg" says; the filter's suffix is added to a name
+  // without one.
   void ButtonSavePictureClick();
 
  private:
@@ -39,7 +45,10 @@ class TrainPanel : public QWidget {
   void edModuleChange(double module);
   void Redraw();
 
+  QString ProposedName() const;
+
   Dialogs& dialogs_;
+  std::function<QString()> model_;
   bool shown_ = false;
   Method method_ = Method::TwoPair;
   GearTeeth teeth_;

@@ -46,15 +46,12 @@ void TForm1::miAlternativesClick() {
           if (running_) return std::nullopt;
           return TakeCalcRequest();
         },
-        dialogs_, this);
+        [this] { return Edit3->text(); }, dialogs_, this);
     connect(alternatives_, &AlternativesWindow::TrainChosen, this, &TForm1::AlternativeChosen);
     for (QLineEdit* edit : {Edit2, Edit5})
       connect(edit, &QLineEdit::textChanged, alternatives_, &AlternativesWindow::Follow);
   }
-  alternatives_->ButtonRecalcClick();
-  alternatives_->show();
-  alternatives_->raise();
-  alternatives_->activateWindow();
+  alternatives_->Open();
 }
 
 // A train of the list shown as a calculation would show it.

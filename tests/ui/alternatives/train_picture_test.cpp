@@ -4,6 +4,7 @@
 // remembered in the user's configuration folder.
 
 #include <QClipboard>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QHeaderView>
@@ -327,6 +328,65 @@ class TrainPictureTest : public QObject {
           QVERIFY2(!texts[k].box.adjusted(-2, -2, 2, 2).intersects(texts[j].box), qPrintable(where));
       }
     }
+  }
+
+  // The chosen filter decides the format and gives a name without a suffix
+  // its own; a typed suffix of one of the formats is taken at its word.
+  void saveFollowsTheChosenFilter_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("svg");
+    QTest::newRow("SVG, no suffix") << "train"
+                                    << "Рисунок SVG"
+                                    << "train.svg" << true;
+    QTest::newRow("PNG, no suffix") << "train"
+                                    << "Рисунок PNG"
+                                    << "train.png" << false;
+    QTest::newRow("PNG chosen, .svg typed") << "train.svg"
+                                            << "Рисунок PNG"
+                                            << "train.svg" << true;
+    QTest::newRow("SVG, another suffix") << "train.v2"
+                                         << "Рисунок SVG"
+                                         << "train.v2" << true;
+  }
+  void saveFollowsTheChosenFilter() {
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    QFETCH(bool, svg);
+    Open(true);
+    f->dialogs.nextFileNames = {f->Path(typed)};
+    f->dialogs.nextFilters = {filter};
+    QTest::mouseClick(Button("ButtonSavePicture"), Qt::LeftButton);
+    QCOMPARE(f->dialogs.shown.size(), 1);
+    const QByteArray bytes = f->Read(written);
+    QVERIFY2(!bytes.isEmpty(), qPrintable(written));
+    QCOMPARE(bytes.startsWith("<?xml"), svg);
+    QCOMPARE(bytes.startsWith("\x89PNG"), !svg);
+  }
+
+  // The dialog proposes the machine model and the train, in the folder the
+  // last picture went to.
+  void saveProposesANameInTheLastFolder() {
+    Open(true);
+    QVERIFY(QDir(f->Path(QString())).mkdir("pictures"));
+    f->form->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), f->form.get());
+    f->Type("Edit3", "1K62");
+    f->dialogs.nextFileNames = {f->Path("pictures/first")};
+    QTest::mouseClick(Button("ButtonSavePicture"), Qt::LeftButton);
+    QCOMPARE(QDir::cleanPath(f->dialogs.saveStarts.value(0)),
+             QDir::cleanPath(f->Path(QString::fromUtf8("1K62 гитара 40-56-55-45.png"))));
+    QVERIFY(!f->Read("pictures/first.png").isEmpty());
+    Table()->setCurrentIndex(Table()->model()->index(1, 0));
+    QTest::mouseClick(Button("ButtonSavePicture"), Qt::LeftButton);  // cancelled
+    QCOMPARE(QDir::cleanPath(f->dialogs.saveStarts.value(1)),
+             QDir::cleanPath(f->Path(QString::fromUtf8("pictures/1K62 гитара 65-32-40-96.png"))));
+    // The model the program starts with names nothing.
+    f->Edit("Edit3")->setText(QStringLiteral("неизвестно"));
+    QTest::mouseClick(Button("ButtonSavePicture"), Qt::LeftButton);
+    QCOMPARE(QFileInfo(f->dialogs.saveStarts.value(2)).fileName(), QString::fromUtf8("гитара 65-32-40-96.png"));
   }
 
   void saveFailureGivesTheErrorReport() {
