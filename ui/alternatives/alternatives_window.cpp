@@ -67,6 +67,8 @@ AlternativesWindow::AlternativesWindow(RequestSource source, ModelSource model, 
   PanelTrain->SetModelSource(std::move(model));
   SetNames();
   resize(kPreferredSize);
+  // The program may end with the window open: it is then never hidden itself.
+  if (owner) owner->installEventFilter(this);
 }
 
 void AlternativesWindow::Open() {
@@ -81,12 +83,14 @@ void AlternativesWindow::Open() {
 }
 
 void AlternativesWindow::hideEvent(QHideEvent* event) {
-  if (!event->spontaneous()) {
-    KeepPlace(dialogs_, *this, kPlaceKey);
-    KeepSplitter(dialogs_, *split_, kPlaceKey);
-    if (model_->rowCount() > 0) KeepColumns(dialogs_, *TableTrains->horizontalHeader(), kPlaceKey);
-  }
+  if (!event->spontaneous()) KeepLayout();
   QWidget::hideEvent(event);
+}
+
+void AlternativesWindow::KeepLayout() {
+  KeepPlace(dialogs_, *this, kPlaceKey);
+  KeepSplitter(dialogs_, *split_, kPlaceKey);
+  if (model_->rowCount() > 0) KeepColumns(dialogs_, *TableTrains->horizontalHeader(), kPlaceKey);
 }
 
 // The number field, if it has the focus, finishes its editing as it is
@@ -201,6 +205,7 @@ void AlternativesWindow::SetNames() {
 }
 
 bool AlternativesWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Hide && isVisible()) KeepLayout();
   if (watched == TableTrains && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->matches(QKeySequence::Copy)) {

@@ -72,6 +72,7 @@ class AlternativesWindow : public QWidget {
   void CreateHeader();
   QWidget* CreateTablePane();
   void SetNames();
+  void KeepLayout();
   // The list of `request`; a failure is shown by box or in the window.
   void MakeList(const CalcRequest& request, bool quiet);
   void ClearList();

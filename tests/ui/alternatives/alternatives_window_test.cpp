@@ -16,6 +16,7 @@
 #include "support/ui/screenshot.h"
 #include "support/ui/user_config_fixture.h"
 #include "ui/alternatives/alternatives_window.h"
+#include "ui/common/user_settings.h"
 
 namespace shesteran::testing {
 
@@ -349,6 +350,19 @@ class AlternativesWindowTest : public QObject {
     f->Type("Edit5", "0,875");
     QTest::qWait(10);
     QCOMPARE(Table()->model()->rowCount(), 0);
+  }
+
+  // Closing the main window ends the program with this one open: its place
+  // is kept all the same.
+  void placeIsKeptWhenTheProgramEnds() {
+    f->Start();
+    EnterWorkedExample();
+    f->Action("miAlternatives")->trigger();
+    const QRect left(30, 40, 1000, 500);
+    Window()->setGeometry(left);
+    QTRY_COMPARE(Window()->geometry(), left);
+    f->form->close();
+    QCOMPARE(UserSettings(f->dialogs, nullptr).Value("windows/alternatives/geometry").toRect(), left);
   }
 
   void escapeCloses() {
