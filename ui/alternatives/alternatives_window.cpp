@@ -246,7 +246,7 @@ void AlternativesWindow::MakeList(const CalcRequest& request, bool quiet) {
   }
   try {
     BusyCursor busy;
-    model_->SetList(ListAlternatives(check.checked, EditCount->value()));
+    model_->SetList(ListAlternatives(check.checked, EditCount->value(), &cache_));
   } catch (const ProgramError& error) {
     quiet ? ShowProblem(QString::fromStdString(error.what()) + QLatin1Char('.'))
           : ReportError(dialogs_, BoxParent(), error);

@@ -88,6 +88,9 @@ class AlternativesWindow : public QWidget {
   AlternativesModel* model_ = nullptr;
   QSortFilterProxyModel* sorted_ = nullptr;
   QTimer* follow_ = nullptr;
+  // A list that follows each typed character of the ratio builds the
+  // two-pair tables once for the gears and limits.
+  TwoPairCache cache_;
   QSplitter* split_ = nullptr;
   // The checked request the list was made for, and the number asked for.
   std::optional<CalcRequest> shown_;
