@@ -25,8 +25,9 @@
 namespace shesteran {
 namespace {
 
-constexpr const char* kKindCaptions[] = {"метрическая резьба, шаг (мм)", "дюймовая резьба, ниток на дюйм",
-                                         "модульный червяк, модуль (мм)", "питчевый червяк, DP"};
+// Each access key once in the dialog.
+constexpr const char* kKindCaptions[] = {"&метрическая резьба, шаг (мм)", "&дюймовая резьба, ниток на дюйм",
+                                         "мод&ульный червяк, модуль (мм)", "пит&чевый червяк, DP"};
 
 template <typename W>
 W* Named(W* widget, const char* name, const char* hint = nullptr) {
@@ -77,22 +78,33 @@ void ThreadDialog::CreateControls() {
   LabelExact = Named(new QLabel, "LabelExact");
   LabelDecimal = Named(new QLabel, "LabelDecimal");
   for (QLabel* label : {LabelExact, LabelDecimal}) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // The ratio's text may be an error or a fraction of hundreds of digits: it
+  // wraps within the width the fields give (two lines kept for it), and the
+  // tooltip holds it whole.
+  LabelExact->setWordWrap(true);
+  LabelExact->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  LabelExact->setMinimumHeight(2 * LabelExact->fontMetrics().lineSpacing());
 
+  // One label serves the lead screw's value and its unit: the unit is named
+  // for screen readers, the value takes the label.
+  CBLeadScrewUnit->setAccessibleName(tr("Единица шага ходового винта"));
+  auto* screwLabel = new QLabel(tr("Ходовой в&инт:"));
+  screwLabel->setBuddy(EditLeadScrew);
   auto* screw = new QHBoxLayout;
   screw->addWidget(EditLeadScrew);
   screw->addWidget(CBLeadScrewUnit);
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Значение:"), EditValue);
-  form->addRow(QStringLiteral("Число заходов:"), SpinStarts);
-  form->addRow(QStringLiteral("Ходовой винт:"), screw);
-  form->addRow(QStringLiteral("Постоянная станка:"), EditConstant);
-  form->addRow(QStringLiteral("Передаточное отношение:"), LabelExact);
-  form->addRow(QStringLiteral("Десятичная дробь:"), LabelDecimal);
+  form->addRow(tr("З&начение:"), EditValue);
+  form->addRow(tr("Число &заходов:"), SpinStarts);
+  form->addRow(screwLabel, screw);
+  form->addRow(tr("&Постоянная станка:"), EditConstant);
+  form->addRow(tr("Передаточное отношение:"), LabelExact);
+  form->addRow(tr("Десятичная дробь:"), LabelDecimal);
 
-  ButtonOK = PushButton("ButtonOK", "OK");
+  ButtonOK = PushButton("ButtonOK", "&OK");
   ButtonOK->setDefault(true);
-  ButtonCalc = PushButton("ButtonCalc", "Вычислить");
-  ButtonCancel = PushButton("ButtonCancel", "Отмена");
+  ButtonCalc = PushButton("ButtonCalc", "&Вычислить");
+  ButtonCancel = PushButton("ButtonCancel", "&Отмена");
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   for (QPushButton* b : {ButtonOK, ButtonCalc, ButtonCancel}) buttons->addWidget(b);
@@ -120,6 +132,11 @@ void ThreadDialog::Open(const QString& model) {
   if (const std::optional<Machine> machine = MachineMemory::Recall(model, dialogs_, parentWidget()))
     ShowMachine(*machine);
   UpdateRatio();
+  // Showing the dialog gives the focus back to the control that had it last
+  // and so makes a button that had it the default: the value field has it
+  // before, and OK is the default in every opening.
+  EditValue->setFocus();
+  ButtonOK->setDefault(true);
   open();
   EditValue->setFocus();
   EditValue->selectAll();
@@ -147,9 +164,11 @@ void ThreadDialog::UpdateRatio() {
   try {
     const JobRatio ratio = ComputeJobRatio(Job(), TakeMachine());
     LabelExact->setText(QString::fromStdString(ratio.exactText));
+    LabelExact->setToolTip(LabelExact->text());
     LabelDecimal->setText(QString::fromStdString(FormatGeneral(ratio.value)));
   } catch (const InputError& e) {
     LabelExact->setText(QString::fromUtf8(e.what()));
+    LabelExact->setToolTip(LabelExact->text());
     LabelDecimal->setText(QStringLiteral("-"));
   }
 }

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include "support/ui/accessible_names.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/user_config_fixture.h"
 #include "ui/threads/machine_memory.h"
@@ -215,6 +216,50 @@ class ThreadDialogTest : public QObject {
     In<QRadioButton>("RGKindItem2")->click();
     In<QPushButton>("ButtonCalc")->setFocus(Qt::TabFocusReason);
     QTEST(KeyOutcome(In<QWidget>(qPrintable(control)), key), "outcome");
+  }
+
+  // "Вычислить" pressed with Enter left itself the default button of the
+  // hidden dialog, and Enter in the next opening calculated.
+  void enterMeansOkInEveryOpening() {
+    f->Start();
+    f->AddGears({"20", "25", "30", "40", "50", "60", "127"});
+    for (int opening = 0; opening < 2; ++opening) {
+      f->Action("miThreads")->trigger();
+      QTRY_COMPARE(QApplication::activeWindow(), Dialog());
+      QCOMPARE(ClickedByEnter(In<QPushButton>("ButtonCalc")), QStringLiteral("ButtonCalc"));
+      QVERIFY(!Dialog()->isVisible());
+    }
+    f->Action("miThreads")->trigger();
+    QTRY_COMPARE(QApplication::activeWindow(), Dialog());
+    QCOMPARE(QApplication::focusWidget(), Field("EditValue"));
+    QCOMPARE(ClickedByEnter(Field("EditValue")), QStringLiteral("ButtonOK"));
+  }
+
+  // An error or a long fraction in place of the ratio wraps or is cut
+  // (the tooltip has it whole) instead of widening the dialog.
+  void ratioTextKeepsTheWidth() {
+    f->Start();
+    OpenAndFill(1, "11", 1, "6", 0, "1");
+    QCoreApplication::sendPostedEvents();  // the layout's requests
+    const int width = Dialog()->width();
+    Field("EditValue")->setText(QStringLiteral("abc"));
+    QCOMPARE(Label("LabelExact"), QStringLiteral("Число ниток на дюйм должно быть числом больше нуля."));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(Dialog()->width(), width);
+    Field("EditConstant")->setText(QStringLiteral("1,") + QString(80, u'0') + QStringLiteral("1"));
+    Field("EditValue")->setText(QStringLiteral("11"));
+    QVERIFY(Label("LabelExact").size() > 80);
+    QCOMPARE(In<QLabel>("LabelExact")->toolTip(), Label("LabelExact"));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(Dialog()->width(), width);
+  }
+
+  void everyControlHasANameAndAnAccessKey() {
+    f->Start();
+    f->Action("miThreads")->trigger();
+    QTRY_VERIFY(Dialog() && Dialog()->isVisible());
+    QCOMPARE(UnnamedControls(Dialog()).join("; "), QString());
+    QCOMPARE(AccessKeyFaults(Dialog()).join("; "), QString());
   }
 
   void leadScrewAndConstantAreRememberedPerMachine() {
