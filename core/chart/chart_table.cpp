@@ -1,8 +1,16 @@
 #include "core/chart/chart_table.h"
 
 #include "core/common/csv_text.h"
+#include "core/common/russian_plural.h"
 
 namespace shesteran {
+namespace {
+
+std::string PerInch(const std::string& number) {
+  return number + " " + std::string(RussianPlural(number, {"нитка", "нитки", "ниток"})) + " на дюйм";
+}
+
+}  // namespace
 
 std::vector<std::string> ChartTitles() {
   return {"Резьба",
@@ -47,7 +55,7 @@ std::string TrainText(const SearchResult& t, Method method) {
 std::string JobTitle(const ThreadJob& job) {
   switch (job.kind) {
     case JobKind::MetricThread: return job.value + " мм";
-    case JobKind::InchThread: return job.value + " ниток/дюйм";
+    case JobKind::InchThread: return PerInch(job.value);
     case JobKind::ModuleWorm: return "модуль " + job.value;
     case JobKind::DiametralWorm: return "DP " + job.value;
   }
@@ -56,8 +64,8 @@ std::string JobTitle(const ThreadJob& job) {
 
 std::string MachineTitle(const Machine& machine, const std::string& starts) {
   const bool mm = machine.leadScrew.unit == LeadScrewUnit::Millimetres;
-  return "Ходовой винт " + machine.leadScrew.value + (mm ? " мм" : " ниток/дюйм") + ", постоянная " + machine.constant +
-         ", заходов " + starts;
+  return "Ходовой винт " + (mm ? machine.leadScrew.value + " мм" : PerInch(machine.leadScrew.value)) + ", постоянная " +
+         machine.constant + ", заходов " + starts;
 }
 
 std::string ChartCsv(const ThreadChart& chart, const std::string& model) {

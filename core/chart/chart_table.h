@@ -33,7 +33,7 @@ std::vector<std::string> ChartCells(const ChartRow& row);
 // A train written short: "40/56·55/45", "30/50".
 std::string TrainText(const SearchResult& train, Method method);
 
-// The job as the chart names it: "1,25 мм", "11 ниток/дюйм", "модуль 2", "DP 10".
+// The job as the chart names it: "1,25 мм", "11 ниток на дюйм", "4 нитки на дюйм", "модуль 2", "DP 10".
 std::string JobTitle(const ThreadJob& job);
 
 // The lead screw, constant and starts as a heading says them:

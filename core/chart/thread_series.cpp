@@ -1,5 +1,7 @@
 #include "core/chart/thread_series.h"
 
+#include "core/errors.h"
+
 namespace shesteran {
 
 std::string DefaultSeriesText(JobKind kind) {
@@ -26,6 +28,17 @@ std::vector<std::string> SeriesValues(std::string_view text) {
     }
   }
   return values;
+}
+
+std::optional<BadSeriesEntry> FirstBadEntry(JobKind kind, std::string_view text) {
+  for (const std::string& value : SeriesValues(text)) {
+    try {
+      ComputeJobRatio({kind, value, "1"}, DefaultMachine());
+    } catch (const InputError& error) {
+      return BadSeriesEntry{value, error.what()};
+    }
+  }
+  return std::nullopt;
 }
 
 std::vector<ThreadJob> SeriesJobs(JobKind kind, std::string_view text, const std::string& starts) {

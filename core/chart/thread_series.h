@@ -21,6 +21,15 @@ std::string DefaultSeriesText(JobKind kind);
 // when its job's ratio is formed).
 std::vector<std::string> SeriesValues(std::string_view text);
 
+// The first value of a series text that is not a job of its kind (a number
+// above zero) with the message of the job's check, or nothing when every
+// value is one.
+struct BadSeriesEntry {
+  std::string value;
+  std::string message;
+};
+std::optional<BadSeriesEntry> FirstBadEntry(JobKind kind, std::string_view text);
+
 // The jobs of a series, in its order, with `starts` starts each.
 std::vector<ThreadJob> SeriesJobs(JobKind kind, std::string_view text, const std::string& starts);
 

@@ -90,6 +90,24 @@ TEST(ThreadSeries, DefaultSeriesAndShortForms) {
   EXPECT_FALSE(SeriesKinds("metrics"));
 }
 
+TEST(ThreadSeries, FirstBadEntryNamesTheValue) {
+  EXPECT_FALSE(FirstBadEntry(JobKind::InchThread, "11 19 27 11,5"));
+  const std::optional<BadSeriesEntry> bad = FirstBadEntry(JobKind::InchThread, "11 19 abc 27 0");
+  ASSERT_TRUE(bad);
+  EXPECT_EQ(bad->value, "abc");
+  EXPECT_EQ(bad->message, kThreadsPerInchMessage);
+  EXPECT_EQ(FirstBadEntry(JobKind::MetricThread, "1;0")->value, "0");
+}
+
+TEST(ChartTable, JobsAndScrewsInInchAgreeWithTheirNumber) {
+  EXPECT_EQ(JobTitle({JobKind::InchThread, "1"}), "1 нитка на дюйм");
+  EXPECT_EQ(JobTitle({JobKind::InchThread, "4"}), "4 нитки на дюйм");
+  EXPECT_EQ(JobTitle({JobKind::InchThread, "11,5"}), "11,5 нитки на дюйм");
+  EXPECT_EQ(JobTitle({JobKind::InchThread, "5"}), "5 ниток на дюйм");
+  EXPECT_EQ(MachineTitle({{"4", LeadScrewUnit::ThreadsPerInch}, "1"}, "1"),
+            "Ходовой винт 4 нитки на дюйм, постоянная 1, заходов 1");
+}
+
 TEST(ComputeChart, EveryRowIsWhatTheCalculateCommandFindsForTheJob) {
   std::mt19937 random(1401);
   for (int c = 0; c < 40; ++c) {

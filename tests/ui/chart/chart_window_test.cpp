@@ -124,7 +124,7 @@ class ChartWindowTest : public QObject {
     int row = 0;
     while (row < Rows() && Cell(row, kRatioTextColumn) != QString::fromUtf8(run.ratio)) ++row;
     QVERIFY(row < Rows());
-    QCOMPARE(Cell(row, kJobColumn), QStringLiteral("11 ниток/дюйм"));
+    QCOMPARE(Cell(row, kJobColumn), QStringLiteral("11 ниток на дюйм"));
     const QStringList train{Cell(row, kAColumn), Cell(row, kBColumn),        Cell(row, kCColumn),
                             Cell(row, kDColumn), Cell(row, kObtainedColumn), Cell(row, kErrorColumn)};
     QStringList fields;
@@ -242,7 +242,7 @@ class ChartWindowTest : public QObject {
     dialog->findChild<QLineEdit*>("EditLeadScrew")->setText(QStringLiteral("4"));
     dialog->findChild<QComboBox*>("CBLeadScrewUnit")->setCurrentIndex(1);
     dialog->findChild<QPushButton*>("ButtonOK")->click();
-    QCOMPARE(In<QLabel>("LabelMachine")->text(), QStringLiteral("Ходовой винт 4 ниток/дюйм, постоянная 1, заходов 1"));
+    QCOMPARE(In<QLabel>("LabelMachine")->text(), QStringLiteral("Ходовой винт 4 нитки на дюйм, постоянная 1, заходов 1"));
     QCOMPARE(Cell(0, kRatioTextColumn), QStringLiteral("1/1"));  // 4 TPI on a 4 TPI screw
   }
 
