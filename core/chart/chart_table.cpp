@@ -1,7 +1,10 @@
 #include "core/chart/chart_table.h"
 
+#include <cmath>
+
 #include "core/common/csv_text.h"
 #include "core/common/russian_plural.h"
+#include "core/numbers/readable_number.h"
 
 namespace shesteran {
 namespace {
@@ -10,7 +13,30 @@ std::string PerInch(const std::string& number) {
   return number + " " + std::string(RussianPlural(number, {"нитка", "нитки", "ниток"})) + " на дюйм";
 }
 
+constexpr int kDigits = 6;
+constexpr std::size_t kShortFraction = 12;
+
+std::string ShownRatio(const JobRatio& ratio) {
+  if (ratio.text.find('/') != std::string::npos && ratio.text.size() <= kShortFraction) return ratio.text;
+  return SignificantText(ratio.value, kDigits);
+}
+
 }  // namespace
+
+std::vector<std::string> ChartShownCells(const ChartRow& row) {
+  std::vector<std::string> cells = ChartCells(row);
+  cells[kRatioTextColumn] = ShownRatio(row.ratio);
+  if (row.outcome) {
+    const long double obtained = NearestExtended(TrainRatio(row.train, row.method));
+    cells[kObtainedColumn] = SignificantText(obtained, kDigits);
+    cells[kErrorColumn] = SignificantText(std::fabs(obtained - row.ratio.value), kDigits);
+    cells[kLeadColumn] = SignificantText(row.outcome->lead, kDigits);
+    cells[kPpmColumn] = FixedText(row.outcome->ppm, 1);
+    cells[kMm100Column] = SignificantText(row.outcome->mmPer100, kDigits);
+  }
+  if (row.runnerUpOutcome) cells[kRunnerUpPpmColumn] = FixedText(row.runnerUpOutcome->ppm, 1);
+  return cells;
+}
 
 std::vector<std::string> ChartTitles() {
   return {"Резьба",
@@ -76,6 +102,21 @@ std::string ChartCsv(const ThreadChart& chart, const std::string& model) {
     std::vector<std::string> cells = ChartCells(row);
     cells.insert(cells.begin(), model);
     csv += CsvRecord(cells);
+  }
+  return csv;
+}
+
+std::string ChartCsv(const std::vector<const ChartRow*>& rows, const std::vector<ChartColumn>& columns,
+                     const std::string& model, char separator) {
+  const std::vector<std::string> titles = ChartTitles();
+  std::vector<std::string> fields{"Станок"};
+  for (ChartColumn column : columns) fields.push_back(titles[column]);
+  std::string csv = CsvRecord(fields, separator);
+  for (const ChartRow* row : rows) {
+    const std::vector<std::string> cells = ChartCells(*row);
+    fields = {model};
+    for (ChartColumn column : columns) fields.push_back(cells[column]);
+    csv += CsvRecord(fields, separator);
   }
   return csv;
 }

@@ -30,6 +30,11 @@ enum ChartColumn {
 std::vector<std::string> ChartTitles();
 std::vector<std::string> ChartCells(const ChartRow& row);
 
+// The cells as a person reads them on screen and on paper: the ratios,
+// leads and errors to 6 significant digits, the deviations in ppm to 0,1,
+// all as plain decimals; a fraction of a few digits stays a fraction.
+std::vector<std::string> ChartShownCells(const ChartRow& row);
+
 // A train written short: "40/56·55/45", "30/50".
 std::string TrainText(const SearchResult& train, Method method);
 
@@ -43,5 +48,9 @@ std::string MachineTitle(const Machine& machine, const std::string& starts);
 // The chart as RFC 4180 CSV: a header line, then one record per job, the
 // machine model in the first column.
 std::string ChartCsv(const ThreadChart& chart, const std::string& model);
+// The same of `rows` and `columns` in the order given (as the window shows
+// them), fields separated by `separator` (',' or ';').
+std::string ChartCsv(const std::vector<const ChartRow*>& rows, const std::vector<ChartColumn>& columns,
+                     const std::string& model, char separator);
 
 }  // namespace shesteran

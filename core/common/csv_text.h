@@ -8,6 +8,8 @@
 
 namespace shesteran {
 
-std::string CsvRecord(const std::vector<std::string>& fields);
+// `separator` is ',' as RFC 4180 has it, or ';' as spreadsheets of desktops
+// with a decimal comma read it.
+std::string CsvRecord(const std::vector<std::string>& fields, char separator = ',');
 
 }  // namespace shesteran

@@ -381,5 +381,52 @@ TEST(ChartCsv, QuotesWhatRfc4180Quotes) {
   EXPECT_EQ(csv.substr(csv.find("\r\n") + 2, row.size()), row);
 }
 
+// The window's CSV: rows and columns in the order shown, ";" for the
+// spreadsheets of a desktop with a decimal comma, the full values.
+TEST(ChartCsv, InTheOrderShownWithEitherSeparator) {
+  ChartSetup setup;
+  setup.calc.gears = {"020", "025", "030", "040", "050", "060", "075", "080"};
+  setup.calc.method = Method::TwoPair;
+  setup.machine = DefaultMachine();
+  const ThreadChart chart = ComputeChart({{JobKind::MetricThread, "1,25"}, {JobKind::ModuleWorm, "1"}}, setup);
+  const std::vector<const ChartRow*> rows{&chart.rows[1], &chart.rows[0]};
+  EXPECT_EQ(ChartCsv(rows, {kJobColumn, kMarkColumn, kLeadColumn}, "1К62; цех", ';'),
+            "Станок;Резьба;Отметка;Шаг, мм\r\n"
+            "\"1К62; цех\";модуль 1;" +
+                std::string(MarkText(chart.rows[1].mark)) + ";" + ChartCells(chart.rows[1])[kLeadColumn] +
+                "\r\n"
+                "\"1К62; цех\";1,25 мм;;1,25\r\n");
+}
+
+// What the window shows in place of the full texts, which stay in the CSV.
+TEST(ChartTable, ShownCellsArePlainAndShort) {
+  ChartSetup setup;
+  setup.calc.gears = {"020", "025", "030", "040", "050", "060", "075", "080", "127"};
+  setup.calc.method = Method::TwoPair;
+  setup.runnerUp = true;
+  setup.machine = DefaultMachine();
+  const ThreadChart chart = ComputeChart({{JobKind::MetricThread, "1,25"}, {JobKind::ModuleWorm, "1"}}, setup);
+  const std::vector<std::string> exact = ChartShownCells(chart.rows[0]);
+  EXPECT_EQ(exact[kRatioTextColumn], "5/24");
+  EXPECT_EQ(exact[kPpmColumn], "0,0");
+  EXPECT_EQ(exact[kLeadColumn], "1,25");
+  const std::vector<std::string> worm = ChartShownCells(chart.rows[1]);
+  const std::vector<std::string> full = ChartCells(chart.rows[1]);
+  EXPECT_EQ(full[kRatioTextColumn].size(), 22u);  // "0,52359877559829887308"
+  EXPECT_EQ(worm[kRatioTextColumn], "0,523599");
+  const auto value = [](std::string text) {
+    if (const std::size_t comma = text.find(','); comma != std::string::npos) text[comma] = '.';
+    return std::stold(text);
+  };
+  for (ChartColumn column : {kObtainedColumn, kErrorColumn, kLeadColumn, kMm100Column}) {
+    EXPECT_EQ(worm[column].find('E'), std::string::npos) << full[column];
+    EXPECT_LE(worm[column].size(), full[column].size()) << full[column];
+    const long double wanted = value(full[column]);
+    EXPECT_NEAR(value(worm[column]), wanted, 5e-6L * std::fabs(wanted)) << full[column];
+  }
+  const std::string ppm = worm[kPpmColumn];
+  EXPECT_EQ(ppm.substr(ppm.find(',') + 1).size(), 1u) << ppm;
+}
+
 }  // namespace
 }  // namespace shesteran
