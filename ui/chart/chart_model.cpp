@@ -29,7 +29,11 @@ void ChartModel::SetChart(const ThreadChart& chart) {
   beginResetModel();
   rows_ = chart.rows;
   cells_.clear();
-  for (const ChartRow& row : rows_) cells_.push_back(ToQt(ChartCells(row)));
+  shown_.clear();
+  for (const ChartRow& row : rows_) {
+    cells_.push_back(ToQt(ChartCells(row)));
+    shown_.push_back(ToQt(ChartShownCells(row)));
+  }
   endResetModel();
 }
 
@@ -45,11 +49,17 @@ QVariant ChartModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const std::size_t row = static_cast<std::size_t>(index.row());
   switch (role) {
-    case Qt::DisplayRole: return cells_[row][index.column()];
+    case Qt::DisplayRole: return shown_[row][index.column()];
+    case kFullTextRole: return cells_[row][index.column()];
+    case Qt::ToolTipRole:
+      return cells_[row][index.column()] != shown_[row][index.column()] ? QVariant(cells_[row][index.column()])
+                                                                        : QVariant();
     case Qt::BackgroundRole: {
       const QColor colour = MarkColour(rows_[row].mark);
       return colour.isValid() ? QVariant(colour) : QVariant();
     }
+    // A dark desktop writes light text, which a light mark would hide.
+    case Qt::ForegroundRole: return MarkColour(rows_[row].mark).isValid() ? QVariant(QColor(Qt::black)) : QVariant();
     case Qt::TextAlignmentRole:
       return index.column() == kJobColumn || index.column() == kMarkColumn
                  ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)

@@ -1,6 +1,8 @@
 #pragma once
-// The rows of a thread chart for a table view: the chart's texts, the marks
-// in colour (the mark column keeps them as text), and numbers to sort by.
+// The rows of a thread chart for a table view: the chart's texts as a person
+// reads them, the full texts in the tooltip and for copying, the marks in
+// colour with a text colour of their own (the mark column keeps them as
+// text), and numbers to sort by.
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -15,12 +17,15 @@ class ChartModel : public QAbstractTableModel {
  public:
   // The role that sorts: the series order for the job, numbers for the rest.
   static constexpr int kSortRole = Qt::UserRole;
+  // The cell's full text, as the CSV has it.
+  static constexpr int kFullTextRole = Qt::UserRole + 1;
   static QColor MarkColour(ChartMark mark);
 
   using QAbstractTableModel::QAbstractTableModel;
 
   void SetChart(const ThreadChart& chart);
   void Clear();
+  const ChartRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -31,7 +36,7 @@ class ChartModel : public QAbstractTableModel {
   QVariant SortKey(int row, int column) const;
 
   std::vector<ChartRow> rows_;
-  std::vector<QStringList> cells_;
+  std::vector<QStringList> cells_, shown_;
 };
 
 }  // namespace shesteran

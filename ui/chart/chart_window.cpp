@@ -1,18 +1,26 @@
 #include "ui/chart/chart_window.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
+#include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "core/chart/chart_table.h"
 #include "core/chart/gear_suggestion.h"
@@ -22,12 +30,16 @@
 #include "data/files/safe_save.h"
 #include "ui/chart/chart_model.h"
 #include "ui/chart/chart_print.h"
+#include "ui/chart/frozen_columns.h"
 #include "ui/common/busy_cursor.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/one_line_field.h"
 #include "ui/common/push_button.h"
+#include "ui/common/qt_dialogs.h"
+#include "ui/common/save_choice.h"
 #include "ui/common/short_text.h"
 #include "ui/common/user_settings.h"
+#include "ui/common/window_place.h"
 
 namespace shesteran {
 namespace {
@@ -35,6 +47,11 @@ namespace {
 constexpr const char* kSeriesCaptions[] = {"метрические резьбы", "дюймовые резьбы", "модульные червяки",
                                            "питчевые червяки", "все ряды"};
 constexpr int kAllSeries = 4;
+const QString kPlace = QStringLiteral("chart");
+constexpr const char* kCsvFilter =
+    "Таблица CSV (*.csv)|*.csv|Таблица CSV через точку с запятой, для Excel (*.csv)|*.csv";
+// Spreadsheets of a Russian desktop take a file without it for Windows-1251.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 QString SeriesKey(JobKind kind) { return QStringLiteral("chart/series%1").arg(static_cast<int>(kind)); }
 
@@ -42,18 +59,24 @@ QString SeriesText(const UserSettings& settings, JobKind kind) {
   return settings.Text(SeriesKey(kind), QString::fromStdString(DefaultSeriesText(kind)));
 }
 
-QString JobList(const std::vector<std::string>& jobs) {
+// The jobs of a suggestion are written short; the lines name them as the
+// table does.
+QString JobList(const std::vector<std::string>& jobs, const ThreadChart& chart) {
   QStringList texts;
-  for (const std::string& job : jobs) texts << QString::fromStdString(job);
+  for (const std::string& job : jobs) {
+    const auto row =
+        std::find_if(chart.rows.begin(), chart.rows.end(), [&](const ChartRow& r) { return r.jobText == job; });
+    texts << QString::fromStdString(row != chart.rows.end() ? JobTitle(row->job) : job);
+  }
   return texts.isEmpty() ? QString() : QStringLiteral(" (") + texts.join(QStringLiteral(", ")) + QStringLiteral(")");
 }
 
 // The chart with the gear: what it brings within the tolerance and what it
 // takes out of it (a train met before the job's own), then what is left.
-QString SuggestionText(const GearSuggestion& s, std::size_t jobs) {
-  QString text = QStringLiteral("%1 зуб.: в допуске еще %2").arg(s.tooth).arg(s.fixed.size()) + JobList(s.fixed);
-  if (!s.lost.empty()) text += QStringLiteral("; выйдут из допуска %1").arg(s.lost.size()) + JobList(s.lost);
-  text += QStringLiteral("; в допуске будет %1 из %2").arg(s.within).arg(jobs);
+QString SuggestionText(const GearSuggestion& s, const ThreadChart& chart) {
+  QString text = QStringLiteral("%1 зуб.: в допуске еще %2").arg(s.tooth).arg(s.fixed.size()) + JobList(s.fixed, chart);
+  if (!s.lost.empty()) text += QStringLiteral("; выйдут из допуска %1").arg(s.lost.size()) + JobList(s.lost, chart);
+  text += QStringLiteral("; в допуске будет %1 из %2").arg(s.within).arg(chart.rows.size());
   if (s.withoutTrain > 0) text += QStringLiteral("; без колес: %1").arg(s.withoutTrain);
   if (s.largestPpm)
     text += QStringLiteral("; наибольшее отклонение %1 ppm").arg(QString::fromStdString(FormatGeneral(*s.largestPpm)));
@@ -66,13 +89,14 @@ ChartWindow::ChartWindow(Dialogs& dialogs, QWidget* parent) : QWidget(parent, Qt
   setObjectName(QStringLiteral("ChartWindow"));
   setWindowTitle(QStringLiteral("Таблица резьб"));
   CreateControls();
-  resize(1180, 640);
 }
 
 // A field that has the focus finishes its editing as it is destroyed, when
 // the window is half gone: nothing of the window may run then.
 ChartWindow::~ChartWindow() {
   for (QLineEdit* edit : {EditSeries, EditTolerance}) edit->disconnect(this);
+  // The program ends with the window open: no hide tells of its place.
+  if (isVisible()) KeepPlaces();
 }
 
 void ChartWindow::CreateControls() {
@@ -83,7 +107,9 @@ void ChartWindow::CreateControls() {
   EditSeries = new QLineEdit;
   EditSeries->setObjectName(QStringLiteral("EditSeries"));
   EditSeries->setToolTip(QStringLiteral("Значения ряда через пробел"));
-  ButtonSeriesDefault = PushButton("ButtonSeriesDefault", "По умолчанию");
+  // One label serves the series and its values.
+  EditSeries->setAccessibleName(tr("Значения ряда"));
+  ButtonSeriesDefault = PushButton("ButtonSeriesDefault", "По &умолчанию");
   EditTolerance =
       new QLineEdit(UserSettings(dialogs_, this).Text(QStringLiteral("chart/tolerance"), QStringLiteral("0,1")));
   EditTolerance->setObjectName(QStringLiteral("EditTolerance"));
@@ -92,7 +118,7 @@ void ChartWindow::CreateControls() {
     KeepOnOneLine(edit);
     KeepShort(edit);
   }
-  CheckRunnerUp = new QCheckBox(QStringLiteral("Второй вариант"));
+  CheckRunnerUp = new QCheckBox(tr("Второй &вариант"));
   CheckRunnerUp->setObjectName(QStringLiteral("CheckRunnerUp"));
   CheckRunnerUp->setToolTip(QStringLiteral("Лучший другой набор колес, если первый не встает на станок"));
   CheckRunnerUp->setChecked(UserSettings(dialogs_, this).Value(QStringLiteral("chart/runnerUp"), true).toBool());
@@ -105,41 +131,83 @@ void ChartWindow::CreateControls() {
   sorted_->setSortRole(ChartModel::kSortRole);
   TableChart = new QTableView;
   TableChart->setObjectName(QStringLiteral("TableChart"));
+  TableChart->setAccessibleName(tr("Таблица резьб"));
   TableChart->setModel(sorted_);
   TableChart->setSortingEnabled(true);
   TableChart->sortByColumn(kJobColumn, Qt::AscendingOrder);
   TableChart->setSelectionBehavior(QAbstractItemView::SelectRows);
   TableChart->verticalHeader()->setDefaultSectionSize(20);
+  TableChart->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  // The mark belongs to the job it marks.
+  TableChart->horizontalHeader()->moveSection(kMarkColumn, kJobColumn + 1);
+  frozen_ = new FrozenColumns(*TableChart, {kJobColumn, kMarkColumn});
+  frozen_->setObjectName(QStringLiteral("TableChartJobs"));
+  auto* copy = new QAction(TableChart);
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WidgetShortcut);
+  TableChart->addAction(copy);
+  connect(copy, &QAction::triggered, this, &ChartWindow::CopyClick);
   LabelStatus = new QLabel;
   LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
-  ButtonSuggest = PushButton("ButtonSuggest", "Какую шестерню купить");
+  LabelStatus->setWordWrap(true);
+  ButtonSuggest = PushButton("ButtonSuggest", "Какую шестерню &купить");
   TextSuggest = new QPlainTextEdit;
   TextSuggest->setObjectName(QStringLiteral("TextSuggest"));
   TextSuggest->setReadOnly(true);
-  TextSuggest->setMaximumHeight(90);
-  ButtonCsv = PushButton("ButtonCsv", "Сохранить CSV...");
-  ButtonPrint = PushButton("ButtonPrint", "Печать...");
+  TextSuggest->setAccessibleName(tr("Шестерня к покупке"));
+  ButtonCsv = PushButton("ButtonCsv", "Сохранить &CSV...");
+  ButtonPrint = PushButton("ButtonPrint", "&Печать...");
 
+  auto* seriesLabel = new QLabel(tr("&Ряд:"));
+  seriesLabel->setBuddy(CBSeries);
+  auto* toleranceLabel = new QLabel(tr("&Допуск, %:"));
+  toleranceLabel->setBuddy(EditTolerance);
   auto* series = new QHBoxLayout;
-  series->addWidget(new QLabel(QStringLiteral("Ряд:")));
+  series->addWidget(seriesLabel);
   series->addWidget(CBSeries);
   series->addWidget(EditSeries, 1);
   series->addWidget(ButtonSeriesDefault);
-  series->addWidget(new QLabel(QStringLiteral("Допуск, %:")));
+  series->addWidget(toleranceLabel);
   series->addWidget(EditTolerance);
   series->addWidget(CheckRunnerUp);
+
+  GroupSuggest = new QGroupBox(tr("Шестерня к покупке"));
+  GroupSuggest->setObjectName(QStringLiteral("GroupSuggest"));
+  auto* suggest = new QVBoxLayout(GroupSuggest);
+  auto* suggestButton = new QHBoxLayout;
+  suggestButton->addWidget(ButtonSuggest);
+  suggestButton->addStretch();
+  suggest->addLayout(suggestButton);
+  suggest->addWidget(TextSuggest, 1);
+  // The table and the advice share the height; either gives way as the
+  // window shrinks.
+  auto* table = new QWidget;
+  auto* tableColumn = new QVBoxLayout(table);
+  tableColumn->setContentsMargins(0, 0, 0, 0);
+  tableColumn->addWidget(TableChart, 1);
+  tableColumn->addWidget(LabelStatus);
+  SplitterChart = new QSplitter(Qt::Vertical);
+  SplitterChart->setObjectName(QStringLiteral("SplitterChart"));
+  SplitterChart->addWidget(table);
+  SplitterChart->addWidget(GroupSuggest);
+  SplitterChart->setStretchFactor(0, 4);
+  SplitterChart->setStretchFactor(1, 1);
+  SplitterChart->setChildrenCollapsible(false);
+
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(ButtonSuggest);
   buttons->addStretch();
   buttons->addWidget(ButtonCsv);
   buttons->addWidget(ButtonPrint);
   auto* column = new QVBoxLayout(this);
   column->addLayout(series);
   column->addWidget(LabelMachine);
-  column->addWidget(TableChart, 1);
-  column->addWidget(LabelStatus);
-  column->addWidget(TextSuggest);
+  column->addWidget(SplitterChart, 1);
   column->addLayout(buttons);
+  QWidget* order[] = {CBSeries,   EditSeries,    ButtonSeriesDefault, EditTolerance, CheckRunnerUp,
+                      TableChart, ButtonSuggest, TextSuggest,         ButtonCsv,     ButtonPrint};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(close, &QShortcut::activated, this, &QWidget::close);
 
   connect(CBSeries, &QComboBox::currentIndexChanged, this, &ChartWindow::SeriesChosen);
   connect(EditSeries, &QLineEdit::editingFinished, this, &ChartWindow::SeriesEdited);
@@ -160,10 +228,26 @@ void ChartWindow::CreateControls() {
 
 void ChartWindow::Open(const ChartContext& context) {
   context_ = context;
+  if (!placed_ && !isVisible()) {
+    placed_ = true;
+    RestorePlace(dialogs_, *this, kPlace, QSize(1180, 640));
+    RestoreSplitter(dialogs_, *SplitterChart, kPlace);
+  }
   show();
   raise();
   activateWindow();
   Recalculate();
+}
+
+void ChartWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (!event->spontaneous()) KeepPlaces();  // not when minimised
+}
+
+void ChartWindow::KeepPlaces() {
+  KeepPlace(dialogs_, *this, kPlace);
+  KeepSplitter(dialogs_, *SplitterChart, kPlace);
+  if (columnsSized_) KeepColumns(dialogs_, *TableChart->horizontalHeader(), kPlace);
 }
 
 void ChartWindow::Refresh(const ChartContext& context) {
@@ -181,13 +265,22 @@ void ChartWindow::SeriesChosen() {
   if (isVisible()) Recalculate();
 }
 
+// A series with a value that is no job keeps the chart of the last good
+// one and is not saved: the status names the value.
 void ChartWindow::SeriesEdited() {
   const int item = CBSeries->currentIndex();
   if (item == kAllSeries) return;
+  const JobKind kind = kAllJobKinds[item];
+  if (const std::optional<BadSeriesEntry> bad = FirstBadEntry(kind, EditSeries->text().toStdString())) {
+    LabelStatus->setText(tr("Ряд «%1» не принят: значение «%2» — %3 Таблица показана по прежнему ряду.")
+                             .arg(CBSeries->currentText(), ShortText(QString::fromStdString(bad->value)).left(40),
+                                  QString::fromStdString(bad->message)));
+    return;
+  }
   {
     UserSettings settings(dialogs_, this);
-    if (EditSeries->text() == SeriesText(settings, kAllJobKinds[item])) return;
-    settings.SetValue(SeriesKey(kAllJobKinds[item]), EditSeries->text());
+    if (EditSeries->text() == SeriesText(settings, kind)) return;
+    settings.SetValue(SeriesKey(kind), EditSeries->text());
   }
   Recalculate();
 }
@@ -209,9 +302,10 @@ std::vector<ThreadJob> ChartWindow::Jobs() {
   std::vector<ThreadJob> jobs;
   for (int k = 0; k < 4; ++k) {
     if (item != kAllSeries && item != k) continue;
-    for (const ThreadJob& job :
-         SeriesJobs(kAllJobKinds[k], SeriesText(settings, kAllJobKinds[k]).toStdString(), context_.starts))
-      jobs.push_back(job);
+    // A series saved before bad entries were refused stands for its default.
+    std::string text = SeriesText(settings, kAllJobKinds[k]).toStdString();
+    if (FirstBadEntry(kAllJobKinds[k], text)) text = DefaultSeriesText(kAllJobKinds[k]);
+    for (const ThreadJob& job : SeriesJobs(kAllJobKinds[k], text, context_.starts)) jobs.push_back(job);
   }
   return jobs;
 }
@@ -225,6 +319,7 @@ void ChartWindow::Recalculate() {
   context_.setup.runnerUp = CheckRunnerUp->isChecked();
   for (int column : {kRunnerUpColumn, kRunnerUpPpmColumn})
     TableChart->setColumnHidden(column, !context_.setup.runnerUp);
+  frozen_->Follow();
   try {
     BusyCursor busy;
     chart_ = ComputeChart(Jobs(), context_.setup);
@@ -237,10 +332,18 @@ void ChartWindow::Recalculate() {
   }
   if (!chart_) {
     model_->Clear();
+    frozen_->Follow();
     return;
   }
   model_->SetChart(*chart_);
-  TableChart->resizeColumnsToContents();
+  // The widths the user left the columns at outlast a recalculation and the
+  // window; the first chart sizes them to its texts.
+  if (!columnsSized_ && !chart_->rows.empty()) {
+    columnsSized_ = true;
+    TableChart->resizeColumnsToContents();
+    RestoreColumns(dialogs_, *TableChart->horizontalHeader(), kPlace);
+  }
+  frozen_->Follow();
   int out = 0, none = 0;
   for (const ChartRow& row : chart_->rows) {
     out += row.mark == ChartMark::OutOfTolerance;
@@ -261,28 +364,79 @@ void ChartWindow::SuggestClick() {
     return;
   }
   QStringList lines;
-  for (const GearSuggestion& s : advice.best) lines << SuggestionText(s, chart_->rows.size());
+  for (const GearSuggestion& s : advice.best) lines << SuggestionText(s, *chart_);
   if (const char* message = NoGearMessage(advice)) lines << QString::fromUtf8(message);
   TextSuggest->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
+std::vector<const ChartRow*> ChartWindow::ShownRows() const {
+  std::vector<const ChartRow*> rows;
+  for (int r = 0; r < sorted_->rowCount(); ++r)
+    rows.push_back(&model_->Row(sorted_->mapToSource(sorted_->index(r, 0)).row()));
+  return rows;
+}
+
+std::vector<ChartColumn> ChartWindow::ShownColumns() const {
+  std::vector<ChartColumn> columns;
+  const QHeaderView* header = TableChart->horizontalHeader();
+  for (int visual = 0; visual < header->count(); ++visual) {
+    const int column = header->logicalIndex(visual);
+    if (!header->isSectionHidden(column)) columns.push_back(static_cast<ChartColumn>(column));
+  }
+  return columns;
+}
+
+QString ChartWindow::EmptyReason() const {
+  if (!chart_) return tr("Таблица резьб не составлена: %1").arg(LabelStatus->text());
+  if (chart_->rows.empty()) return tr("В таблице нет ни одной резьбы: выбранный ряд пуст.");
+  return {};
+}
+
+void ChartWindow::CopyClick() {
+  const QModelIndexList chosen = TableChart->selectionModel()->selectedIndexes();
+  if (chosen.isEmpty()) return;
+  std::vector<int> rows;
+  for (const QModelIndex& index : chosen) rows.push_back(index.row());
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  QStringList lines;
+  for (int row : rows) {
+    QStringList cells;
+    for (ChartColumn column : ShownColumns())
+      if (TableChart->selectionModel()->isSelected(sorted_->index(row, column)))
+        cells << sorted_->index(row, column).data(ChartModel::kFullTextRole).toString();
+    lines << cells.join(QLatin1Char('\t'));
+  }
+  QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
 void ChartWindow::SaveCsvClick() {
-  if (!chart_) return;
-  const QString fileName = dialogs_.SaveFileName(this, QStringLiteral("Сохранение таблицы резьб"),
-                                                 QStringLiteral("Таблицы CSV (*.csv)|*.csv"));
-  if (fileName.isEmpty()) return;
+  if (const QString reason = EmptyReason(); !reason.isEmpty()) {
+    return dialogs_.Warning(this, reason + tr(" Сохранять нечего."));
+  }
+  const QString filter = QString::fromUtf8(kCsvFilter);
+  const ChosenFile chosen =
+      AskSaveFile(dialogs_, this, QStringLiteral("chart"), QStringLiteral("Сохранение таблицы резьб"), filter,
+                  ProposedFileName({context_.model, tr("таблица резьб")}, tr("таблица резьб")));
+  if (chosen.fileName.isEmpty()) return;
+  const bool semicolons = QtFileFilter(filter).split(QStringLiteral(";;")).indexOf(chosen.filter) == 1;
   try {
     BusyCursor busy;
-    SaveFileWhole(fileName.toStdString(), ChartCsv(*chart_, context_.model.toStdString()));
+    SaveFileWhole(chosen.fileName.toStdString(),
+                  std::string(kUtf8Mark) +
+                      ChartCsv(ShownRows(), ShownColumns(), context_.model.toStdString(), semicolons ? ';' : ','));
   } catch (const ProgramError& e) {
     ReportError(dialogs_, this, e);
   }
 }
 
 void ChartWindow::PrintClick() {
-  if (!chart_) return;
+  if (const QString reason = EmptyReason(); !reason.isEmpty()) {
+    return dialogs_.Warning(this, reason + tr(" Печатать нечего."));
+  }
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
+  printer.setDocName(ProposedFileName({context_.model, tr("таблица резьб")}, tr("таблица резьб")));
   if (!dialogs_.ChoosePrinter(this, printer)) return;
   QStringList gears;
   for (const std::string& g : context_.setup.calc.gears) gears << QString::fromStdString(g);
@@ -293,13 +447,14 @@ void ChartWindow::PrintClick() {
       LabelMachine->text(),
       EditTolerance->text(),
       gears};
+  const ChartPrintout printout{ShownRows(), ShownColumns()};
   if (printer.outputFileName().isEmpty()) {
     BusyCursor busy;
-    return PrintChart(printer, heading, *chart_);
+    return PrintChart(printer, heading, printout);
   }
   try {
     BusyCursor busy;
-    const QByteArray pdf = ChartPdf(printer, heading, *chart_);
+    const QByteArray pdf = ChartPdf(printer, heading, printout);
     SaveFileWhole(printer.outputFileName().toStdString(),
                   std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
   } catch (const ProgramError& e) {

@@ -8,10 +8,13 @@
 
 #include <optional>
 
+#include "core/chart/chart_table.h"
 #include "core/chart/thread_chart.h"
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QSplitter;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -23,6 +26,7 @@ class QTableView;
 namespace shesteran {
 
 class ChartModel;
+class FrozenColumns;
 class Dialogs;
 
 // What the main window hands to the chart.
@@ -46,6 +50,9 @@ class ChartWindow : public QWidget {
 
   const std::optional<ThreadChart>& Chart() const { return chart_; }
 
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
  private:
   void CreateControls();
   void SeriesChosen();
@@ -55,7 +62,14 @@ class ChartWindow : public QWidget {
   void SuggestClick();
   void SaveCsvClick();
   void PrintClick();
+  void CopyClick();
+  void KeepPlaces();
   std::vector<ThreadJob> Jobs();
+  // The rows and columns as the table shows them, in its order.
+  std::vector<const ChartRow*> ShownRows() const;
+  std::vector<ChartColumn> ShownColumns() const;
+  // Why there is nothing to save or print, or nothing.
+  QString EmptyReason() const;
 
   Dialogs& dialogs_;
   ChartContext context_;
@@ -71,10 +85,15 @@ class ChartWindow : public QWidget {
   QLabel* LabelStatus = nullptr;
   QPushButton* ButtonSuggest = nullptr;
   QPlainTextEdit* TextSuggest = nullptr;
+  QGroupBox* GroupSuggest = nullptr;
+  QSplitter* SplitterChart = nullptr;
   QPushButton* ButtonCsv = nullptr;
   QPushButton* ButtonPrint = nullptr;
   ChartModel* model_ = nullptr;
   QSortFilterProxyModel* sorted_ = nullptr;
+  FrozenColumns* frozen_ = nullptr;
+  bool placed_ = false;        // the remembered place was given once
+  bool columnsSized_ = false;  // the columns took their widths once
 };
 
 }  // namespace shesteran

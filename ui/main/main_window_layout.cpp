@@ -206,6 +206,7 @@ void TForm1::CreateMenu() {
   miThreads = Item(miCalc, "miThreads", QStringLiteral("&Резьба..."));
   miThreads->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   miChart = Item(miCalc, "miChart", QStringLiteral("&Таблица резьб..."));
+  miChart->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
   miHobbing = Item(miCalc, "miHobbing", QStringLiteral("&Зубофрезерный станок..."));
   miThirdPair = Item(miCalc, "miThirdPair", tr("Третья &пара..."));
   miDividingHead = Item(miCalc, "miDividingHead", QStringLiteral("&Делительная головка..."));

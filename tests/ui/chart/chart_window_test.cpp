@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -22,6 +23,7 @@
 #include "data/config/config_file.h"
 #include "support/example_runs.h"
 #include "support/failing_writes.h"
+#include "support/ui/accessible_names.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/user_config_fixture.h"
 #include "ui/chart/chart_model.h"
@@ -31,6 +33,8 @@
 #include "ui/threads/thread_dialog.h"
 
 namespace shesteran::testing {
+
+constexpr int kAllSeriesItem = 4;
 
 class ChartWindowTest : public QObject {
   Q_OBJECT
@@ -45,7 +49,11 @@ class ChartWindowTest : public QObject {
     return Control<T>(Window(), name);
   }
   QAbstractItemModel* Table() const { return In<QTableView>("TableChart")->model(); }
-  QString Cell(int row, int column) const { return Table()->index(row, column).data().toString(); }
+  // The full text of a cell, as the tooltip, a copy and the CSV have it.
+  QString Cell(int row, int column) const {
+    return Table()->index(row, column).data(ChartModel::kFullTextRole).toString();
+  }
+  QString Shown(int row, int column) const { return Table()->index(row, column).data().toString(); }
   int Rows() const { return Table()->rowCount(); }
 
   static QString PdfInfo(const QString& pdf) {
@@ -86,6 +94,7 @@ class ChartWindowTest : public QObject {
     QCOMPARE(f->Action("miChart")->text(), QStringLiteral("&Таблица резьб..."));
     QList<QAction*> items = f->form->findChild<QMenu*>("miCalc")->actions();
     QCOMPARE(items.indexOf(f->Action("miChart")), items.indexOf(f->Action("miThreads")) + 1);
+    QCOMPARE(f->Action("miChart")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
     QCOMPARE(Window()->windowTitle(), QStringLiteral("Таблица резьб"));
     QCOMPARE(Rows(), 82);
     QCOMPARE(Cell(0, kJobColumn), QStringLiteral("0,2 мм"));
@@ -178,11 +187,19 @@ class ChartWindowTest : public QObject {
     emit series->editingFinished();
     QCOMPARE(Rows(), 2);
     QCOMPARE(Cell(1, kJobColumn), QStringLiteral("DP 10"));
-    // A series that is no number says so below the table.
-    series->setText(QStringLiteral("8 x"));
+    // A series with a value that is no number names it below the table,
+    // keeps the chart of the last good series and is not saved.
+    series->setText(QStringLiteral("8 x 12"));
     emit series->editingFinished();
-    QCOMPARE(Rows(), 0);
-    QCOMPARE(In<QLabel>("LabelStatus")->text(), QStringLiteral("Питч червяка (DP) должен быть числом больше нуля."));
+    QCOMPARE(Rows(), 2);
+    QCOMPARE(In<QLabel>("LabelStatus")->text(),
+             QStringLiteral("Ряд «питчевые червяки» не принят: значение «x» — Питч червяка (DP) должен быть "
+                            "числом больше нуля. Таблица показана по прежнему ряду."));
+    QCOMPARE(UserSettings(f->dialogs, nullptr).Text(QStringLiteral("chart/series3")), QStringLiteral("8 10"));
+    In<QComboBox>("CBSeries")->setCurrentIndex(kAllSeriesItem);
+    QCOMPARE(Rows(), 82 - 13 + 2);
+    In<QComboBox>("CBSeries")->setCurrentIndex(3);
+    QCOMPARE(series->text(), QStringLiteral("8 10"));
     In<QPushButton>("ButtonSeriesDefault")->click();
     QCOMPARE(Rows(), 13);
 
@@ -242,7 +259,8 @@ class ChartWindowTest : public QObject {
     dialog->findChild<QLineEdit*>("EditLeadScrew")->setText(QStringLiteral("4"));
     dialog->findChild<QComboBox*>("CBLeadScrewUnit")->setCurrentIndex(1);
     dialog->findChild<QPushButton*>("ButtonOK")->click();
-    QCOMPARE(In<QLabel>("LabelMachine")->text(), QStringLiteral("Ходовой винт 4 нитки на дюйм, постоянная 1, заходов 1"));
+    QCOMPARE(In<QLabel>("LabelMachine")->text(),
+             QStringLiteral("Ходовой винт 4 нитки на дюйм, постоянная 1, заходов 1"));
     QCOMPARE(Cell(0, kRatioTextColumn), QStringLiteral("1/1"));  // 4 TPI on a 4 TPI screw
   }
 
@@ -307,7 +325,8 @@ class ChartWindowTest : public QObject {
     QTest::mouseClick(In<QPushButton>("ButtonSuggest"), Qt::LeftButton);
     const QStringList lines = In<QPlainTextEdit>("TextSuggest")->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines[0],
-             QStringLiteral("68 зуб.: в допуске еще 4 (14tpi, m1, m6, dp48); выйдут из допуска 2 (12tpi, dp24); "
+             QStringLiteral("68 зуб.: в допуске еще 4 (14 ниток на дюйм, модуль 1, модуль 6, DP 48); выйдут из "
+                            "допуска 2 (12 ниток на дюйм, DP 24); "
                             "в допуске будет 56 из 82; без колес: 1; наибольшее отклонение "
                             "-19607,8431372549 ppm"));
     const QRegularExpression within(QStringLiteral("; в допуске будет (\\d+) из 82"));
@@ -342,8 +361,11 @@ class ChartWindowTest : public QObject {
     QCOMPARE(f->dialogs.shown.last().title, QStringLiteral("Сохранение таблицы резьб"));
     const QStringList lines = QString::fromUtf8(f->Read("chart.csv")).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 84);  // header, 82 jobs, the end of the last line
-    QVERIFY(lines[0].startsWith(QStringLiteral("Станок,Резьба,Отношение,A,B,C,D,")));
-    QVERIFY(lines[13].startsWith(QStringLiteral("\"1К62, \"\"цех 2\"\"\",\"1,25 мм\",5/24,")));
+    // Marked UTF-8 for the spreadsheets of a Russian desktop, the columns
+    // as the window shows them.
+    QVERIFY(f->Read("chart.csv").startsWith("\xEF\xBB\xBF"));
+    QVERIFY2(lines[0].startsWith(QStringLiteral("Станок,Резьба,Отметка,Отношение,A,B,C,D,")), qPrintable(lines[0]));
+    QVERIFY(lines[13].startsWith(QStringLiteral("\"1К62, \"\"цех 2\"\"\",\"1,25 мм\",,5/24,")));
   }
 
   // Qt's printer writes its file in place and says nothing when the disk is
@@ -378,12 +400,156 @@ class ChartWindowTest : public QObject {
     QVERIFY2(all.contains(QStringLiteral("842 x 595 pts (A4)")), qPrintable(all));  // landscape, as the window sets it
 
     f->dialogs.nextPrintPages = QPageRanges::fromString(QStringLiteral("2-3"));
+    QTest::mouseClick(In<QPushButton>("ButtonPrint"), Qt::LeftButton);
+    QVERIFY2(PdfPages(PdfInfo(pdf)) == 2, qPrintable(PdfInfo(pdf)));
+
+    f->dialogs.nextPrintPages = QPageRanges::fromString(QStringLiteral("2"));
     f->dialogs.nextPrintLayout =
         QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10));
     QTest::mouseClick(In<QPushButton>("ButtonPrint"), Qt::LeftButton);
     const QString chosen = PdfInfo(pdf);
-    QVERIFY2(PdfPages(chosen) == 2, qPrintable(chosen));
+    QVERIFY2(PdfPages(chosen) == 1, qPrintable(chosen));
     QVERIFY2(chosen.contains(QStringLiteral("842 x 1191 pts (A3)")), qPrintable(chosen));
+  }
+
+  // What the table shows is short and plain; the full value is in the
+  // tooltip and in a copy, in the order shown.
+  void showsReadableNumbersAndCopiesFullOnes() {
+    OpenChart();
+    In<QComboBox>("CBSeries")->setCurrentIndex(2);  // modules: ratios with π, 20 digits
+    QCOMPARE(Cell(2, kJobColumn), QStringLiteral("модуль 1"));
+    QCOMPARE(Shown(2, kRatioTextColumn), QStringLiteral("0,523599"));
+    QCOMPARE(Table()->index(2, kRatioTextColumn).data(Qt::ToolTipRole).toString(), Cell(2, kRatioTextColumn));
+    for (int r = 0; r < Rows(); ++r)
+      for (int column : {kObtainedColumn, kErrorColumn, kLeadColumn, kPpmColumn, kMm100Column}) {
+        QVERIFY2(!Shown(r, column).contains(QLatin1Char('E')), qPrintable(Cell(r, column)));
+        QVERIFY2(Shown(r, column).size() <= 12 || Cell(r, column) == Shown(r, column), qPrintable(Shown(r, column)));
+      }
+    QTableView* table = In<QTableView>("TableChart");
+    table->selectRow(2);
+    QTRY_COMPARE(QApplication::activeWindow(), Window());
+    table->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keySequence(table, QKeySequence::Copy);
+    const QStringList copied = QApplication::clipboard()->text().trimmed().split(QLatin1Char('\t'));
+    QCOMPARE(copied.value(0), QStringLiteral("модуль 1"));
+    QCOMPARE(copied.value(1), Cell(2, kMarkColumn));  // the mark stands next to the job
+    QCOMPARE(copied.value(2), Cell(2, kRatioTextColumn));
+  }
+
+  // The job and its mark stay at the left edge while the table scrolls
+  // sideways; a mark's text has a colour of its own, so a dark desktop
+  // does not write light text on the light mark.
+  void jobAndMarkStayInViewAndMarksAreReadable() {
+    OpenChart();
+    Window()->resize(500, 500);
+    QTableView* table = In<QTableView>("TableChart");
+    QCOMPARE(table->horizontalHeader()->visualIndex(kMarkColumn), 1);
+    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+    QVERIFY(table->horizontalScrollBar()->maximum() > 0);
+    auto* jobs = Window()->findChild<QTableView*>("TableChartJobs");
+    QVERIFY(jobs && jobs->isVisible());
+    QVERIFY(!jobs->isColumnHidden(kJobColumn) && !jobs->isColumnHidden(kMarkColumn));
+    QVERIFY(jobs->isColumnHidden(kAColumn));
+    QCOMPARE(jobs->x(), table->verticalHeader()->width() + table->frameWidth());
+    QCOMPARE(jobs->width(), table->columnWidth(kJobColumn) + table->columnWidth(kMarkColumn));
+    table->verticalScrollBar()->setValue(30);
+    QCOMPARE(jobs->verticalScrollBar()->value(), 30);
+    QCOMPARE(Cell(0, kMarkColumn), QStringLiteral("вне допуска"));
+    QCOMPARE(Table()->index(0, kJobColumn).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+    QVERIFY(!Table()->index(12, kJobColumn).data(Qt::ForegroundRole).isValid());
+  }
+
+  // "Второй вариант" on a narrow page: every number printed whole on one
+  // line, the machine's heading on every page, the rows in the order shown.
+  void printsNoNumberOverTwoLines() {
+    OpenChart();
+    In<QCheckBox>("CheckRunnerUp")->setChecked(true);
+    f->Edit("Edit3")->setText(QStringLiteral("1К62"));
+    In<QTableView>("TableChart")->sortByColumn(kPpmColumn, Qt::DescendingOrder);
+    const QString pdf = f->Path("chart.pdf");
+    f->dialogs.nextPrintFile = pdf;
+    f->dialogs.nextPrintLayout =
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15));
+    QTest::mouseClick(In<QPushButton>("ButtonPrint"), Qt::LeftButton);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    const QString layer = QString::fromUtf8(text.readAllStandardOutput());
+    const QStringList pages = layer.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QVERIFY(pages.size() >= 2);
+    QCOMPARE(PdfPages(PdfInfo(pdf)), pages.size());
+    for (const QString& page : pages) QVERIFY2(page.contains(QStringLiteral("Таблица резьб: 1К62")), qPrintable(page));
+    int previous = -1;
+    for (int r = 0; r < Rows(); ++r) {
+      const QString line = QStringLiteral("%1 ").arg(Shown(r, kJobColumn));
+      for (int column : {kLeadColumn, kPpmColumn, kMm100Column, kRunnerUpColumn, kRunnerUpPpmColumn})
+        if (!Shown(r, column).isEmpty()) QVERIFY2(layer.contains(Shown(r, column)), qPrintable(Shown(r, column)));
+      const int at = layer.indexOf(QRegularExpression(
+          QStringLiteral("(^|\\s)") + QRegularExpression::escape(Shown(r, kJobColumn)) + QStringLiteral("\\s")));
+      QVERIFY2(at > previous, qPrintable(line));
+      previous = at;
+    }
+  }
+
+  void emptyChartSaysWhyThereIsNothingToSaveOrPrint() {
+    OpenChart();
+    QTest::mouseClick(f->Button("Button3"), Qt::LeftButton);  // no gears: no chart
+    QCOMPARE(Rows(), 0);
+    QTest::mouseClick(In<QPushButton>("ButtonCsv"), Qt::LeftButton);
+    QCOMPARE(f->dialogs.shown.last().kind, QStringLiteral("warning"));
+    QCOMPARE(f->dialogs.shown.last().text, QStringLiteral("Таблица резьб не составлена: ") +
+                                               QString::fromUtf8(kGearCountMessage) +
+                                               QStringLiteral(" Сохранять нечего."));
+    QTest::mouseClick(In<QPushButton>("ButtonPrint"), Qt::LeftButton);
+    QVERIFY(f->dialogs.shown.last().text.endsWith(QStringLiteral(" Печатать нечего.")));
+    QCOMPARE(f->dialogs.Count("save") + f->dialogs.Count("print"), 0);
+  }
+
+  // The filter chosen decides the separator and gives a name typed without
+  // one its suffix; the dialog proposes the machine's name in the folder
+  // last used for a chart.
+  void csvFilterDecidesTheSeparatorAndTheSuffix() {
+    OpenChart();
+    f->Edit("Edit3")->setText(QStringLiteral("1К62/цех 2"));
+    QTemporaryDir folder;
+    f->dialogs.nextFileNames = {folder.filePath("для Excel")};
+    f->dialogs.nextFilters = {"Таблица CSV через точку с запятой"};
+    QTest::mouseClick(In<QPushButton>("ButtonCsv"), Qt::LeftButton);
+    QCOMPARE(f->dialogs.saveStarts.last(), QDir::current().filePath("1К62_цех 2 таблица резьб.csv"));
+    QFile file(folder.filePath("для Excel.csv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString csv = QString::fromUtf8(file.readAll());
+    QVERIFY2(csv.startsWith(QStringLiteral("Станок;Резьба;Отметка;Отношение;A;B;C;D;")), qPrintable(csv.left(80)));
+    QVERIFY(csv.contains(QStringLiteral("\r\n1К62/цех 2;0,2 мм;вне допуска;")));
+    QTest::mouseClick(In<QPushButton>("ButtonCsv"), Qt::LeftButton);  // cancelled
+    QCOMPARE(f->dialogs.saveStarts.last(), QDir(folder.path()).filePath("1К62_цех 2 таблица резьб.csv"));
+  }
+
+  // The place and the column widths the window was left at come back in the
+  // next run, also when the program ends with the window open.
+  void placeAndColumnsOutlastTheRun() {
+    OpenChart();
+    Window()->setGeometry(40, 50, 700, 500);
+    In<QTableView>("TableChart")->horizontalHeader()->resizeSection(kPpmColumn, 170);
+    f->form->close();
+    fixture->main = std::make_unique<MainFixture>();
+    f = fixture->main.get();
+    OpenChart();
+    QCOMPARE(Window()->geometry(), QRect(40, 50, 700, 500));
+    QCOMPARE(In<QTableView>("TableChart")->columnWidth(kPpmColumn), 170);
+  }
+
+  // Every control reads out under a name of its own; every label and button
+  // has an access key; Escape closes the window.
+  void namesAccessKeysAndEscape() {
+    OpenChart();
+    In<QComboBox>("CBSeries")->setCurrentIndex(3);  // the series field and its button enabled
+    QCOMPARE(UnnamedControls(Window()).join("; "), QString());
+    QCOMPARE(AccessKeyFaults(Window()).join("; "), QString());
+    QTRY_COMPARE(QApplication::activeWindow(), Window());
+    QTest::keyClick(In<QTableView>("TableChart"), Qt::Key_Escape);
+    QVERIFY(!Window()->isVisible());
   }
 
   void printsToAPdfFile() {
