@@ -4,6 +4,7 @@
 // columns, and only as far as it fits.
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include "support/ui/recording_dialogs.h"
+#include "ui/chart/chart_window.h"
 #include "ui/common/window_place.h"
 
 namespace shesteran::testing {
@@ -83,6 +85,34 @@ class WindowPlaceTest : public QObject {
     if (!remembered.isValid() && expected.isValid())
       QVERIFY(qAbs(window.geometry().center().x() - available.center().x()) <= 1);
     if (remembered.isValid() && available.contains(remembered)) QCOMPARE(window.geometry(), remembered);
+    QCOMPARE(dialogs.shown.size(), 0);
+  }
+
+  // The chart's buttons stay on a small and on a scaled screen, and a
+  // window left larger on one screen opens within the other.
+  void chartWindowFitsEachScreen_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("1366×768") << "small";
+    QTest::newRow("1920×1080 at 200 %") << "scaled";
+  }
+  void chartWindowFitsEachScreen() {
+    QFETCH(QString, screen);
+    const QRect available = ScreenNamed(screen)->availableGeometry();
+    for (int opening = 0; opening < 2; ++opening) {
+      ChartWindow window(dialogs);
+      window.setScreen(ScreenNamed(screen));
+      window.Open(ChartContext());
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      QVERIFY2(available.contains(window.frameGeometry()), qPrintable(screen));
+      for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        const QRect place(button->mapToGlobal(QPoint()), button->size());
+        QVERIFY2(available.contains(place), qPrintable(button->objectName()));
+      }
+      // Left at the size of a large screen for the next opening.
+      window.setMinimumSize(0, 0);
+      window.setGeometry(available.x(), available.y(), 1900, 1200);
+      window.close();
+    }
     QCOMPARE(dialogs.shown.size(), 0);
   }
 
