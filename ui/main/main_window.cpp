@@ -15,6 +15,7 @@
 #include "ui/common/dialogs.h"
 #include "ui/common/program_icon.h"
 #include "ui/main/gear_list_model.h"
+#include "ui/main/main_window_names.h"
 #include "ui/progress/progress_window.h"
 
 namespace shesteran {
@@ -28,6 +29,7 @@ TForm1::TForm1(const CalcSettings& settings, Dialogs& dialogs, QWidget* parent)
   setWindowIcon(ProgramWindowIcon());
   CreateControls();
   CreateMenu();
+  NameMainWindowControls(*this);
   setFixedSize(sizeHint());
   Edit3->setFocus();
   FormCreate();

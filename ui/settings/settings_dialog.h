@@ -41,6 +41,7 @@ class TForm2 : public QDialog {
 
  private:
   void CreateControls();
+  void NameFields();
   void FormCreate();
   void FormActivate();
   bool FormCloseQuery();

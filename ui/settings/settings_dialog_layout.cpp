@@ -92,6 +92,22 @@ void TForm2::CreateControls() {
   connect(BitBtn1, &QPushButton::clicked, this, &TForm2::accept);
   connect(BitBtn2, &QPushButton::clicked, this, &TForm2::reject);
   connect(RadioGroup2, &RadioGroup::Click, this, &TForm2::RadioGroup2Click);
+  NameFields();
+}
+
+// One label stands between the two bounds of a sum or a ratio, and the
+// accuracy has none: screen readers get names that say which field is
+// which. They are never shown.
+void TForm2::NameFields() {
+  const std::pair<QWidget*, const char*> names[] = {
+      {SpinEdit1, QT_TR_NOOP("Сумма A+B не меньше")}, {SpinEdit3, QT_TR_NOOP("Сумма A+B не больше")},
+      {SpinEdit2, QT_TR_NOOP("Сумма C+D не меньше")}, {SpinEdit4, QT_TR_NOOP("Сумма C+D не больше")},
+      {Edit5, QT_TR_NOOP("Отношение A/B не меньше")}, {Edit7, QT_TR_NOOP("Отношение A/B не больше")},
+      {Edit6, QT_TR_NOOP("Отношение C/D не меньше")}, {Edit8, QT_TR_NOOP("Отношение C/D не больше")},
+      {SpinEdit5, QT_TR_NOOP("Запас: A+B>=C+")},      {SpinEdit6, QT_TR_NOOP("Запас: C+D>=B+")},
+      {Edtochnost, QT_TR_NOOP("Точность")},
+  };
+  for (const auto& [field, name] : names) field->setAccessibleName(tr(name));
 }
 
 }  // namespace shesteran
