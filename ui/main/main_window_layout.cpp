@@ -208,8 +208,11 @@ void TForm1::CreateMenu() {
   miChart = Item(miCalc, "miChart", QStringLiteral("&Таблица резьб..."));
   miChart->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
   miHobbing = Item(miCalc, "miHobbing", QStringLiteral("&Зубофрезерный станок..."));
+  miHobbing->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
   miThirdPair = Item(miCalc, "miThirdPair", tr("Третья &пара..."));
+  miThirdPair->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
   miDividingHead = Item(miCalc, "miDividingHead", QStringLiteral("&Делительная головка..."));
+  miDividingHead->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
   N3 = bar->addMenu(QStringLiteral("&Помощь"));
   N3->setObjectName(QStringLiteral("N3"));
   N4 = Item(N3, "N4", QStringLiteral("О программе"));

@@ -95,6 +95,13 @@ class ChartWindowTest : public QObject {
     QList<QAction*> items = f->form->findChild<QMenu*>("miCalc")->actions();
     QCOMPARE(items.indexOf(f->Action("miChart")), items.indexOf(f->Action("miThreads")) + 1);
     QCOMPARE(f->Action("miChart")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    // Every window of the menu opens by a shortcut of its own.
+    QSet<QKeySequence> shortcuts;
+    for (QAction* item : items) {
+      if (item->isSeparator()) continue;
+      QVERIFY2(!item->shortcut().isEmpty() && !shortcuts.contains(item->shortcut()), qPrintable(item->text()));
+      shortcuts.insert(item->shortcut());
+    }
     QCOMPARE(Window()->windowTitle(), QStringLiteral("Таблица резьб"));
     QCOMPARE(Rows(), 82);
     QCOMPARE(Cell(0, kJobColumn), QStringLiteral("0,2 мм"));
