@@ -49,48 +49,96 @@ std::unique_ptr<QTextDocument> Page(QPagedPaintDevice& device, const QSizeF& pag
   return document;
 }
 
-// The rows from `first` that one page takes, at least one.
-std::size_t RowsOnPage(QPagedPaintDevice& device, const QSizeF& page, qreal points, const ChartHeading& heading,
-                       const ChartPrintout& printout, std::size_t first) {
-  std::size_t low = 1, high = printout.rows.size() - first;
-  while (low < high) {
-    const std::size_t middle = (low + high + 1) / 2;
-    if (Page(device, page, points, ChartHtml(heading, printout, first, middle))->pageCount() == 1) low = middle;
-    else high = middle - 1;
+// The part of the chart one page shows: the rows [first, first + count) of
+// the columns given.
+struct Slice {
+  std::vector<ChartColumn> columns;
+  std::size_t first = 0, count = 0;
+};
+
+QString SliceHtml(const ChartHeading& heading, const ChartPrintout& printout, const Slice& slice);
+
+class PageSetter {
+ public:
+  PageSetter(QPagedPaintDevice& device, const ChartHeading& heading, const ChartPrintout& printout)
+      : device_(device),
+        heading_(heading),
+        printout_(printout),
+        page_(device.pageLayout().paintRectPixels(device.logicalDpiX()).size()) {}
+
+  std::unique_ptr<QTextDocument> Document(const Slice& slice) const {
+    return Page(device_, page_, points_, SliceHtml(heading_, printout_, slice));
   }
-  return low;
-}
+  bool FitsWidth(const std::vector<ChartColumn>& columns) const {
+    return Document({columns, 0, printout_.rows.size()})->idealWidth() <= page_.width();
+  }
+
+  // A smaller type for a table wider than the page, down to the smallest
+  // that still reads; past that the columns go to pages of their own, each
+  // with the job.
+  std::vector<std::vector<ChartColumn>> ColumnGroups(const std::vector<ChartColumn>& columns) {
+    for (int i = 0; i < 4 && !FitsWidth(columns) && points_ > kSmallestPointSize; ++i) {
+      const qreal wanted = Document({columns, 0, printout_.rows.size()})->idealWidth();
+      points_ = std::max(kSmallestPointSize, points_ * page_.width() / wanted * 0.98);
+    }
+    if (FitsWidth(columns)) return {columns};
+    std::vector<std::vector<ChartColumn>> groups;
+    std::vector<ChartColumn> group{kJobColumn};
+    for (ChartColumn column : columns) {
+      if (column == kJobColumn) continue;
+      group.push_back(column);
+      if (group.size() > 2 && !FitsWidth(group)) {
+        group.pop_back();
+        groups.push_back(group);
+        group = {kJobColumn, column};
+      }
+    }
+    groups.push_back(group);
+    return groups;
+  }
+
+  // The rows from `first` that one page takes, at least one.
+  std::size_t RowsOnPage(const std::vector<ChartColumn>& columns, std::size_t first) const {
+    std::size_t low = 1, high = printout_.rows.size() - first;
+    while (low < high) {
+      const std::size_t middle = (low + high + 1) / 2;
+      if (Document({columns, first, middle})->pageCount() == 1) low = middle;
+      else high = middle - 1;
+    }
+    return low;
+  }
+
+ private:
+  QPagedPaintDevice& device_;
+  const ChartHeading& heading_;
+  const ChartPrintout& printout_;
+  QSizeF page_;
+  qreal points_ = kPointSize;
+};
 
 void PrintOn(QPagedPaintDevice& device, const ChartHeading& heading, const ChartPrintout& printout) {
-  const QSizeF page = device.pageLayout().paintRectPixels(device.logicalDpiX()).size();
-  // The widest page is the one of all rows; a smaller type where it does not fit.
-  qreal points = kPointSize;
-  for (int i = 0; i < 4; ++i) {
-    const qreal wanted =
-        Page(device, page, points, ChartHtml(heading, printout, 0, printout.rows.size()))->idealWidth();
-    if (wanted <= page.width() || points <= kSmallestPointSize) break;
-    points = std::max(kSmallestPointSize, points * page.width() / wanted * 0.98);
+  PageSetter setter(device, heading, printout);
+  std::vector<Slice> pages;
+  for (const std::vector<ChartColumn>& columns : setter.ColumnGroups(PrintedColumns(printout))) {
+    std::size_t first = 0;
+    do {
+      const std::size_t count = printout.rows.empty() ? 0 : setter.RowsOnPage(columns, first);
+      pages.push_back({columns, first, count});
+      first += count;
+    } while (first < printout.rows.size());
   }
   const QPageRanges ranges = device.pageRanges();
   QPainter painter(&device);
-  std::size_t first = 0;
-  int number = 0;
   bool printed = false;
-  do {
-    const std::size_t count = printout.rows.empty() ? 0 : RowsOnPage(device, page, points, heading, printout, first);
-    ++number;
-    if (ranges.isEmpty() || ranges.contains(number)) {
-      if (printed) device.newPage();
-      printed = true;
-      Page(device, page, points, ChartHtml(heading, printout, first, count))->drawContents(&painter);
-    }
-    first += count;
-  } while (first < printout.rows.size());
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (!ranges.isEmpty() && !ranges.contains(static_cast<int>(i) + 1)) continue;
+    if (printed) device.newPage();
+    printed = true;
+    setter.Document(pages[i])->drawContents(&painter);
+  }
 }
 
-}  // namespace
-
-QString ChartHtml(const ChartHeading& h, const ChartPrintout& printout, std::size_t first, std::size_t count) {
+QString SliceHtml(const ChartHeading& h, const ChartPrintout& printout, const Slice& slice) {
   QString html = QStringLiteral("<h3>Таблица резьб: %1</h3><p>").arg(h.model.toHtmlEscaped());
   const QString lines[] = {QStringLiteral("Тип гитары: ") + h.trainType, QStringLiteral("Расчет: ") + h.method,
                            h.machine, QStringLiteral("Допуск: ") + h.tolerance + QStringLiteral(" %"),
@@ -98,18 +146,23 @@ QString ChartHtml(const ChartHeading& h, const ChartPrintout& printout, std::siz
   for (const QString& line : lines) html += line.toHtmlEscaped() + QStringLiteral("<br>");
   html += QStringLiteral("</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>");
   const std::vector<std::string> titles = ChartTitles();
-  const std::vector<ChartColumn> printed = PrintedColumns(printout);
-  for (ChartColumn column : printed) html += Cell(titles[column], "th");
+  for (ChartColumn column : slice.columns) html += Cell(titles[column], "th");
   html += QStringLiteral("</tr></thead>");
-  const std::size_t end = std::min(printout.rows.size(), first + count);
-  for (std::size_t r = first; r < end; ++r) {
+  const std::size_t end = std::min(printout.rows.size(), slice.first + slice.count);
+  for (std::size_t r = slice.first; r < end; ++r) {
     const ChartRow& row = *printout.rows[r];
     html += QStringLiteral("<tr>");
     const std::vector<std::string> cells = ChartShownCells(row);
-    for (ChartColumn column : printed) html += Cell(cells[column], "td", ChartModel::MarkColour(row.mark));
+    for (ChartColumn column : slice.columns) html += Cell(cells[column], "td", ChartModel::MarkColour(row.mark));
     html += QStringLiteral("</tr>");
   }
   return html + QStringLiteral("</table>");
+}
+
+}  // namespace
+
+QString ChartHtml(const ChartHeading& heading, const ChartPrintout& printout) {
+  return SliceHtml(heading, printout, {PrintedColumns(printout), 0, printout.rows.size()});
 }
 
 void PrintChart(QPrinter& printer, const ChartHeading& heading, const ChartPrintout& printout) {

@@ -2,7 +2,9 @@
 // The printed thread chart: on every page a heading that names the machine
 // (model, gear-train type, lead screw, gear list) and the table's titles,
 // then as many rows as the page takes, marks as text and in colour. No cell
-// wraps: a table wider than the page is set in a smaller type.
+// wraps: a table wider than the page is set in a smaller type, and where
+// even that is too wide, its columns go on pages of their own, each with
+// the job.
 
 #include <QByteArray>
 #include <QString>
@@ -29,8 +31,8 @@ struct ChartPrintout {
   std::vector<ChartColumn> columns;
 };
 
-// One page: the heading and the rows [first, first + count).
-QString ChartHtml(const ChartHeading& heading, const ChartPrintout& printout, std::size_t first, std::size_t count);
+// The heading and the whole table, as one page would hold them.
+QString ChartHtml(const ChartHeading& heading, const ChartPrintout& printout);
 void PrintChart(QPrinter& printer, const ChartHeading& heading, const ChartPrintout& printout);
 
 // The chart as the PDF file that `printer` would write for it (its page,

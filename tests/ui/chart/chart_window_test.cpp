@@ -467,8 +467,9 @@ class ChartWindowTest : public QObject {
     QVERIFY(!Table()->index(12, kJobColumn).data(Qt::ForegroundRole).isValid());
   }
 
-  // "Второй вариант" on a narrow page: every number printed whole on one
-  // line, the machine's heading on every page, the rows in the order shown.
+  // "Второй вариант" on A5 upright, too narrow for all columns even in the
+  // smallest type: every number printed whole on one line, the machine's
+  // heading on every page, the rows in the order shown.
   void printsNoNumberOverTwoLines() {
     OpenChart();
     In<QCheckBox>("CheckRunnerUp")->setChecked(true);
@@ -477,7 +478,7 @@ class ChartWindowTest : public QObject {
     const QString pdf = f->Path("chart.pdf");
     f->dialogs.nextPrintFile = pdf;
     f->dialogs.nextPrintLayout =
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15));
+        QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15));
     QTest::mouseClick(In<QPushButton>("ButtonPrint"), Qt::LeftButton);
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
