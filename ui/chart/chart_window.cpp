@@ -142,6 +142,7 @@ void ChartWindow::CreateControls() {
   TableChart->horizontalHeader()->moveSection(kMarkColumn, kJobColumn + 1);
   frozen_ = new FrozenColumns(*TableChart, {kJobColumn, kMarkColumn});
   frozen_->setObjectName(QStringLiteral("TableChartJobs"));
+  frozen_->setAccessibleName(tr("Резьбы и отметки таблицы"));
   auto* copy = new QAction(TableChart);
   copy->setShortcut(QKeySequence::Copy);
   copy->setShortcutContext(Qt::WidgetShortcut);
