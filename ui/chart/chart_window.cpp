@@ -136,6 +136,9 @@ void ChartWindow::CreateControls() {
   TableChart->setSortingEnabled(true);
   TableChart->sortByColumn(kJobColumn, Qt::AscendingOrder);
   TableChart->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // The chart is read, not edited: Tab goes on to the next control, the
+  // arrows move in the table.
+  TableChart->setTabKeyNavigation(false);
   TableChart->verticalHeader()->setDefaultSectionSize(20);
   TableChart->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   // The mark belongs to the job it marks.

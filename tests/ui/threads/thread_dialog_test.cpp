@@ -260,6 +260,13 @@ class ThreadDialogTest : public QObject {
     QTRY_VERIFY(Dialog() && Dialog()->isVisible());
     QCOMPARE(UnnamedControls(Dialog()).join("; "), QString());
     QCOMPARE(AccessKeyFaults(Dialog()).join("; "), QString());
+    // Tab goes through the controls as they stand, from the top down.
+    QTRY_COMPARE(QApplication::activeWindow(), Dialog());
+    QStringList order{"RGKindItem0"};
+    In<QRadioButton>("RGKindItem0")->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 8; ++i) order << FocusAfter(QApplication::focusWidget(), QKeySequence(Qt::Key_Tab));
+    QCOMPARE(order.join(' '), QStringLiteral("RGKindItem0 EditValue SpinStarts EditLeadScrew CBLeadScrewUnit "
+                                             "EditConstant ButtonOK ButtonCalc ButtonCancel"));
   }
 
   void leadScrewAndConstantAreRememberedPerMachine() {
