@@ -1,9 +1,7 @@
 #include "ui/chart/chart_print.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QBuffer>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -11,6 +9,7 @@
 #include <memory>
 
 #include "ui/chart/chart_model.h"
+#include "ui/common/html_print.h"
 
 namespace shesteran {
 namespace {
@@ -170,20 +169,7 @@ void PrintChart(QPrinter& printer, const ChartHeading& heading, const ChartPrint
 }
 
 QByteArray ChartPdf(const QPrinter& printer, const ChartHeading& heading, const ChartPrintout& printout) {
-  QByteArray pdf;
-  QBuffer buffer(&pdf);
-  buffer.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&buffer);
-    writer.setPdfVersion(printer.pdfVersion());
-    writer.setTitle(printer.docName());
-    writer.setCreator(printer.creator());
-    writer.setResolution(printer.resolution());
-    writer.setPageLayout(printer.pageLayout());
-    writer.setPageRanges(printer.pageRanges());
-    PrintOn(writer, heading, printout);
-  }
-  return pdf;
+  return PagesPdf(printer, [&](QPagedPaintDevice& device) { PrintOn(device, heading, printout); });
 }
 
 }  // namespace shesteran

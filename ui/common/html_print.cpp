@@ -27,17 +27,23 @@ void PrintOn(QPagedPaintDevice& device, const QString& html) {
 void PrintHtml(QPrinter& printer, const QString& html) { PrintOn(printer, html); }
 
 QByteArray HtmlPdf(const QPrinter& printer, const QString& html) {
+  return PagesPdf(printer, [&html](QPagedPaintDevice& device) { PrintOn(device, html); });
+}
+
+QByteArray PagesPdf(const QPrinter& printer, const std::function<void(QPagedPaintDevice&)>& print) {
   QByteArray pdf;
   QBuffer buffer(&pdf);
   buffer.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&buffer);
-  writer.setPdfVersion(printer.pdfVersion());
-  writer.setTitle(printer.docName());
-  writer.setCreator(printer.creator());
-  writer.setResolution(printer.resolution());
-  writer.setPageLayout(printer.pageLayout());
-  writer.setPageRanges(printer.pageRanges());
-  PrintOn(writer, html);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setPdfVersion(printer.pdfVersion());
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    writer.setPageRanges(printer.pageRanges());
+    print(writer);
+  }
   return pdf;
 }
 
