@@ -3,11 +3,13 @@
 // wide limits (sums 20..500, ratios 0,05..20, margins 10), both; then 100
 // gears and 1000 gears (every count 10..250) for the search alone, where the
 // loops would run for hours; the ranked top-50 list and the count beside the
-// single search of the same gears; and the idler pass.
+// single search of the same gears, and a batch of ranked lists with and
+// without the count kept between them; and the idler pass.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -145,11 +147,34 @@ void Ranked(benchmark::State& state, const std::vector<std::uint8_t>& g) {
   }
 }
 
+// A search keeps its best-result count, so each count gets a search of its own.
 void Counted(benchmark::State& state, const std::vector<std::uint8_t>& g) {
   const TwoPairLimits l = Wide();
   const TwoPairTables tables(g, l);
-  const ThreePairSearch search(tables, DefaultThirdPairLimits(l));
-  for (auto _ : state) benchmark::DoNotOptimize(search.Count(Target(), false, 0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    const ThreePairSearch search(tables, DefaultThirdPairLimits(l));
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(search.Count(Target(), false, 0));
+  }
+}
+
+// Ranked lists of five ratios with their counts, as `--top` lists a batch:
+// on one search (`shared`), as the command line's cache keeps it, or on a
+// search per ratio, which walks the count's prefixes for every ratio.
+void ListedBatch(benchmark::State& state, const std::vector<std::uint8_t>& g, bool shared) {
+  const TwoPairLimits l = Wide();
+  const char* const ratios[] = {"0,25", "1,5", "2", "3,14159265358979", "7"};
+  for (auto _ : state) {
+    const TwoPairTables tables(g, l);
+    std::unique_ptr<const ThreePairSearch> search;
+    for (const char* ratio : ratios) {
+      if (!search || !shared) search = std::make_unique<const ThreePairSearch>(tables, DefaultThirdPairLimits(l));
+      const long double target = ParseRatio(ratio);
+      benchmark::DoNotOptimize(search->Rank(target, false, 0, 50));
+      benchmark::DoNotOptimize(search->Count(target, false, 0));
+    }
+  }
 }
 
 void Idler(benchmark::State& state, const std::vector<std::uint8_t>& g) {
@@ -167,6 +192,8 @@ BENCHMARK_CAPTURE(Search, Lathe40, LatheSet40())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, Random100, Random100())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Ranked, Random100, Random100())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Counted, Random100, Random100())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ListedBatch, Random100Fresh, Random100(), false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ListedBatch, Random100Shared, Random100(), true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, Every1000, Every1000())->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(SearchInexact, Every1000, Every1000())->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Ranked, Every1000, Every1000())->Unit(benchmark::kMillisecond)->Iterations(1);

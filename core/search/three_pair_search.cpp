@@ -332,6 +332,16 @@ long long ThreePairSearch::CountAdmitted(const Prefix& p) const {
 // A sum over the pairs A, B, so the counts of each A run on the cores.
 long long ThreePairSearch::Count(long double target, bool firstWithin, long double accuracy) const {
   if (firstWithin && !(accuracy > 0)) return 0;
+  if (!firstWithin) {
+    // Every admissible train counts whatever the target: a batch of ranked
+    // lists on one gear set walks the prefixes once.
+    std::call_once(allCounted_, [&] { all_ = CountOver(target, false, accuracy); });
+    return all_;
+  }
+  return CountOver(target, firstWithin, accuracy);
+}
+
+long long ThreePairSearch::CountOver(long double target, bool firstWithin, long double accuracy) const {
   const std::vector<int>& present = t_.Present();
   std::vector<long long> perA(present.size());
   auto count = [&](std::size_t i) { perA[i] = CountFor(present[i], target, firstWithin, accuracy); };

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "core/search/layout_train.h"
@@ -39,7 +40,8 @@ class ThreePairSearch {
   // mode only those below the accuracy.
   std::vector<LayoutTrain> Rank(long double target, bool firstWithin, long double accuracy, int limit) const;
   // The admissible trains, each distinct tooth-count tuple once; in
-  // first-within-accuracy mode those below the accuracy.
+  // first-within-accuracy mode those below the accuracy. The best-result
+  // count does not depend on the target, so it is counted once per search.
   long long Count(long double target, bool firstWithin, long double accuracy) const;
 
   const QuotientTable& Quotients() const { return quotients_; }
@@ -72,6 +74,7 @@ class ThreePairSearch {
   void BuildTails(std::size_t maxTails);
   bool Admits(const Prefix& p, int e, int f) const;
   long long CountAdmitted(const Prefix& p) const;
+  long long CountOver(long double target, bool firstWithin, long double accuracy) const;
   // The count of the trains whose first gear is A (0 for all).
   long long CountFor(int a, long double target, bool firstWithin, long double accuracy) const;
 
@@ -89,6 +92,8 @@ class ThreePairSearch {
   std::vector<int> dominated_;
   // Entries E = F of a tooth count the list holds once, for E <= v.
   std::array<int, 256> singleDiagonal_{};
+  mutable std::once_flag allCounted_;
+  mutable long long all_ = 0;
 };
 
 }  // namespace shesteran

@@ -107,7 +107,8 @@ TEST(LayoutDifferential, ThreePairsFindWhatTheSixLoopsFind) {
   int found = 0;
   for (unsigned seed = 1; seed <= 1500; ++seed) {
     const LayoutCase c = MakeLayoutCase(seed);
-    const Expected want = Expect(c, PlainThreePair(c.teeth, c.limits, c.third, c.target));
+    const std::vector<LayoutTrain> trains = PlainThreePair(c.teeth, c.limits, c.third, c.target);
+    const Expected want = Expect(c, trains);
     const TwoPairTables tables(c.teeth, c.limits);
     // With the table of tails, and without it as for hundreds of distinct counts.
     for (const std::size_t maxTails : {ThreePairSearch::kMaxTails, std::size_t{0}}) {
@@ -115,6 +116,13 @@ TEST(LayoutDifferential, ThreePairsFindWhatTheSixLoopsFind) {
       const std::string where = Describe(seed, c) + (maxTails == 0 ? " without tails" : "");
       const LayoutTrain got = search.Best(c.target, c.firstWithin, c.accuracy);
       ASSERT_EQ(got, want.recorded) << where;
+      ASSERT_EQ(search.Count(c.target, c.firstWithin, c.accuracy), static_cast<long long>(want.ranked.size())) << where;
+      // A search asked again, in the other mode and then in this one, counts
+      // each as on its own (the best-result count is kept between calls).
+      LayoutCase other = c;
+      other.firstWithin = !c.firstWithin;
+      const auto otherCount = static_cast<long long>(Expect(other, trains).ranked.size());
+      ASSERT_EQ(search.Count(c.target, other.firstWithin, c.accuracy), otherCount) << where;
       ASSERT_EQ(search.Count(c.target, c.firstWithin, c.accuracy), static_cast<long long>(want.ranked.size())) << where;
       const int limit = static_cast<int>(seed % 60) + 1;
       ASSERT_EQ(search.Rank(c.target, c.firstWithin, c.accuracy, limit), Top(want.ranked, limit)) << where;
