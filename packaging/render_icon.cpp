@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "ui/common/program_icon.h"
+#include "ui/common/program_picture.h"
 
 int main(int argc, char* argv[]) {
   bool ok = false;

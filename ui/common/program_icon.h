@@ -1,24 +1,26 @@
 #pragma once
-// The program's own icon, rendered from its one picture: the SVG file that is
-// also installed for the desktop (held here as the resource kProgramIconResource),
+// The program's own icon, rendered from its one picture (program_picture.h),
 // and the name of its desktop entry.
 
 #include <QIcon>
-#include <QImage>
 #include <QPixmap>
+#include <QString>
+
+#include "ui/common/program_picture.h"
 
 namespace shesteran {
 
-inline constexpr const char* kProgramIconResource = ":/shesteran.svg";
-
-// The picture at size x size pixels on a transparent ground.
-QImage ProgramIconImage(int size);
+// The window icon's sizes, which the build renders into PNG resources.
+inline constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 // The About box picture, 32 x 32 pixels.
 QPixmap ProgramIcon();
 
 // The window icon at the usual sizes from 16 to 256 pixels.
 QIcon ProgramWindowIcon();
+
+// The resource that holds the window icon at one of kWindowIconSizes.
+QString WindowIconResource(int size);
 
 // Gives the application the file name of the installed desktop entry (without
 // ".desktop"), which Wayland desktops take as the windows' application id to
