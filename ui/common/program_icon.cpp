@@ -6,9 +6,8 @@ namespace shesteran {
 
 QPixmap ProgramIcon() { return QPixmap::fromImage(ProgramIconImage(32)); }
 
-// The sizes were rendered from the picture by the build (kWindowIconSizes): the
-// icon reads each file only when a size is asked for, so drawing the picture
-// costs the start-up nothing.
+// The sizes were rendered from the picture by the build (kWindowIconSizes), so
+// the start-up reads small PNG files instead of drawing the SVG seven times.
 QIcon ProgramWindowIcon() {
   QIcon icon;
   for (int size : kWindowIconSizes) icon.addFile(WindowIconResource(size), QSize(size, size));
