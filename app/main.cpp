@@ -1,4 +1,4 @@
-// Шестеран: the name of its desktop entry, the main window, then the settings
+// Шестеран: the name of its desktop entry, the language of its windows, the main window, then the settings
 // dialog (which loads the configuration), then the event loop until the main
 // window closes, with the menu launcher's notice over the window if it left one.
 
@@ -6,6 +6,7 @@
 
 #include "core/settings/calc_settings.h"
 #include "ui/common/program_icon.h"
+#include "ui/common/program_language.h"
 #include "ui/common/qt_dialogs.h"
 #include "ui/common/start_notice.h"
 #include "ui/main/main_window.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   shesteran::NameDesktopEntry();
   shesteran::QtDialogs dialogs;
+  shesteran::InstallLanguage(shesteran::ChosenLanguage(dialogs, nullptr));
   shesteran::CalcSettings settings;
   shesteran::TForm1 form1(settings, dialogs);
   shesteran::TForm2 form2(settings, dialogs);

@@ -3,9 +3,11 @@
 set -euo pipefail
 
 # Xvfb, Openbox and xdotool: the window tests that need a window manager.
+# qt6-tools-dev, qt6-l10n-tools: the translations; qt6-translations-l10n:
+# Qt's own texts in Russian and English.
 packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core qt6-svg-dev poppler-utils clang-format locales
-          xvfb openbox xdotool libmpfr-dev "$@")
+          xvfb openbox xdotool libmpfr-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -18,7 +18,7 @@ void ShowResult(const SearchResult& result, Method method, CalcView& view) {
 std::string StepCaption(const std::string& savedCaption, int step, int max) {
   // A one-gear list has the maximum 0; its only step shows 0 %.
   const int percent = max > 0 ? static_cast<int>(static_cast<long long>(step) * 100 / max) : 0;
-  return savedCaption + " (Расчет " + std::to_string(percent) + " %)";
+  return FillMessage(kStepCaptionPattern, {savedCaption, std::to_string(percent)});
 }
 
 SearchResult RunSearch(const CalcRequest& request, ProgressSink& sink, TwoPairCache* cache) {

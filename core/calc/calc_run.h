@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/message_text.h"
 #include "core/search/progress_sink.h"
 #include "core/search/search_result.h"
 #include "core/search/two_pair_cache.h"
@@ -15,7 +16,10 @@
 namespace shesteran {
 
 inline constexpr int kMaxGearsInCalculation = 1000;
-inline constexpr const char* kGearCountMessage = "Неверное количество шестерен (<1 или >1000).";
+// The main window's caption while a search runs: the saved caption, then the percent done.
+inline constexpr const char* kStepCaptionPattern = TRANSLATABLE("Message", "%1 (Расчет %2 %)");
+inline constexpr const char* kGearCountMessage =
+    TRANSLATABLE("Message", "Неверное количество шестерен (<1 или >1000).");
 
 // Everything a calculation reads, taken when the command starts, so that
 // nothing changed while it runs can reach it.

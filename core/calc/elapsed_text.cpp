@@ -11,10 +11,11 @@ std::string ElapsedText(std::chrono::nanoseconds elapsed) {
   const long long minutes = (ms / 60'000) % 60;
   const long long seconds = (ms % 60'000) / 1000;
 
-  std::string text;
-  if (hours != 0) text += std::to_string(hours) + " ч. ";
-  if (minutes != 0) text += std::to_string(minutes) + " мин. ";
-  return text + std::to_string(seconds) + " сек.";
+  const std::string h = std::to_string(hours), m = std::to_string(minutes), s = std::to_string(seconds);
+  if (hours != 0 && minutes != 0) return FillMessage(kHoursMinutesSecondsPattern, {h, m, s});
+  if (hours != 0) return FillMessage(kHoursSecondsPattern, {h, s});
+  if (minutes != 0) return FillMessage(kMinutesSecondsPattern, {m, s});
+  return FillMessage(kSecondsPattern, {s});
 }
 
 }  // namespace shesteran

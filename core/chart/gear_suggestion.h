@@ -12,6 +12,7 @@
 
 #include "core/chart/thread_chart.h"
 #include "core/chart/train_finder.h"
+#include "core/common/message_text.h"
 
 namespace shesteran {
 
@@ -63,8 +64,9 @@ class GearTrials {
 GearAdvice SuggestGears(const ThreadChart& chart, const ChartSetup& setup,
                         const FinderFactory& finders = MakeTrainFinder);
 
-inline constexpr const char* kNoGearHelpsMessage = "Ни одна шестерня не улучшает таблицу.";
-inline constexpr const char* kSetFullMessage = "В наборе уже 1000 шестерен: больше расчет не принимает.";
+inline constexpr const char* kNoGearHelpsMessage = TRANSLATABLE("Message", "Ни одна шестерня не улучшает таблицу.");
+inline constexpr const char* kSetFullMessage =
+    TRANSLATABLE("Message", "В наборе уже 1000 шестерен: больше расчет не принимает.");
 
 // What a front end says in place of the gears; null when there are some.
 inline const char* NoGearMessage(const GearAdvice& advice) {

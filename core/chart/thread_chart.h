@@ -9,6 +9,7 @@
 
 #include "core/calc/calc_run.h"
 #include "core/chart/train_finder.h"
+#include "core/common/message_text.h"
 #include "core/threads/job_outcome.h"
 #include "core/threads/thread_job.h"
 
@@ -47,7 +48,7 @@ struct ThreadChart {
 // The tolerance text in percent (a number of 0 or more) as a fraction; fails
 // with an InputError.
 Rational ToleranceFraction(const std::string& percentText);
-inline constexpr const char* kToleranceMessage = "Допуск должен быть числом (в процентах).";
+inline constexpr const char* kToleranceMessage = TRANSLATABLE("Message", "Допуск должен быть числом (в процентах).");
 
 // The row of a job whose train is known.
 ChartRow ChartRowOf(const ThreadJob& job, const JobRatio& ratio, const SearchResult& train, Method method,

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/common/message_text.h"
 #include "core/exact/rational.h"
 
 namespace shesteran {
@@ -29,6 +30,7 @@ std::string RatioTextOf(const Rational& ratio);
 // no such text fits the 63 characters the conversion reads.
 std::string DecimalRatioText(const Rational& ratio);
 
-inline constexpr const char* kRatioRangeMessage = "Передаточное отношение по резьбе вне допустимого диапазона.";
+inline constexpr const char* kRatioRangeMessage =
+    TRANSLATABLE("Message", "Передаточное отношение по резьбе вне допустимого диапазона.");
 
 }  // namespace shesteran

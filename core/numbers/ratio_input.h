@@ -6,10 +6,12 @@
 
 #include "core/numbers/number_conversion.h"
 
+#include "core/common/message_text.h"
+
 namespace shesteran {
 
 inline constexpr const char* kInputErrorMessage =
-    "Ошибка ввода! Это не число!\rРазделитель для обыкновенной дроби - /.";
+    TRANSLATABLE("Message", "Ошибка ввода! Это не число!\rРазделитель для обыкновенной дроби - /.");
 
 struct RatioCheck {
   bool passed;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/common/message_text.h"
+
 namespace shesteran {
 
 enum class Method { SinglePair, TwoPair };
@@ -31,9 +33,9 @@ struct ResultTexts {
   bool operator==(const ResultTexts&) const = default;
 };
 
-inline constexpr const char* kNoGearsText = "Таких колес нет";
-inline constexpr const char* kNoneText = "нет";
-inline constexpr const char* kCalculatingText = "Идет расчет. Ждите.";
+inline constexpr const char* kNoGearsText = TRANSLATABLE("Message", "Таких колес нет");
+inline constexpr const char* kNoneText = TRANSLATABLE("Message", "нет");
+inline constexpr const char* kCalculatingText = TRANSLATABLE("Message", "Идет расчет. Ждите.");
 
 // The texts that show `result`: tooth counts in decimal, the ratio and the
 // error in the general number format (an error below 1E-15 shows as 0), or

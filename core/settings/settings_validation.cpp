@@ -15,10 +15,9 @@ bool CheckField(std::string& field) {
 
 // One pair of ratio bounds (steps 3 to 5, or 6 to 8).
 std::optional<std::string> CheckRatioPair(std::string& lower, std::string& upper, const char* condition) {
-  const std::string name = condition;
-  if (!CheckField(lower)) return "Нижняя граница условия: " + name + " - введена некорректно.";
-  if (!CheckField(upper)) return "Верхняя граница условия: " + name + " - введена некорректно.";
-  if (ParseDecimal(lower) > ParseDecimal(upper)) return "Перекрывается поле для условия: " + name + ".";
+  if (!CheckField(lower)) return FillMessage(kLowerBoundPattern, {condition});
+  if (!CheckField(upper)) return FillMessage(kUpperBoundPattern, {condition});
+  if (ParseDecimal(lower) > ParseDecimal(upper)) return FillMessage(kOverlapPattern, {condition});
   return std::nullopt;
 }
 
@@ -40,8 +39,8 @@ bool CheckDecimalText(std::string& text) {
 }
 
 std::optional<std::string> ValidateSettings(SettingsEntries& entries) {
-  if (entries.sumABMin > entries.sumABMax) return "Перекрывается поле для условия: <=A+B<=.";
-  if (entries.sumCDMin > entries.sumCDMax) return "Перекрывается поле для условия: <=C+D<=.";
+  if (entries.sumABMin > entries.sumABMax) return FillMessage(kOverlapPattern, {"<=A+B<="});
+  if (entries.sumCDMin > entries.sumCDMax) return FillMessage(kOverlapPattern, {"<=C+D<="});
   if (auto failed = CheckRatioPair(entries.ratioABMin, entries.ratioABMax, "<=A/B<=")) return failed;
   if (auto failed = CheckRatioPair(entries.ratioCDMin, entries.ratioCDMax, "<=C/D<=")) return failed;
   if (entries.firstWithinAccuracy && !CheckField(entries.accuracy)) {

@@ -6,10 +6,19 @@
 #include <optional>
 #include <string>
 
+#include "core/common/message_text.h"
+
 namespace shesteran {
 
 // The message of a malformed accuracy in the first-within-accuracy mode.
-inline constexpr const char* kAccuracyMessage = "Точность расчета введена некорректно.";
+// The messages of a bound that does not read, or of a pair whose lower bound
+// exceeds the upper one; %1 is the condition ("<=A/B<=").
+inline constexpr const char* kLowerBoundPattern =
+    TRANSLATABLE("Message", "Нижняя граница условия: %1 - введена некорректно.");
+inline constexpr const char* kUpperBoundPattern =
+    TRANSLATABLE("Message", "Верхняя граница условия: %1 - введена некорректно.");
+inline constexpr const char* kOverlapPattern = TRANSLATABLE("Message", "Перекрывается поле для условия: %1.");
+inline constexpr const char* kAccuracyMessage = TRANSLATABLE("Message", "Точность расчета введена некорректно.");
 
 // The dialog's field values as OK and the save button take them: the integer
 // fields already brought into their ranges, the texts cut to 255 characters.

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/common/message_text.h"
 #include "core/exact/rational.h"
 
 namespace shesteran {
@@ -69,12 +70,18 @@ JobRatio ComputeJobRatio(const ThreadJob& job, const Machine& machine);
 void CheckMachine(const Machine& machine);
 void CheckStarts(const std::string& starts);
 
-inline constexpr const char* kMetricPitchMessage = "Шаг резьбы должен быть числом больше нуля.";
-inline constexpr const char* kThreadsPerInchMessage = "Число ниток на дюйм должно быть числом больше нуля.";
-inline constexpr const char* kModuleMessage = "Модуль червяка должен быть числом больше нуля.";
-inline constexpr const char* kDiametralPitchMessage = "Питч червяка (DP) должен быть числом больше нуля.";
-inline constexpr const char* kStartsMessage = "Число заходов должно быть целым числом больше нуля.";
-inline constexpr const char* kLeadScrewMessage = "Шаг ходового винта должен быть числом больше нуля.";
-inline constexpr const char* kConstantMessage = "Постоянная станка должна быть числом больше нуля.";
+inline constexpr const char* kMetricPitchMessage =
+    TRANSLATABLE("Message", "Шаг резьбы должен быть числом больше нуля.");
+inline constexpr const char* kThreadsPerInchMessage =
+    TRANSLATABLE("Message", "Число ниток на дюйм должно быть числом больше нуля.");
+inline constexpr const char* kModuleMessage = TRANSLATABLE("Message", "Модуль червяка должен быть числом больше нуля.");
+inline constexpr const char* kDiametralPitchMessage =
+    TRANSLATABLE("Message", "Питч червяка (DP) должен быть числом больше нуля.");
+inline constexpr const char* kStartsMessage =
+    TRANSLATABLE("Message", "Число заходов должно быть целым числом больше нуля.");
+inline constexpr const char* kLeadScrewMessage =
+    TRANSLATABLE("Message", "Шаг ходового винта должен быть числом больше нуля.");
+inline constexpr const char* kConstantMessage =
+    TRANSLATABLE("Message", "Постоянная станка должна быть числом больше нуля.");
 
 }  // namespace shesteran

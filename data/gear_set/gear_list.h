@@ -9,14 +9,17 @@
 #include <string_view>
 #include <vector>
 
+#include "core/common/message_text.h"
+
 namespace shesteran {
 
 inline constexpr int kMaxGearsForAdd = 1000;
 // M1: the list is full.
-inline constexpr const char* kTooManyGearsMessage = "Неверное количество шестерен (более 1000).";
+inline constexpr const char* kTooManyGearsMessage =
+    TRANSLATABLE("Message", "Неверное количество шестерен (более 1000).");
 // M2: the typed text is no tooth count 10..250 (two lines, joined by a carriage return).
 inline constexpr const char* kBadGearMessage =
-    "Ошибка ввода!\rЧисло зубьев шестерни должно быть целым числом от 10 до 250.";
+    TRANSLATABLE("Message", "Ошибка ввода!\rЧисло зубьев шестерни должно быть целым числом от 10 до 250.");
 
 // The text order of the list: character by character, letters without regard
 // to case; for digit strings plain character order.

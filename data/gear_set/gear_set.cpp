@@ -38,6 +38,8 @@ std::string BareFileName(const std::string& fileName) {
   return name.substr(0, name.find('.'));
 }
 
-std::string GearSetCaption(const std::string& fileName) { return "Шестеран - [" + BareFileName(fileName) + "]"; }
+std::string GearSetCaption(const std::string& fileName) {
+  return FillMessage(kCaptionPattern, {BareFileName(fileName)});
+}
 
 }  // namespace shesteran

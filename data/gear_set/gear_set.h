@@ -8,9 +8,13 @@
 
 #include "data/gear_set/gear_list.h"
 
+#include "core/common/message_text.h"
+
 namespace shesteran {
 
 inline constexpr const char* kUnknownText = "неизвестно";
+// The main window's caption of a gear set: the bare file name in brackets, or "new".
+inline constexpr const char* kCaptionPattern = TRANSLATABLE("Message", "Шестеран - [%1]");
 inline constexpr const char* kNewCaption = "Шестеран - [new]";
 
 struct GearSet {

@@ -1,11 +1,12 @@
 #include "ui/common/dialogs.h"
 
 #include "core/errors.h"
+#include "ui/common/translated_message.h"
 
 namespace shesteran {
 
 void ReportError(Dialogs& dialogs, QWidget* parent, const ProgramError& error) {
-  dialogs.ErrorReport(parent, ApplicationTitle().left(63), QString::fromStdString(error.what()) + ".");
+  dialogs.ErrorReport(parent, ApplicationTitle().left(63), TranslatedMessage(std::string(error.what())) + ".");
 }
 
 namespace {

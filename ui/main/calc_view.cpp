@@ -7,6 +7,7 @@
 
 #include "core/calc/elapsed_text.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/translated_message.h"
 #include "ui/main/main_window.h"
 #include "ui/progress/progress_window.h"
 
@@ -21,7 +22,7 @@ MainCalcView::MainCalcView(TForm1& form, Dialogs& dialogs) : form_(form), dialog
 
 void MainCalcView::SetRatioText(const std::string& text) { form_.Edit5->setText(Text(text)); }
 
-void MainCalcView::ShowWarning(const std::string& message) { dialogs_.Warning(&form_, Text(message)); }
+void MainCalcView::ShowWarning(const std::string& message) { dialogs_.Warning(&form_, TranslatedMessage(message)); }
 
 void MainCalcView::BeginRun() {
   busy_.emplace();
@@ -46,7 +47,10 @@ void MainCalcView::EndRun(bool beep) {
 }
 
 void MainCalcView::ShowErrorReport(const std::string& text) {
-  dialogs_.ErrorReport(&form_, ApplicationTitle().left(63), Text(text));
+  // The text is the message and its full stop.
+  const bool stop = !text.empty() && text.back() == '.';
+  const QString message = TranslatedMessage(stop ? text.substr(0, text.size() - 1) : text);
+  dialogs_.ErrorReport(&form_, ApplicationTitle().left(63), stop ? message + QLatin1Char('.') : message);
 }
 
 void MainCalcView::Start() {
@@ -63,8 +67,8 @@ void MainCalcView::SetRange(int max) {
 void MainCalcView::ShowElapsed() {}
 
 void MainCalcView::ShowCD(const std::string& text) {
-  form_.Label12->setText(Text(text));
-  form_.Label13->setText(Text(text));
+  form_.Label12->setText(TranslatedMessage(text));
+  form_.Label13->setText(TranslatedMessage(text));
 }
 
 void MainCalcView::ShowStep(int step) {
@@ -92,11 +96,11 @@ void MainCalcView::Repaint() {
   if (!stepShown_) {
     stepShown_ = true;
     progress_->SetPosition(step_);
-    const QString caption = Text(StepCaption(form_.savedCaption_.toStdString(), step_, max_));
+    const QString caption = TranslatedMessage(StepCaption(form_.savedCaption_.toStdString(), step_, max_));
     form_.setWindowTitle(caption);
     SetApplicationTitle(caption);
   }
-  progress_->SetElapsedText(Text(ElapsedText(Clock::now() - start_)));
+  progress_->SetElapsedText(TranslatedMessage(ElapsedText(Clock::now() - start_)));
 }
 
 }  // namespace shesteran

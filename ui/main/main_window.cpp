@@ -14,6 +14,7 @@
 #include "ui/common/centre_on_screen.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/program_icon.h"
+#include "ui/common/translated_message.h"
 #include "ui/main/gear_list_model.h"
 #include "ui/main/main_window_names.h"
 #include "ui/progress/progress_window.h"
@@ -29,6 +30,7 @@ TForm1::TForm1(const CalcSettings& settings, Dialogs& dialogs, QWidget* parent)
   setWindowIcon(ProgramWindowIcon());
   CreateControls();
   CreateMenu();
+  CreateLanguageMenu();
   NameMainWindowControls(*this);
   setFixedSize(sizeHint());
   Edit3->setFocus();
@@ -82,7 +84,7 @@ void TForm1::Report(const ProgramError& error) { ReportError(dialogs_, this, err
 void TForm1::Button1Click() {
   if (running_) return;
   if (const auto refusal = set_.gears.AddGear(Edit1->text().toStdString())) {
-    dialogs_.Warning(this, QString::fromStdString(*refusal));
+    dialogs_.Warning(this, TranslatedMessage(*refusal));
   }
   ShowGears();
   Edit1->clear();

@@ -12,6 +12,7 @@
 #include "core/settings/calc_settings.h"
 #include "data/gear_set/gear_set.h"
 #include "data/recent_files/recent_files.h"
+#include "ui/common/program_language.h"
 
 class QAction;
 class QButtonGroup;
@@ -38,9 +39,11 @@ class TAboutBox;
 class TForm3;
 class ThreadDialog;
 
-inline constexpr const char* kGearSetFilter = "Наборы шестерен (*.pmz)|*.pmz";
-inline constexpr const char* kOpenDialogTitle = "Открытие файла с  набором шестерен";
-inline constexpr const char* kSaveDialogTitle = "Сохранение файла с  набором шестерен";
+inline constexpr const char* kGearSetFilter = QT_TRANSLATE_NOOP("shesteran::TForm1", "Наборы шестерен (*.pmz)|*.pmz");
+inline constexpr const char* kOpenDialogTitle =
+    QT_TRANSLATE_NOOP("shesteran::TForm1", "Открытие файла с  набором шестерен");
+inline constexpr const char* kSaveDialogTitle =
+    QT_TRANSLATE_NOOP("shesteran::TForm1", "Сохранение файла с  набором шестерен");
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -64,6 +67,7 @@ class TForm1 : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -76,6 +80,9 @@ class TForm1 : public QMainWindow {
   void CreateCalculation(QWidget* panel);
   void CreateResults(QWidget* panel);
   void CreateMenu();
+  // The language menu and its command (main_window_language.cpp).
+  void CreateLanguageMenu();
+  void miLanguageClick(Language language);
   void SetTabOrder();
 
   // Start-up and shut-down.
@@ -148,6 +155,7 @@ class TForm1 : public QMainWindow {
   GearSet set_;
   RecentFiles recent_;
   QString savedCaption_;
+  QString captionSource_;  // the saved caption before its translation
   bool running_ = false;
   bool closeAfterRun_ = false;
   bool centred_ = false;
@@ -204,6 +212,9 @@ class TForm1 : public QMainWindow {
   QAction* miHobbing = nullptr;
   QAction* miThirdPair = nullptr;
   QAction* miDividingHead = nullptr;
+  QMenu* miLanguage = nullptr;
+  QAction* miRussian = nullptr;
+  QAction* miEnglish = nullptr;
   QMenu* N3 = nullptr;
   QAction* N4 = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "ui/alternatives/alternatives_window.h"
+#include "ui/common/translated_texts.h"
 #include "ui/main/calc_view.h"
 #include "ui/main/main_window.h"
 
@@ -73,15 +74,19 @@ void TForm1::ClearResults() {
   Edit5->clear();
 }
 
+// The texts are kept untranslated, so that a change of language reaches them.
 void TForm1::ShowResultTexts(const ResultTexts& texts, bool withCD) {
-  Label8->setText(QString::fromStdString(texts.a));
-  Label9->setText(QString::fromStdString(texts.b));
+  const auto show = [](QLabel* label, const std::string& text) {
+    SetTranslated(label, "text", "Message", text.c_str());
+  };
+  show(Label8, texts.a);
+  show(Label9, texts.b);
   if (withCD) {
-    Label12->setText(QString::fromStdString(texts.c));
-    Label13->setText(QString::fromStdString(texts.d));
+    show(Label12, texts.c);
+    show(Label13, texts.d);
   }
-  Label15->setText(QString::fromStdString(texts.ratio));
-  Label16->setText(QString::fromStdString(texts.error));
+  show(Label15, texts.ratio);
+  show(Label16, texts.error);
 }
 
 }  // namespace shesteran

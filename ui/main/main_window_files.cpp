@@ -11,6 +11,7 @@
 #include "data/gear_set/unkept_chars.h"
 #include "ui/common/busy_cursor.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/translated_message.h"
 #include "ui/main/main_window.h"
 
 namespace shesteran {
@@ -24,17 +25,20 @@ bool MaySaveWhatTheFileKeeps(Dialogs& dialogs, QWidget* parent, const GearSet& s
   const std::u32string unkept = CharsGearSetFileCannotKeep(set);
   if (unkept.empty()) return true;
   QApplication::setOverrideCursor(Qt::ArrowCursor);
-  const bool goOn = dialogs.Question(parent, QString::fromStdString(UnkeptCharsQuestion(unkept)));
+  const bool goOn = dialogs.Question(parent, TranslatedMessage(UnkeptCharsQuestion(unkept)));
   QApplication::restoreOverrideCursor();
   return goOn;
 }
 
 }  // namespace
 
+// `caption` is the program's own text; the window shows its translation.
 void TForm1::SetDocumentCaption(const QString& caption) {
-  savedCaption_ = QString::fromStdString(CutText(caption.toStdString()));
-  setWindowTitle(caption);
-  SetApplicationTitle(caption);
+  captionSource_ = caption;
+  const QString shown = TranslatedMessage(caption);
+  savedCaption_ = QString::fromStdString(CutText(shown.toStdString()));
+  setWindowTitle(shown);
+  SetApplicationTitle(shown);
 }
 
 void TForm1::TakeGearSetFields() {
@@ -88,8 +92,7 @@ void TForm1::miNewClick() {
 
 void TForm1::miOpenClick() {
   if (running_) return;
-  const QString name =
-      dialogs_.OpenFileName(this, QString::fromUtf8(kOpenDialogTitle), QString::fromUtf8(kGearSetFilter));
+  const QString name = dialogs_.OpenFileName(this, tr(kOpenDialogTitle), tr(kGearSetFilter));
   if (name.isEmpty()) return;
   if (LoadGearSetFile(name)) PushRecentFile(name);
 }
@@ -97,8 +100,7 @@ void TForm1::miOpenClick() {
 void TForm1::miSaveClick() {
   if (running_) return;
   BusyCursor busy;
-  const QString name =
-      dialogs_.SaveFileName(this, QString::fromUtf8(kSaveDialogTitle), QString::fromUtf8(kGearSetFilter));
+  const QString name = dialogs_.SaveFileName(this, tr(kSaveDialogTitle), tr(kGearSetFilter));
   if (name.isEmpty()) return;
   TakeGearSetFields();
   if (!MaySaveWhatTheFileKeeps(dialogs_, this, set_)) return;

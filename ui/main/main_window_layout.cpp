@@ -15,6 +15,7 @@
 #include "ui/common/one_line_field.h"
 #include "ui/common/push_button.h"
 #include "ui/common/radio_tab_focus.h"
+#include "ui/common/translated_texts.h"
 #include "ui/main/gear_list_model.h"
 #include "ui/main/gear_list_view.h"
 #include "ui/main/main_window.h"
@@ -24,12 +25,14 @@ namespace {
 
 constexpr int kClientWidth = 606;
 constexpr int kClientHeight = 431;
+// The texts below are the main window's, translated in its context.
+constexpr char kContext[] = "shesteran::TForm1";
 
 template <typename W>
 W* Place(W* widget, const char* name, QRect place, const char* hint = nullptr) {
   widget->setObjectName(QLatin1String(name));
   widget->setGeometry(place);
-  if (hint) widget->setToolTip(QString::fromUtf8(hint));
+  if (hint) SetTranslated(widget, "toolTip", kContext, hint);
   return widget;
 }
 
@@ -40,11 +43,14 @@ QFrame* Panel(QWidget* parent, const char* name, QRect place) {
 }
 
 QGroupBox* Group(QWidget* parent, const char* name, const char* caption, QRect place) {
-  return Place(new QGroupBox(QString::fromUtf8(caption), parent), name, place);
+  auto* group = Place(new QGroupBox(parent), name, place);
+  SetTranslated(group, "title", kContext, caption);
+  return group;
 }
 
 QLabel* Label(QWidget* parent, const char* name, const char* caption, QPoint place) {
-  auto* label = new QLabel(QString::fromUtf8(caption), parent);
+  auto* label = new QLabel(parent);
+  SetTranslated(label, "text", kContext, caption);
   label->setObjectName(QLatin1String(name));
   label->move(place);
   label->adjustSize();
@@ -52,7 +58,8 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption, QPoint pla
 }
 
 QLabel* WrappedLabel(QWidget* parent, const char* name, const char* caption, QRect place) {
-  auto* label = Place(new QLabel(QString::fromUtf8(caption), parent), name, place);
+  auto* label = Place(new QLabel(parent), name, place);
+  SetTranslated(label, "text", kContext, caption);
   label->setWordWrap(true);
   return label;
 }
@@ -70,11 +77,14 @@ QLineEdit* Edit(QWidget* parent, const char* name, const char* text, QRect place
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, QRect place, const char* hint) {
-  return Place(PushButton(name, caption, parent), name, place, hint);
+  QPushButton* button = Place(PushButton(name, "", parent), name, place, hint);
+  SetTranslated(button, "text", kContext, caption);
+  return button;
 }
 
-QAction* Item(QMenu* menu, const char* name, const QString& caption) {
-  QAction* action = menu->addAction(caption);
+QAction* Item(QMenu* menu, const char* name, const char* caption) {
+  QAction* action = menu->addAction(QString());
+  SetTranslated(action, "text", kContext, caption);
   action->setObjectName(QLatin1String(name));
   return action;
 }
@@ -97,44 +107,49 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::CreateSourceData(QWidget* panel) {
-  IshData = Group(panel, "IshData", "Исходные Данные", {1, 1, kClientWidth - 2, 86});
-  Label(IshData, "Label1", "Модель станка:", {8, 24})->resize(120, 16);
-  Label(IshData, "Label2", "Тип гитары:", {8, 56})->resize(120, 16);
-  Edit3 = Edit(IshData, "Edit3", kUnknownText, {136, 24, 377, 25}, "Модель станка");
-  Edit4 = Edit(IshData, "Edit4", kUnknownText, {136, 56, 377, 25}, "Тип гитары");
+  IshData = Group(panel, "IshData", QT_TR_NOOP("Исходные Данные"), {1, 1, kClientWidth - 2, 86});
+  Label(IshData, "Label1", QT_TR_NOOP("Модель станка:"), {8, 24})->resize(120, 16);
+  Label(IshData, "Label2", QT_TR_NOOP("Тип гитары:"), {8, 56})->resize(120, 16);
+  Edit3 = Edit(IshData, "Edit3", kUnknownText, {136, 24, 377, 25}, QT_TR_NOOP("Модель станка"));
+  Edit4 = Edit(IshData, "Edit4", kUnknownText, {136, 56, 377, 25}, QT_TR_NOOP("Тип гитары"));
 }
 
 void TForm1::CreateGearList(QWidget* panel) {
   constexpr int kEditWidth = 129;
-  GroupBox1 = Group(panel, "GroupBox1", "Список Имеющихся Шестерен", {1, 1, kClientWidth - 2 - kEditWidth, 134});
+  GroupBox1 =
+      Group(panel, "GroupBox1", QT_TR_NOOP("Список Имеющихся Шестерен"), {1, 1, kClientWidth - 2 - kEditWidth, 134});
   auto* fill = new QVBoxLayout(GroupBox1);
   fill->setContentsMargins(4, 2, 4, 4);
   auto* view = new GearListView(GroupBox1);
   lbxListKol = view;
   lbxListKol->setObjectName(QStringLiteral("lbxListKol"));
-  lbxListKol->setToolTip(QStringLiteral("Список шестерен"));
+  lbxListKol->setToolTip(QT_TR_NOOP("Список шестерен"));
   gearModel_ = new GearListModel(set_.gears, this);
   lbxListKol->setModel(gearModel_);
   fill->addWidget(lbxListKol);
   connect(lbxListKol->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm1::lbxListKolSelect);
 
-  GroupBox2 = Group(panel, "GroupBox2", "Редактирование", {kClientWidth - 1 - kEditWidth, 1, kEditWidth, 134});
-  Edit1 = Edit(GroupBox2, "Edit1", "", {8, 24, 89, 24}, "Новая шестерня");
-  Button1 = Button(GroupBox2, "Button1", "Добавить", {8, 56, 89, 24}, "Добавить шестерню");
-  Button2 = Button(GroupBox2, "Button2", "Удалить", {8, 80, 89, 24}, "Удалить выделенную шестерню");
-  Button3 = Button(GroupBox2, "Button3", "Очистить", {8, 104, 89, 24}, "Очистить список шестерен");
+  GroupBox2 =
+      Group(panel, "GroupBox2", QT_TR_NOOP("Редактирование"), {kClientWidth - 1 - kEditWidth, 1, kEditWidth, 134});
+  Edit1 = Edit(GroupBox2, "Edit1", "", {8, 24, 89, 24}, QT_TR_NOOP("Новая шестерня"));
+  Button1 = Button(GroupBox2, "Button1", QT_TR_NOOP("Добавить"), {8, 56, 89, 24}, QT_TR_NOOP("Добавить шестерню"));
+  Button2 =
+      Button(GroupBox2, "Button2", QT_TR_NOOP("Удалить"), {8, 80, 89, 24}, QT_TR_NOOP("Удалить выделенную шестерню"));
+  Button3 =
+      Button(GroupBox2, "Button3", QT_TR_NOOP("Очистить"), {8, 104, 89, 24}, QT_TR_NOOP("Очистить список шестерен"));
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 }
 
 void TForm1::CreateCalculation(QWidget* panel) {
-  RGMetod = Group(panel, "RGMetod", "Выбор метода расчета", {1, 1, kClientWidth - 2, 41});
+  RGMetod = Group(panel, "RGMetod", QT_TR_NOOP("Выбор метода расчета"), {1, 1, kClientWidth - 2, 41});
   methodItems_ = new QButtonGroup(this);
-  const char* items[] = {"для однопарных гитар", "для двухпарных гитар "};
+  const char* items[] = {QT_TR_NOOP("для однопарных гитар"), QT_TR_NOOP("для двухпарных гитар ")};
   const int column = (kClientWidth - 2 - 16) / 2;
   for (int i = 0; i < 2; ++i) {
-    auto* item = new QRadioButton(QString::fromUtf8(items[i]), RGMetod);
+    auto* item = new QRadioButton(RGMetod);
+    SetTranslated(item, "text", kContext, items[i]);
     item->setObjectName(QStringLiteral("RGMetodItem%1").arg(i));
     item->setGeometry(8 + i * column, 17, column - 4, 20);
     methodItems_->addButton(item, i);
@@ -145,18 +160,20 @@ void TForm1::CreateCalculation(QWidget* panel) {
     if (checked) RGMetodClick();
   });
 
-  Label3 = WrappedLabel(panel, "Label3",
-                        "Условие зацепления (сумма зубьев колес, только для однопарных):", {8, 48, 337, 33});
-  Edit2 = Edit(panel, "Edit2", "", {360, 56, 121, 24}, "Условие зацепления");
-  WrappedLabel(panel, "Label4", "Передаточное отношение (десятичная или обыкновенная дробь):", {8, 80, 337, 33});
-  Edit5 = Edit(panel, "Edit5", "", {360, 88, 121, 24}, "Передаточное отношение гитары");
-  Button4 = Button(panel, "Button4", "Вычислить", {496, 48, 89, 33}, "Начать расчет");
-  Button5 = Button(panel, "Button5", "Очистить", {496, 88, 89, 33}, "Очистить результаты расчета");
+  Label3 = WrappedLabel(panel, "Label3", QT_TR_NOOP("Условие зацепления (сумма зубьев колес, только для однопарных):"),
+                        {8, 48, 337, 33});
+  Edit2 = Edit(panel, "Edit2", "", {360, 56, 121, 24}, QT_TR_NOOP("Условие зацепления"));
+  WrappedLabel(panel, "Label4", QT_TR_NOOP("Передаточное отношение (десятичная или обыкновенная дробь):"),
+               {8, 80, 337, 33});
+  Edit5 = Edit(panel, "Edit5", "", {360, 88, 121, 24}, QT_TR_NOOP("Передаточное отношение гитары"));
+  Button4 = Button(panel, "Button4", QT_TR_NOOP("Вычислить"), {496, 48, 89, 33}, QT_TR_NOOP("Начать расчет"));
+  Button5 =
+      Button(panel, "Button5", QT_TR_NOOP("Очистить"), {496, 88, 89, 33}, QT_TR_NOOP("Очистить результаты расчета"));
   connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
   connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
   for (QLineEdit* edit : {Edit1, Edit5}) edit->installEventFilter(this);
 
-  CreateResults(Group(panel, "GroupBox3", "Результаты расчета", {1, 207 - 1 - 74, kClientWidth - 2, 74}));
+  CreateResults(Group(panel, "GroupBox3", QT_TR_NOOP("Результаты расчета"), {1, 207 - 1 - 74, kClientWidth - 2, 74}));
 }
 
 void TForm1::CreateResults(QWidget* group) {
@@ -171,8 +188,8 @@ void TForm1::CreateResults(QWidget* group) {
   Label13 = ValueLabel(group, "Label13", {120, 48, 44, 16}, kCentre);
   auto* bevel = Place(new QFrame(group), "Bevel1", {184 + 8, 24, 2, 42});
   bevel->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-  Label(group, "Label14", "Передаточное отношение:", {200, 24});
-  Label(group, "Label5", "Абсолютная погрешность:", {200, 48});
+  Label(group, "Label14", QT_TR_NOOP("Передаточное отношение:"), {200, 24});
+  Label(group, "Label5", QT_TR_NOOP("Абсолютная погрешность:"), {200, 48});
   Label15 = ValueLabel(group, "Label15", {424, 24, 156, 16}, kRight);
   Label16 = ValueLabel(group, "Label16", {424, 48, 156, 16}, kRight);
 }
@@ -180,14 +197,15 @@ void TForm1::CreateResults(QWidget* group) {
 void TForm1::CreateMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
-  N1 = bar->addMenu(QStringLiteral("&Файл"));
+  N1 = bar->addMenu(QString());
+  SetTranslated(N1, "title", kContext, QT_TR_NOOP("&Файл"));
   N1->setObjectName(QStringLiteral("N1"));
-  miNew = Item(N1, "miNew", QStringLiteral("Новый"));
-  miOpen = Item(N1, "miOpen", QStringLiteral("Открыть"));
-  miSave = Item(N1, "miSave", QStringLiteral("Сохранить как..."));
-  N5 = Item(N1, "N5", QStringLiteral("Настройки..."));
+  miNew = Item(N1, "miNew", QT_TR_NOOP("Новый"));
+  miOpen = Item(N1, "miOpen", QT_TR_NOOP("Открыть"));
+  miSave = Item(N1, "miSave", QT_TR_NOOP("Сохранить как..."));
+  N5 = Item(N1, "N5", QT_TR_NOOP("Настройки..."));
   N1->addSeparator()->setObjectName(QStringLiteral("N2"));
-  miExit = Item(N1, "miExit", QStringLiteral("Вы&ход"));
+  miExit = Item(N1, "miExit", QT_TR_NOOP("Вы&ход"));
   miExit->setShortcut(Qt::Key_F10);
   mifi0 = N1->addSeparator();
   mifi0->setObjectName(QStringLiteral("mifi0"));
@@ -199,23 +217,25 @@ void TForm1::CreateMenu() {
     connect(item, &QAction::triggered, this, [this, k] { mifiClick(k); });
     mifi[k - 1] = item;
   }
-  miCalc = bar->addMenu(QStringLiteral("&Расчет"));
+  miCalc = bar->addMenu(QString());
+  SetTranslated(miCalc, "title", kContext, QT_TR_NOOP("&Расчет"));
   miCalc->setObjectName(QStringLiteral("miCalc"));
-  miAlternatives = Item(miCalc, "miAlternatives", QStringLiteral("&Варианты..."));
+  miAlternatives = Item(miCalc, "miAlternatives", QT_TR_NOOP("&Варианты..."));
   miAlternatives->setShortcut(Qt::CTRL | Qt::Key_L);
-  miThreads = Item(miCalc, "miThreads", QStringLiteral("&Резьба..."));
+  miThreads = Item(miCalc, "miThreads", QT_TR_NOOP("&Резьба..."));
   miThreads->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-  miChart = Item(miCalc, "miChart", QStringLiteral("&Таблица резьб..."));
+  miChart = Item(miCalc, "miChart", QT_TR_NOOP("&Таблица резьб..."));
   miChart->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
-  miHobbing = Item(miCalc, "miHobbing", QStringLiteral("&Зубофрезерный станок..."));
+  miHobbing = Item(miCalc, "miHobbing", QT_TR_NOOP("&Зубофрезерный станок..."));
   miHobbing->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
-  miThirdPair = Item(miCalc, "miThirdPair", tr("Третья &пара..."));
+  miThirdPair = Item(miCalc, "miThirdPair", QT_TR_NOOP("Третья &пара..."));
   miThirdPair->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-  miDividingHead = Item(miCalc, "miDividingHead", QStringLiteral("&Делительная головка..."));
+  miDividingHead = Item(miCalc, "miDividingHead", QT_TR_NOOP("&Делительная головка..."));
   miDividingHead->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
-  N3 = bar->addMenu(QStringLiteral("&Помощь"));
+  N3 = bar->addMenu(QString());
+  SetTranslated(N3, "title", kContext, QT_TR_NOOP("&Помощь"));
   N3->setObjectName(QStringLiteral("N3"));
-  N4 = Item(N3, "N4", QStringLiteral("О программе"));
+  N4 = Item(N3, "N4", QT_TR_NOOP("О программе"));
 
   connect(miNew, &QAction::triggered, this, &TForm1::miNewClick);
   connect(miOpen, &QAction::triggered, this, &TForm1::miOpenClick);

@@ -2,6 +2,7 @@
 
 #include "ui/common/centre_on_screen.h"
 #include "ui/common/program_locale.h"
+#include "ui/common/translated_texts.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -20,22 +21,27 @@ W* Place(W* widget, const char* name, int left, int top, int width, int height) 
   return widget;
 }
 
+constexpr char kContext[] = "shesteran::TForm3";
+
 }  // namespace
 
 TForm3::TForm3(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("Form3"));
-  setWindowTitle(QStringLiteral("Выполняется расчет. Ждите..."));
+  SetTranslated(this, "windowTitle", kContext, QT_TR_NOOP("Выполняется расчет. Ждите..."));
   setFixedSize(376, 136);
   setModal(false);
 
-  Label6 = Place(new QLabel(QStringLiteral("Процент выполнения:"), this), "Label6", 8, 8, 145, 16);
+  Label6 = Place(new QLabel(this), "Label6", 8, 8, 145, 16);
+  SetTranslated(Label6, "text", kContext, QT_TR_NOOP("Процент выполнения:"));
   Gauge1 = Place(new QProgressBar(this), "Gauge1", 8, 32, 361, 25);
   UseProgramLocale(Gauge1);
   Gauge1->setRange(0, 1);
   Gauge1->setValue(0);
-  Label1 = Place(new QLabel(QStringLiteral("Прошедшее время:"), this), "Label1", 16, 72, 132, 16);
+  Label1 = Place(new QLabel(this), "Label1", 16, 72, 132, 16);
+  SetTranslated(Label1, "text", kContext, QT_TR_NOOP("Прошедшее время:"));
   Label2 = Place(new QLabel(this), "Label2", 176, 72, 185, 16);
   Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // "Cancel" is the toolkit's caption by name, the same in both languages.
   BitBtn1 = Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this),
                   "BitBtn1", 144, 96, 89, 33);
   connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);

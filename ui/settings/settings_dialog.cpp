@@ -11,6 +11,8 @@
 #include "data/config/config_file.h"
 #include "ui/common/busy_cursor.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/translated_message.h"
+#include "ui/common/translated_texts.h"
 #include "ui/settings/radio_group.h"
 #include "ui/settings/spin_edit.h"
 
@@ -51,7 +53,7 @@ TForm2::TForm2(CalcSettings& settings, Dialogs& dialogs, QWidget* parent)
       settings_(settings),
       dialogs_(dialogs) {
   setObjectName("Form2");
-  setWindowTitle("Настройки");
+  SetTranslated(this, "windowTitle", "shesteran::TForm2", QT_TR_NOOP("Настройки"));
   setFixedSize(511, 283);
   CreateControls();
   FormCreate();
@@ -139,7 +141,7 @@ bool TForm2::TakeValidValues() {
     return false;
   }
   SetTexts(entries);
-  if (failure) dialogs_.PlainMessage(this, QString::fromStdString(*failure));
+  if (failure) dialogs_.PlainMessage(this, TranslatedMessage(*failure));
   return !failure;
 }
 

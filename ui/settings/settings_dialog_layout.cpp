@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 
 #include "ui/common/one_line_field.h"
+#include "ui/common/translated_texts.h"
 #include "ui/settings/radio_group.h"
 #include "ui/settings/settings_dialog.h"
 #include "ui/settings/spin_edit.h"
@@ -22,8 +24,12 @@ Control* Place(Control* control, const char* name, int left, int top, int width,
   return control;
 }
 
-void AddLabel(QWidget* parent, const QString& text, int left, int top) {
-  auto* label = new QLabel(text, parent);
+// The texts of the dialog are translated in its context.
+constexpr char kContext[] = "shesteran::TForm2";
+
+void AddLabel(QWidget* parent, const char* text, int left, int top) {
+  auto* label = new QLabel(parent);
+  SetTranslated(label, "text", kContext, text);
   label->move(left, top);
   label->adjustSize();
 }
@@ -32,6 +38,16 @@ void AddLine(QWidget* parent, const char* name, int left) {
   auto* line = Place(new QFrame(parent), name, left, 40, 10, 57);
   line->setFrameShape(QFrame::VLine);
   line->setFrameShadow(QFrame::Sunken);
+}
+
+// A radio group's caption and items in the dialog's language.
+RadioGroup* TranslatedGroup(RadioGroup* group, const char* name, const char* caption,
+                            std::initializer_list<const char*> items) {
+  group->setObjectName(name);
+  SetTranslated(group, "title", kContext, caption);
+  int index = 0;
+  for (const char* item : items) SetTranslated(group->Item(index++), "text", kContext, item);
+  return group;
 }
 
 }  // namespace
@@ -45,8 +61,9 @@ void TForm2::CreateControls() {
   constexpr int kSumMin = CalcSettings::kSumMin, kSumMax = CalcSettings::kSumMax;
   constexpr int kMarginMin = CalcSettings::kMarginMin, kMarginMax = CalcSettings::kMarginMax;
 
-  auto* conditions = Place(new QGroupBox("Условия для расчета", this), "GroupBox1", 0, 0, 511, 105);
-  AddLabel(conditions, "Для двухпарных гитар", 8, 16);
+  auto* conditions = Place(new QGroupBox(this), "GroupBox1", 0, 0, 511, 105);
+  SetTranslated(conditions, "title", kContext, QT_TR_NOOP("Условия для расчета"));
+  AddLabel(conditions, QT_TR_NOOP("Для двухпарных гитар"), 8, 16);
 
   SpinEdit1 = Place(new SpinEdit(dialogs_, kSumMin, kSumMax, conditions), "SpinEdit1", 8, 40, 56, 26);
   SpinEdit2 = Place(new SpinEdit(dialogs_, kSumMin, kSumMax, conditions), "SpinEdit2", 8, 72, 56, 26);
@@ -69,19 +86,21 @@ void TForm2::CreateControls() {
   SpinEdit5 = Place(new SpinEdit(dialogs_, kMarginMin, kMarginMax, conditions), "SpinEdit5", 448, 40, 56, 26);
   SpinEdit6 = Place(new SpinEdit(dialogs_, kMarginMin, kMarginMax, conditions), "SpinEdit6", 448, 72, 56, 26);
 
-  RadioGroup1 = new RadioGroup("Звуковое сопровождение", {"без звуков (музыки)", "со стандартным звуком"}, 2,
-                               QRect(0, 105, 511, 48), this);
-  RadioGroup1->setObjectName("RadioGroup1");
-  RadioGroup2 = new RadioGroup("Вид расчета", {"ищется лучший результат", "первый удовлетворяющий точности"}, 1,
-                               QRect(0, 153, 511, 80), this);
-  RadioGroup2->setObjectName("RadioGroup2");
+  RadioGroup1 = TranslatedGroup(new RadioGroup({}, {{}, {}}, 2, QRect(0, 105, 511, 48), this), "RadioGroup1",
+                                QT_TR_NOOP("Звуковое сопровождение"),
+                                {QT_TR_NOOP("без звуков (музыки)"), QT_TR_NOOP("со стандартным звуком")});
+  RadioGroup2 = TranslatedGroup(new RadioGroup({}, {{}, {}}, 1, QRect(0, 153, 511, 80), this), "RadioGroup2",
+                                QT_TR_NOOP("Вид расчета"),
+                                {QT_TR_NOOP("ищется лучший результат"), QT_TR_NOOP("первый удовлетворяющий точности")});
   // Beside the second item of the mode group, inside its area (280, 200 in the dialog).
   Edtochnost = Place(new QLineEdit(RadioGroup2), "Edtochnost", 280, 200 - 153, 153, 24);
   Edtochnost->setEnabled(false);
 
   for (QLineEdit* field : {Edit5, Edit6, Edit7, Edit8, Edtochnost}) KeepOnOneLine(field);
 
-  btSave = Place(new QPushButton("Сохранить", this), "btSave", 200, 240, 89, 33);
+  btSave = Place(new QPushButton(this), "btSave", 200, 240, 89, 33);
+  SetTranslated(btSave, "text", kContext, QT_TR_NOOP("Сохранить"));
+  // "OK" and "Cancel" are the toolkit's captions by name, the same in both languages.
   BitBtn1 =
       Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this), "BitBtn1", 304, 240, 89, 33);
   BitBtn2 = Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancel", this), "BitBtn2", 408,

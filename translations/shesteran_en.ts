@@ -1,0 +1,387 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Message</name>
+    <message>
+        <source>%1 (Расчет %2 %)</source>
+        <translation>%1 (Calculating %2 %)</translation>
+    </message>
+    <message>
+        <source>Неверное количество шестерен (&lt;1 или &gt;1000).</source>
+        <translation>Wrong number of gears (&lt;1 or &gt;1000).</translation>
+    </message>
+    <message>
+        <source>%1 ч. %2 мин. %3 сек.</source>
+        <translation>%1 h %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>%1 ч. %2 сек.</source>
+        <translation>%1 h %2 s</translation>
+    </message>
+    <message>
+        <source>%1 мин. %2 сек.</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 сек.</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Ни одна шестерня не улучшает таблицу.</source>
+        <translation>No gear improves the chart.</translation>
+    </message>
+    <message>
+        <source>В наборе уже 1000 шестерен: больше расчет не принимает.</source>
+        <translation>The gear set already has 1000 gears: a calculation takes no more.</translation>
+    </message>
+    <message>
+        <source>Допуск должен быть числом (в процентах).</source>
+        <translation>The tolerance must be a number (in percent).</translation>
+    </message>
+    <message>
+        <source>Передаточное отношение по резьбе вне допустимого диапазона.</source>
+        <translation>The ratio for the thread is out of the admissible range.</translation>
+    </message>
+    <message>
+        <source>Ошибка ввода! Это не число!<byte value="xd"/>Разделитель для обыкновенной дроби - /.</source>
+        <translation>Input error! This is not a number!<byte value="xd"/>The separator of a common fraction is /.</translation>
+    </message>
+    <message>
+        <source>Таких колес нет</source>
+        <translation>No such gears</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Идет расчет. Ждите.</source>
+        <translation>Calculating. Please wait.</translation>
+    </message>
+    <message>
+        <source>Нижняя граница условия: %1 - введена некорректно.</source>
+        <translation>The lower bound of the limit %1 is entered incorrectly.</translation>
+    </message>
+    <message>
+        <source>Верхняя граница условия: %1 - введена некорректно.</source>
+        <translation>The upper bound of the limit %1 is entered incorrectly.</translation>
+    </message>
+    <message>
+        <source>Перекрывается поле для условия: %1.</source>
+        <translation>The bounds of the limit %1 overlap.</translation>
+    </message>
+    <message>
+        <source>Точность расчета введена некорректно.</source>
+        <translation>The accuracy is entered incorrectly.</translation>
+    </message>
+    <message>
+        <source>Шаг резьбы должен быть числом больше нуля.</source>
+        <translation>The thread pitch must be a number greater than zero.</translation>
+    </message>
+    <message>
+        <source>Число ниток на дюйм должно быть числом больше нуля.</source>
+        <translation>Threads per inch must be a number greater than zero.</translation>
+    </message>
+    <message>
+        <source>Модуль червяка должен быть числом больше нуля.</source>
+        <translation>The worm module must be a number greater than zero.</translation>
+    </message>
+    <message>
+        <source>Питч червяка (DP) должен быть числом больше нуля.</source>
+        <translation>The diametral pitch (DP) of the worm must be a number greater than zero.</translation>
+    </message>
+    <message>
+        <source>Число заходов должно быть целым числом больше нуля.</source>
+        <translation>The number of starts must be a whole number greater than zero.</translation>
+    </message>
+    <message>
+        <source>Шаг ходового винта должен быть числом больше нуля.</source>
+        <translation>The lead screw pitch must be a number greater than zero.</translation>
+    </message>
+    <message>
+        <source>Постоянная станка должна быть числом больше нуля.</source>
+        <translation>The machine constant must be a number greater than zero.</translation>
+    </message>
+    <message>
+        <source>Неверное количество шестерен (более 1000).</source>
+        <translation>Wrong number of gears (more than 1000).</translation>
+    </message>
+    <message>
+        <source>Ошибка ввода!<byte value="xd"/>Число зубьев шестерни должно быть целым числом от 10 до 250.</source>
+        <translation>Input error!<byte value="xd"/>The number of teeth of a gear must be a whole number from 10 to 250.</translation>
+    </message>
+    <message>
+        <source>Шестеран - [%1]</source>
+        <translation>Shesteran - [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>shesteran::TAboutBox</name>
+    <message>
+        <source>Написать письмо автору</source>
+        <translation>Write to the author</translation>
+    </message>
+    <message>
+        <source>Страница программы в интернете</source>
+        <translation>The program&apos;s page on the internet</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Программа Шестерана</source>
+        <translation>The Shesteran program</translation>
+    </message>
+    <message>
+        <source>Версия номер 2.0</source>
+        <translation>Version 2.0</translation>
+    </message>
+    <message>
+        <source>Автор распространяет программу бесплатно.</source>
+        <translation>The author distributes the program free of charge.</translation>
+    </message>
+    <message>
+        <source>Программа рассчитывает гитары металлорежущих станков любого типа, как однопарные, так и двухпарные, и может хранить сведения об имеющихся станках и их наборах шестерен.</source>
+        <translation>The program calculates the change-gear trains of machine tools of any type, single-pair as well as compound ones, and can keep what is known of the machines at hand and their gear sets.</translation>
+    </message>
+</context>
+<context>
+    <name>shesteran::TForm1</name>
+    <message>
+        <source>Язык окон сменен. Окна, которые сейчас открыты, сменят все надписи при следующем запуске программы.</source>
+        <translation>The language of the windows has been changed. The windows open now change all their texts at the next start of the program.</translation>
+    </message>
+    <message>
+        <source>Исходные Данные</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Модель станка:</source>
+        <translation>Machine model:</translation>
+    </message>
+    <message>
+        <source>Тип гитары:</source>
+        <translation>Train type:</translation>
+    </message>
+    <message>
+        <source>Модель станка</source>
+        <translation>Machine model</translation>
+    </message>
+    <message>
+        <source>Тип гитары</source>
+        <translation>Train type</translation>
+    </message>
+    <message>
+        <source>Список Имеющихся Шестерен</source>
+        <translation>Available Gears</translation>
+    </message>
+    <message>
+        <source>Список шестерен</source>
+        <translation>List of gears</translation>
+    </message>
+    <message>
+        <source>Редактирование</source>
+        <translation>Editing</translation>
+    </message>
+    <message>
+        <source>Новая шестерня</source>
+        <translation>New gear</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Добавить шестерню</source>
+        <translation>Add the gear</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Удалить выделенную шестерню</source>
+        <translation>Delete the selected gear</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Очистить список шестерен</source>
+        <translation>Clear the list of gears</translation>
+    </message>
+    <message>
+        <source>Выбор метода расчета</source>
+        <translation>Calculation method</translation>
+    </message>
+    <message>
+        <source>для однопарных гитар</source>
+        <translation>for single-pair trains</translation>
+    </message>
+    <message>
+        <source>для двухпарных гитар </source>
+        <translation>for compound trains (two pairs)</translation>
+    </message>
+    <message>
+        <source>Условие зацепления (сумма зубьев колес, только для однопарных):</source>
+        <translation>Meshing condition (tooth sum of the gears, single-pair trains only):</translation>
+    </message>
+    <message>
+        <source>Условие зацепления</source>
+        <translation>Meshing condition</translation>
+    </message>
+    <message>
+        <source>Передаточное отношение (десятичная или обыкновенная дробь):</source>
+        <translation>Ratio (a decimal or a common fraction):</translation>
+    </message>
+    <message>
+        <source>Передаточное отношение гитары</source>
+        <translation>Ratio of the train</translation>
+    </message>
+    <message>
+        <source>Вычислить</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Начать расчет</source>
+        <translation>Start the calculation</translation>
+    </message>
+    <message>
+        <source>Очистить результаты расчета</source>
+        <translation>Clear the results</translation>
+    </message>
+    <message>
+        <source>Результаты расчета</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Передаточное отношение:</source>
+        <translation>Ratio:</translation>
+    </message>
+    <message>
+        <source>Абсолютная погрешность:</source>
+        <translation>Absolute error:</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Новый</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Сохранить как...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Настройки...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>Вы&amp;ход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Расчет</source>
+        <translation>&amp;Calculate</translation>
+    </message>
+    <message>
+        <source>&amp;Варианты...</source>
+        <translation>&amp;Alternatives...</translation>
+    </message>
+    <message>
+        <source>&amp;Резьба...</source>
+        <translation>&amp;Thread...</translation>
+    </message>
+    <message>
+        <source>&amp;Таблица резьб...</source>
+        <translation>Thread &amp;chart...</translation>
+    </message>
+    <message>
+        <source>&amp;Помощь</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Наборы шестерен (*.pmz)|*.pmz</source>
+        <translation>Gear sets (*.pmz)|*.pmz</translation>
+    </message>
+    <message>
+        <source>Открытие файла с  набором шестерен</source>
+        <translation>Open a gear set file</translation>
+    </message>
+    <message>
+        <source>Сохранение файла с  набором шестерен</source>
+        <translation>Save the gear set file</translation>
+    </message>
+</context>
+<context>
+    <name>shesteran::TForm2</name>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Условия для расчета</source>
+        <translation>Limits</translation>
+    </message>
+    <message>
+        <source>Для двухпарных гитар</source>
+        <translation>For compound trains (two pairs)</translation>
+    </message>
+    <message>
+        <source>Звуковое сопровождение</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>без звуков (музыки)</source>
+        <translation>no sounds (music)</translation>
+    </message>
+    <message>
+        <source>со стандартным звуком</source>
+        <translation>with the standard sound</translation>
+    </message>
+    <message>
+        <source>Вид расчета</source>
+        <translation>Search mode</translation>
+    </message>
+    <message>
+        <source>ищется лучший результат</source>
+        <translation>best match</translation>
+    </message>
+    <message>
+        <source>первый удовлетворяющий точности</source>
+        <translation>first within accuracy</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>shesteran::TForm3</name>
+    <message>
+        <source>Выполняется расчет. Ждите...</source>
+        <translation>Calculating. Please wait...</translation>
+    </message>
+    <message>
+        <source>Процент выполнения:</source>
+        <translation>Percent done:</translation>
+    </message>
+    <message>
+        <source>Прошедшее время:</source>
+        <translation>Elapsed time:</translation>
+    </message>
+</context>
+</TS>
