@@ -16,6 +16,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   shesteran::NameDesktopEntry();
   shesteran::QtDialogs dialogs;
+  // The system's language first, for what reading the user's choice may report.
+  shesteran::InstallLanguage(shesteran::LanguageOfLocale(QLocale::system()));
   shesteran::InstallLanguage(shesteran::ChosenLanguage(dialogs, nullptr));
   shesteran::CalcSettings settings;
   shesteran::TForm1 form1(settings, dialogs);

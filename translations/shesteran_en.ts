@@ -115,6 +115,18 @@
         <source>Шестеран - [%1]</source>
         <translation>Shesteran - [%1]</translation>
     </message>
+    <message>
+        <source>Задание резьбы не распознано: &apos;%1&apos; (например: 1,25mm, 11tpi, m2, dp10).</source>
+        <translation>The thread job is not recognised: &apos;%1&apos; (for example: 1,25mm, 11tpi, m2, dp10).</translation>
+    </message>
+    <message>
+        <source>В файле набора шестерен (кодировка Windows-1251) нельзя сохранить знаки: %1. Они будут записаны как «?».<byte value="xd"/>Все равно сохранить?</source>
+        <translation>The gear set file (encoding Windows-1251) cannot keep the characters: %1. They will be written as &quot;?&quot;.<byte value="xd"/>Save all the same?</translation>
+    </message>
+    <message>
+        <source>В файле набора шестерен (кодировка Windows-1251) нельзя сохранить знаки: %1 и еще %2. Они будут записаны как «?».<byte value="xd"/>Все равно сохранить?</source>
+        <translation>The gear set file (encoding Windows-1251) cannot keep the characters: %1 and %2 more. They will be written as &quot;?&quot;.<byte value="xd"/>Save all the same?</translation>
+    </message>
 </context>
 <context>
     <name>shesteran::TAboutBox</name>
@@ -382,6 +394,41 @@
     <message>
         <source>Прошедшее время:</source>
         <translation>Elapsed time:</translation>
+    </message>
+</context>
+<context>
+    <name>shesteran::UserSettings</name>
+    <message>
+        <source>настройки действуют только до закрытия программы</source>
+        <translation>the settings hold only until the program is closed</translation>
+    </message>
+    <message>
+        <source>Нет домашней папки (HOME): </source>
+        <translation>No home folder (HOME): </translation>
+    </message>
+    <message>
+        <source>Файл настроек %1 не записан: </source>
+        <translation>The settings file %1 is not written: </translation>
+    </message>
+    <message>
+        <source>Файл настроек %1 не прочитан (%2): </source>
+        <translation>The settings file %1 is not read (%2): </translation>
+    </message>
+    <message>
+        <source>Файл настроек %1 прочитан не целиком</source>
+        <translation>The settings file %1 did not read whole</translation>
+    </message>
+    <message>
+        <source>, а его копия не сохранена (%1): файл оставлен как есть, </source>
+        <translation>, and its copy is not saved (%1): the file is left as it is, </translation>
+    </message>
+    <message>
+        <source>: он сохранен как %1, но не записан заново (%2): </source>
+        <translation>: it is kept as %1, but not written anew (%2): </translation>
+    </message>
+    <message>
+        <source>: он сохранен как %1, действует то, что удалось прочитать</source>
+        <translation>: it is kept as %1; what could be read holds</translation>
     </message>
 </context>
 </TS>

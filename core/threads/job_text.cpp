@@ -60,8 +60,6 @@ std::optional<ThreadJob> ParseJobText(std::string_view written, const std::strin
 
 std::optional<LeadScrew> ParseLeadScrewText(std::string_view written) { return Screw(Trimmed(Lower(written))); }
 
-std::string JobTextMessage(std::string_view written) {
-  return "Задание резьбы не распознано: '" + std::string(written) + "' (например: 1,25mm, 11tpi, m2, dp10).";
-}
+std::string JobTextMessage(std::string_view written) { return FillMessage(kJobTextPattern, {written}); }
 
 }  // namespace shesteran

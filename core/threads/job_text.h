@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/common/message_text.h"
 #include "core/threads/thread_job.h"
 
 namespace shesteran {
@@ -19,5 +20,7 @@ std::optional<LeadScrew> ParseLeadScrewText(std::string_view text);
 
 // The message for a job text of no known form.
 std::string JobTextMessage(std::string_view text);
+inline constexpr const char* kJobTextPattern =
+    TRANSLATABLE("Message", "Задание резьбы не распознано: '%1' (например: 1,25mm, 11tpi, m2, dp10).");
 
 }  // namespace shesteran

@@ -34,9 +34,9 @@ std::u32string CharsGearSetFileCannotKeep(const GearSet& set) {
 std::string UnkeptCharsQuestion(const std::u32string& chars) {
   std::string named;
   for (std::size_t i = 0; i < chars.size() && i < kCharsNamed; ++i) named += (i == 0 ? "" : ", ") + CharName(chars[i]);
-  if (chars.size() > kCharsNamed) named += " и еще " + std::to_string(chars.size() - kCharsNamed);
-  return "В файле набора шестерен (кодировка Windows-1251) нельзя сохранить знаки: " + named +
-         ". Они будут записаны как «?».\rВсе равно сохранить?";
+  if (chars.size() > kCharsNamed)
+    return FillMessage(kUnkeptCharsAndMorePattern, {named, std::to_string(chars.size() - kCharsNamed)});
+  return FillMessage(kUnkeptCharsPattern, {named});
 }
 
 }  // namespace shesteran

@@ -17,5 +17,13 @@ std::u32string CharsGearSetFileCannotKeep(const GearSet& set);
 // The question asked before such a save, naming the characters (the first
 // ten, and how many more) and their code points.
 std::string UnkeptCharsQuestion(const std::u32string& chars);
+inline constexpr const char* kUnkeptCharsPattern =
+    TRANSLATABLE("Message",
+                 "В файле набора шестерен (кодировка Windows-1251) нельзя сохранить знаки: %1. Они будут записаны как "
+                 "«?».\rВсе равно сохранить?");
+inline constexpr const char* kUnkeptCharsAndMorePattern =
+    TRANSLATABLE("Message",
+                 "В файле набора шестерен (кодировка Windows-1251) нельзя сохранить знаки: %1 и еще %2. Они будут "
+                 "записаны как «?».\rВсе равно сохранить?");
 
 }  // namespace shesteran

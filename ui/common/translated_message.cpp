@@ -9,17 +9,31 @@
 #include "core/calc/calc_run.h"
 #include "core/calc/elapsed_text.h"
 #include "core/settings/settings_validation.h"
+#include "core/threads/job_text.h"
 #include "data/gear_set/gear_set.h"
+#include "data/gear_set/unkept_chars.h"
 
 namespace shesteran {
 namespace {
 
 // Every message with variable parts that a window shows. A pattern that is
 // the end of another comes after it, so that the longer one is found first.
+// clang-format off
 constexpr const char* kPatterns[] = {
-    kStepCaptionPattern,         kCaptionPattern,      kLowerBoundPattern,     kUpperBoundPattern, kOverlapPattern,
-    kHoursMinutesSecondsPattern, kHoursSecondsPattern, kMinutesSecondsPattern, kSecondsPattern,
+    kStepCaptionPattern,
+    kCaptionPattern,
+    kLowerBoundPattern,
+    kUpperBoundPattern,
+    kOverlapPattern,
+    kHoursMinutesSecondsPattern,
+    kHoursSecondsPattern,
+    kMinutesSecondsPattern,
+    kSecondsPattern,
+    kUnkeptCharsAndMorePattern,
+    kUnkeptCharsPattern,
+    kJobTextPattern,
 };
+// clang-format on
 
 QString Translate(const char* source) { return QCoreApplication::translate("Message", source); }
 

@@ -1,5 +1,6 @@
 #include "ui/common/user_settings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QStringList>
@@ -31,7 +32,10 @@ struct UserSettingsRun {
 
 namespace {
 
-const QString kForThisRun = QStringLiteral("настройки действуют только до закрытия программы");
+// The messages are translated in this context.
+QString ForThisRun() {
+  return QCoreApplication::translate("shesteran::UserSettings", "настройки действуют только до закрытия программы");
+}
 
 // One entry per file name, or per home where there is no file: each is
 // decided on once a run, and a test with a folder of its own afresh.
@@ -66,7 +70,7 @@ UserSettings::UserSettings(Dialogs& dialogs, QWidget* parent) : dialogs_(dialogs
   fileName_ = QFile::decodeName(name_.c_str());
   run_ = &RunOf(name ? fileName_ : QStringLiteral("HOME=") + QFile::decodeName(home ? home : "(unset)"));
   if (!name) {
-    KeepInMemory(QStringLiteral("Нет домашней папки (HOME): ") + kForThisRun);
+    KeepInMemory(QCoreApplication::translate("shesteran::UserSettings", "Нет домашней папки (HOME): ") + ForThisRun());
   } else if (!run_->inMemory) {
     OpenFile();
   }
@@ -79,7 +83,9 @@ UserSettings::~UserSettings() {
   for (const QString& key : file_->allKeys()) run_->memory.insert(key, file_->value(key));
   file_.reset();
   try {
-    KeepInMemory(QStringLiteral("Файл настроек %1 не записан: ").arg(fileName_) + kForThisRun);
+    KeepInMemory(
+        QCoreApplication::translate("shesteran::UserSettings", "Файл настроек %1 не записан: ").arg(fileName_) +
+        ForThisRun());
   } catch (...) {
     // A destructor may not throw; the settings stay in memory all the same.
   }
@@ -101,7 +107,9 @@ bool UserSettings::CheckFile(const std::optional<FileStamp>& stamp) {
   try {
     bytes = ReadRegularFileIfThere(name_);
   } catch (const FileError& error) {
-    KeepInMemory(QStringLiteral("Файл настроек %1 не прочитан (%2): ").arg(fileName_, What(error)) + kForThisRun);
+    KeepInMemory(QCoreApplication::translate("shesteran::UserSettings", "Файл настроек %1 не прочитан (%2): ")
+                     .arg(fileName_, What(error)) +
+                 ForThisRun());
     return false;
   }
   if (!bytes) return true;
@@ -114,22 +122,29 @@ bool UserSettings::CheckFile(const std::optional<FileStamp>& stamp) {
 // The damaged bytes go to a copy first, then what could be read takes the
 // file's place; false where the settings live in memory from now on.
 bool UserSettings::PutAside(const std::string& bytes, const std::string& readable) {
-  const QString damaged = QStringLiteral("Файл настроек %1 прочитан не целиком").arg(fileName_);
+  const QString damaged =
+      QCoreApplication::translate("shesteran::UserSettings", "Файл настроек %1 прочитан не целиком").arg(fileName_);
   QString copy;
   try {
     copy = QFile::decodeName(KeepDamagedCopy(name_, bytes).c_str());
     SaveFileWhole(name_, readable);
   } catch (const FileError& error) {
     run_->memory = ReadIni(readable);
-    const QString what =
-        copy.isEmpty() ? QStringLiteral(", а его копия не сохранена (%1): файл оставлен как есть, ").arg(What(error))
-                       : QStringLiteral(": он сохранен как %1, но не записан заново (%2): ").arg(copy, What(error));
-    KeepInMemory(damaged + what + kForThisRun);
+    const QString what = copy.isEmpty()
+                             ? QCoreApplication::translate("shesteran::UserSettings",
+                                                           ", а его копия не сохранена (%1): файл оставлен как есть, ")
+                                   .arg(What(error))
+                             : QCoreApplication::translate("shesteran::UserSettings",
+                                                           ": он сохранен как %1, но не записан заново (%2): ")
+                                   .arg(copy, What(error));
+    KeepInMemory(damaged + what + ForThisRun());
     return false;
   }
   ReportError(
       dialogs_, parent_,
-      ProgramError((damaged + QStringLiteral(": он сохранен как %1, действует то, что удалось прочитать").arg(copy))
+      ProgramError((damaged + QCoreApplication::translate("shesteran::UserSettings",
+                                                          ": он сохранен как %1, действует то, что удалось прочитать")
+                                  .arg(copy))
                        .toStdString()));
   return true;
 }

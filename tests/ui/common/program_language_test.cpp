@@ -11,7 +11,9 @@
 #include "core/calc/calc_run.h"
 #include "core/calc/elapsed_text.h"
 #include "core/settings/settings_validation.h"
+#include "core/threads/job_text.h"
 #include "data/gear_set/gear_list.h"
+#include "data/gear_set/unkept_chars.h"
 #include "support/ui/recording_dialogs.h"
 #include "ui/common/program_language.h"
 #include "ui/common/translated_message.h"
@@ -82,6 +84,8 @@ class ProgramLanguageTest : public QObject {
       const auto elapsed = std::chrono::milliseconds(ms);
       QTest::newRow(english) << QString::fromStdString(ElapsedText(elapsed)) << english;
     }
+    QTest::newRow("thread job") << QString::fromStdString(JobTextMessage("1,5 мм"))
+                                << "The thread job is not recognised: '1,5 мм' (for example: 1,25mm, 11tpi, m2, dp10).";
     QTest::newRow("the toolkit's message stays") << "Range check error"
                                                  << "Range check error";
   }
@@ -92,6 +96,19 @@ class ProgramLanguageTest : public QObject {
     QCOMPARE(TranslatedMessage(message), english);
     InstallLanguage(Language::Russian);
     QCOMPARE(TranslatedMessage(message), message);
+  }
+
+  // Of the two questions, the one with more characters than it names must
+  // not be taken for the other with "и еще" in its part.
+  void theQuestionBeforeASaveInEnglish() {
+    InstallLanguage(Language::English);
+    const QString one = TranslatedMessage(UnkeptCharsQuestion(U"Ā"));
+    QVERIFY2(one.startsWith("The gear set file (encoding Windows-1251) cannot keep the characters: «Ā» (U+0100)"),
+             qPrintable(one));
+    QVERIFY2(one.endsWith(". They will be written as \"?\".\rSave all the same?"), qPrintable(one));
+    const QString many = TranslatedMessage(UnkeptCharsQuestion(U"ĀāĂăĄąĆćĈĉĊċ"));
+    QVERIFY2(many.contains(" and 2 more. They will be written as"), qPrintable(many));
+    QVERIFY2(!many.contains(QStringLiteral("еще")), qPrintable(many));
   }
 
   void qtsOwnTextsFollowTheLanguage() {
