@@ -3,6 +3,7 @@
 # is taken by the window test that sets its window up, when SHESTERAN_SCREENSHOT
 # names the file:
 #   docs/quick-start.png    the main window after the quick start's calculation
+#   docs/quick-start-en.png the same in English
 #   docs/threads-dialog.png the threads dialog, 1,25 mm on a 6 mm lead screw
 #   docs/thread-chart.png   the thread chart of examples/universal-lathe.pmz
 #   docs/hobbing-window.png the hobbing machine's three guitars on examples/gear-hobber.pmz
@@ -14,6 +15,7 @@ cd "$(dirname "$0")/.."
 
 pictures=(
   "main_examples_test docs/quick-start.png"
+  "main_language_test docs/quick-start-en.png"
   "thread_dialog_test docs/threads-dialog.png"
   "chart_window_test docs/thread-chart.png"
   "hob_window_test docs/hobbing-window.png"

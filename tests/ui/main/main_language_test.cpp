@@ -7,7 +7,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "support/example_runs.h"
 #include "support/ui/main_fixture.h"
+#include "support/ui/screenshot.h"
 #include "ui/about/about_box.h"
 #include "ui/common/program_language.h"
 #include "ui/common/user_settings.h"
@@ -62,6 +64,23 @@ class MainLanguageTest : public QObject {
     f->Action("miOpen")->trigger();
     QCOMPARE(f->dialogs.shown.last().title, QStringLiteral("Open a gear set file"));
     QCOMPARE(LastText(), QStringLiteral("Gear sets (*.pmz)|*.pmz"));
+  }
+
+  // The README's quick start in English; SHESTERAN_SCREENSHOT=<file.png>
+  // keeps its picture (scripts/screenshot.sh renews docs/quick-start-en.png).
+  void theQuickStartInEnglish() {
+    InstallLanguage(Language::English);
+    TForm1& form = f->Start();
+    f->dialogs.nextFileNames = {QString::fromStdString(ExamplePath("feed-single-pair.pmz"))};
+    f->Action("miOpen")->trigger();
+    QCOMPARE(form.windowTitle(), QStringLiteral("Shesteran - [feed-single-pair]"));
+    f->Type("Edit5", "0,8");
+    QTest::keyClick(f->Edit("Edit5"), Qt::Key_Return);
+    QCOMPARE(f->Results(), (QStringList{"44", "56", "none", "none", "0,785714285714286", "0,0142857142857143"}));
+    if (!ScreenshotFile().isEmpty()) {
+      QTRY_VERIFY(form.isActiveWindow());
+      QVERIFY(KeepScreenshot(form));
+    }
   }
 
   void aCalculationInEnglish() {
