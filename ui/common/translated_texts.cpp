@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QRadioButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -17,9 +20,23 @@ void Apply(QObject* object, const QByteArray& property, const QStringList& kept)
   object->setProperty(property.constData(), QCoreApplication::translate(context.constData(), source.constData()));
 }
 
+// A caption placed by hand and sized for the other language's text grows to
+// show the new one whole; it never shrinks, so that nothing moves needlessly.
+void Fit(QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (!widget || widget->isWindow() || !widget->parentWidget() || widget->parentWidget()->layout()) return;
+  const auto* label = qobject_cast<QLabel*>(widget);
+  if (!(label && !label->wordWrap()) && !qobject_cast<QRadioButton*>(widget)) return;
+  const int width = widget->sizeHint().width();
+  if (widget->width() < width) widget->resize(width, widget->height());
+}
+
 void RetranslateOne(QObject* object) {
   for (const QByteArray& name : object->dynamicPropertyNames()) {
-    if (name.startsWith(kPrefix)) Apply(object, name.mid(sizeof kPrefix - 1), object->property(name).toStringList());
+    if (!name.startsWith(kPrefix)) continue;
+    const QByteArray property = name.mid(sizeof kPrefix - 1);
+    Apply(object, property, object->property(name).toStringList());
+    if (property == "text") Fit(object);
   }
 }
 

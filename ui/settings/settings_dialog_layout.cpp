@@ -1,5 +1,6 @@
 // The controls of the settings dialog and their places in client pixels.
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,9 +41,13 @@ void AddLine(QWidget* parent, const char* name, int left) {
   line->setFrameShadow(QFrame::Sunken);
 }
 
-// A radio group's caption and items in the dialog's language.
-RadioGroup* TranslatedGroup(RadioGroup* group, const char* name, const char* caption,
-                            std::initializer_list<const char*> items) {
+// A radio group whose caption and items are in the dialog's language; its
+// items are as wide as their texts are then.
+RadioGroup* TranslatedGroup(const char* name, const char* caption, std::initializer_list<const char*> items,
+                            int columns, const QRect& geometry, QWidget* parent) {
+  QStringList texts;
+  for (const char* item : items) texts << QCoreApplication::translate(kContext, item);
+  auto* group = new RadioGroup({}, texts, columns, geometry, parent);
   group->setObjectName(name);
   SetTranslated(group, "title", kContext, caption);
   int index = 0;
@@ -86,12 +91,12 @@ void TForm2::CreateControls() {
   SpinEdit5 = Place(new SpinEdit(dialogs_, kMarginMin, kMarginMax, conditions), "SpinEdit5", 448, 40, 56, 26);
   SpinEdit6 = Place(new SpinEdit(dialogs_, kMarginMin, kMarginMax, conditions), "SpinEdit6", 448, 72, 56, 26);
 
-  RadioGroup1 = TranslatedGroup(new RadioGroup({}, {{}, {}}, 2, QRect(0, 105, 511, 48), this), "RadioGroup1",
-                                QT_TR_NOOP("Звуковое сопровождение"),
-                                {QT_TR_NOOP("без звуков (музыки)"), QT_TR_NOOP("со стандартным звуком")});
-  RadioGroup2 = TranslatedGroup(new RadioGroup({}, {{}, {}}, 1, QRect(0, 153, 511, 80), this), "RadioGroup2",
-                                QT_TR_NOOP("Вид расчета"),
-                                {QT_TR_NOOP("ищется лучший результат"), QT_TR_NOOP("первый удовлетворяющий точности")});
+  RadioGroup1 = TranslatedGroup("RadioGroup1", QT_TR_NOOP("Звуковое сопровождение"),
+                                {QT_TR_NOOP("без звуков (музыки)"), QT_TR_NOOP("со стандартным звуком")}, 2,
+                                QRect(0, 105, 511, 48), this);
+  RadioGroup2 = TranslatedGroup("RadioGroup2", QT_TR_NOOP("Вид расчета"),
+                                {QT_TR_NOOP("ищется лучший результат"), QT_TR_NOOP("первый удовлетворяющий точности")},
+                                1, QRect(0, 153, 511, 80), this);
   // Beside the second item of the mode group, inside its area (280, 200 in the dialog).
   Edtochnost = Place(new QLineEdit(RadioGroup2), "Edtochnost", 280, 200 - 153, 153, 24);
   Edtochnost->setEnabled(false);

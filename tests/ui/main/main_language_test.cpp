@@ -119,6 +119,9 @@ class MainLanguageTest : public QObject {
     QCOMPARE(settingsDialog->windowTitle(), QStringLiteral("Settings"));
     QCOMPARE(InSettings<QGroupBox>("RadioGroup2")->title(), QStringLiteral("Search mode"));
     QCOMPARE(InSettings<QPushButton>("btSave")->text(), QStringLiteral("Save"));
+    auto* item = InSettings<QGroupBox>("RadioGroup2")->findChildren<QRadioButton*>().value(1);
+    QCOMPARE(item->text(), QStringLiteral("first within accuracy"));
+    QVERIFY(item->width() >= item->sizeHint().width());
     QCOMPARE(InSettings<QPushButton>("BitBtn1")->text(), QStringLiteral("OK"));
     QCOMPARE(InSettings<QPushButton>("BitBtn2")->text(), QStringLiteral("Cancel"));
     QTimer::singleShot(0, settingsDialog.get(), [&] {
@@ -141,6 +144,20 @@ class MainLanguageTest : public QObject {
     QCOMPARE(aboutTitle, QStringLiteral("About"));
     QVERIFY2(link.contains(QStringLiteral(">Write to the author<")), qPrintable(link));
     QCOMPARE(ok, QStringLiteral("OK"));
+  }
+
+  // Captions placed by hand were sized for the shorter English texts.
+  void switchingToRussianShowsTheLongerCaptionsWhole() {
+    InstallLanguage(Language::English);
+    StartWithSettings();
+    f->Action("miRussian")->trigger();
+    QTRY_COMPARE(f->Text("Label14"), QStringLiteral("Передаточное отношение:"));
+    for (QWidget* caption : {static_cast<QWidget*>(f->Find<QLabel>("Label14")),
+                             static_cast<QWidget*>(f->Find<QRadioButton>("RGMetodItem0"))})
+      QVERIFY2(caption->width() >= caption->sizeHint().width(), caption->objectName().toUtf8());
+    QTRY_COMPARE(settingsDialog->windowTitle(), QStringLiteral("Настройки"));
+    for (QRadioButton* item : InSettings<QGroupBox>("RadioGroup2")->findChildren<QRadioButton*>())
+      QVERIFY2(item->width() >= item->sizeHint().width(), item->text().toUtf8());
   }
 
   void theMenuSwitchesTheOpenWindows() {
