@@ -127,6 +127,286 @@
         <source>В файле набора шестерен (кодировка Windows-1251) нельзя сохранить знаки: %1 и еще %2. Они будут записаны как «?».<byte value="xd"/>Все равно сохранить?</source>
         <translation>The gear set file (encoding Windows-1251) cannot keep the characters: %1 and %2 more. They will be written as &quot;?&quot;.<byte value="xd"/>Save all the same?</translation>
     </message>
+    <message>
+        <source>Угол не распознан: &apos;%1&apos; (например: 15°, 15°30&apos;, 8°6&apos;34&quot;, 15 30 0, 15,5).</source>
+        <translation>The angle is not recognised: &apos;%1&apos; (for example: 15°, 15°30&apos;, 8°6&apos;34&quot;, 15 30 0, 15,5).</translation>
+    </message>
+    <message>
+        <source>Фреза и колесо одноименного наклона: в гитару дифференциала поставить паразитное колесо.</source>
+        <translation>Hob and gear of the same hand: put an idler into the differential change gears.</translation>
+    </message>
+    <message>
+        <source>Фреза и колесо одноименного наклона: паразитное колесо в гитаре дифференциала не нужно.</source>
+        <translation>Hob and gear of the same hand: the differential change gears need no idler.</translation>
+    </message>
+    <message>
+        <source>Фреза и колесо разноименного наклона: в гитару дифференциала поставить паразитное колесо.</source>
+        <translation>Hob and gear of opposite hands: put an idler into the differential change gears.</translation>
+    </message>
+    <message>
+        <source>Фреза и колесо разноименного наклона: паразитное колесо в гитаре дифференциала не нужно.</source>
+        <translation>Hob and gear of opposite hands: the differential change gears need no idler.</translation>
+    </message>
+    <message>
+        <source>Постоянная гитары деления должна быть числом или дробью больше нуля (без π).</source>
+        <translation>The constant of the index change gears must be a number or a fraction greater than zero (without π).</translation>
+    </message>
+    <message>
+        <source>Постоянная гитары дифференциала должна быть числом больше нуля, дробью или числом с π (например: 25/π).</source>
+        <translation>The constant of the differential change gears must be a number greater than zero, a fraction or a number with π (for example: 25/π).</translation>
+    </message>
+    <message>
+        <source>Постоянная гитары подач должна быть числом больше нуля, дробью или числом с π.</source>
+        <translation>The constant of the feed change gears must be a number greater than zero, a fraction or a number with π.</translation>
+    </message>
+    <message>
+        <source>Число заходов фрезы должно быть целым числом больше нуля.</source>
+        <translation>The hob starts must be a whole number greater than zero.</translation>
+    </message>
+    <message>
+        <source>Нормальный модуль должен быть числом больше нуля.</source>
+        <translation>The normal module must be a number greater than zero.</translation>
+    </message>
+    <message>
+        <source>Ширина венца должна быть числом больше нуля.</source>
+        <translation>The face width must be a number greater than zero.</translation>
+    </message>
+    <message>
+        <source>Число зубьев колеса должно быть целым числом больше нуля.</source>
+        <translation>The number of teeth of the gear must be a whole number greater than zero.</translation>
+    </message>
+    <message>
+        <source>Угол наклона зуба должен быть больше 0° и меньше 90°.</source>
+        <translation>The helix angle must be greater than 0° and less than 90°.</translation>
+    </message>
+    <message>
+        <source>Подача должна быть числом больше нуля.</source>
+        <translation>The feed must be a number greater than zero.</translation>
+    </message>
+    <message>
+        <source>Передаточное отношение гитары вне допустимого диапазона.</source>
+        <translation>The ratio of the change gears is out of the admissible range.</translation>
+    </message>
+    <message>
+        <source>Прямозубое колесо: гитара дифференциала не нужна.</source>
+        <translation>Spur gear: no differential change gears are needed.</translation>
+    </message>
+    <message>
+        <source>Подача не задана.</source>
+        <translation>No feed is given.</translation>
+    </message>
+    <message>
+        <source>Постоянная гитары подач не задана.</source>
+        <translation>No constant of the feed change gears is given.</translation>
+    </message>
+    <message>
+        <source>Для такого числа зубьев постоянная гитары деления не задана.</source>
+        <translation>No constant of the index change gears is given for this number of teeth.</translation>
+    </message>
+    <message>
+        <source>Точного набора нет: показан ближайший, деление не сойдется.</source>
+        <translation>No exact train: the nearest is shown, the indexing will not close.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupCard</name>
+    <message>
+        <source>Карта наладки зубофрезерного станка</source>
+        <translation>Set-up sheet of the gear hobbing machine</translation>
+    </message>
+</context>
+<context>
+    <name>shesteran::HobWindow</name>
+    <message>
+        <source>Зубофрезерный станок</source>
+        <translation>Gear hobbing machine</translation>
+    </message>
+    <message>
+        <source>Нарезаемое колесо и фреза</source>
+        <translation>Gear to cut and hob</translation>
+    </message>
+    <message>
+        <source>Число зубьев нарезаемого колеса</source>
+        <translation>Number of teeth of the gear to cut</translation>
+    </message>
+    <message>
+        <source>Нормальный модуль, мм</source>
+        <translation>Normal module, mm</translation>
+    </message>
+    <message>
+        <source>Угол наклона зуба: 15°, 15°30&apos;, 8°6&apos;34&quot;, 15 30 0 или 15,5; пусто для прямозубого колеса</source>
+        <translation>Helix angle: 15°, 15°30&apos;, 8°6&apos;34&quot;, 15 30 0 or 15,5; empty for a spur gear</translation>
+    </message>
+    <message>
+        <source>Направление наклона зуба колеса</source>
+        <translation>Hand of the gear&apos;s helix</translation>
+    </message>
+    <message>
+        <source>Направление витков фрезы</source>
+        <translation>Hand of the hob</translation>
+    </message>
+    <message>
+        <source>правое</source>
+        <translation>right-hand</translation>
+    </message>
+    <message>
+        <source>левое</source>
+        <translation>left-hand</translation>
+    </message>
+    <message>
+        <source>Число заходов фрезы</source>
+        <translation>Hob starts</translation>
+    </message>
+    <message>
+        <source>Ширина венца, мм: для отклонения винтовой линии</source>
+        <translation>Face width, mm: for the lead error of the helix</translation>
+    </message>
+    <message>
+        <source>Подача на оборот стола, мм</source>
+        <translation>Feed per table revolution, mm</translation>
+    </message>
+    <message>
+        <source>Число зубьев:</source>
+        <translation>Number of teeth:</translation>
+    </message>
+    <message>
+        <source>Нормальный модуль, мм:</source>
+        <translation>Normal module, mm:</translation>
+    </message>
+    <message>
+        <source>Угол наклона зуба:</source>
+        <translation>Helix angle:</translation>
+    </message>
+    <message>
+        <source>Заходов фрезы:</source>
+        <translation>Hob starts:</translation>
+    </message>
+    <message>
+        <source>Ширина венца, мм:</source>
+        <translation>Face width, mm:</translation>
+    </message>
+    <message>
+        <source>Подача, мм/об:</source>
+        <translation>Feed, mm/rev:</translation>
+    </message>
+    <message>
+        <source>Постоянные станка (по паспорту)</source>
+        <translation>Machine constants (from the machine manual)</translation>
+    </message>
+    <message>
+        <source>По строке на диапазон: наибольшее число зубьев (- для всех остальных), постоянная, постоянные колеса e/f</source>
+        <translation>One line per range: the largest number of teeth (- for all the others), the constant, the fixed gears e/f</translation>
+    </message>
+    <message>
+        <source>Например: 25/π или 7,95775</source>
+        <translation>For example: 25/π or 7,95775</translation>
+    </message>
+    <message>
+        <source>Постоянная гитары подач</source>
+        <translation>Constant of the feed change gears</translation>
+    </message>
+    <message>
+        <source>Когда в гитару дифференциала ставится паразитное колесо</source>
+        <translation>When the differential change gears take an idler</translation>
+    </message>
+    <message>
+        <source>при одноименном наклоне фрезы и колеса</source>
+        <translation>hob and gear of the same hand</translation>
+    </message>
+    <message>
+        <source>при разноименном наклоне фрезы и колеса</source>
+        <translation>hob and gear of opposite hands</translation>
+    </message>
+    <message>
+        <source>Модель:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Гитара деления:</source>
+        <translation>Index change gears:</translation>
+    </message>
+    <message>
+        <source>по строке: до скольких зубьев (- для остальных), постоянная, колеса e/f</source>
+        <translation>per line: up to how many teeth (- for the others), the constant, the gears e/f</translation>
+    </message>
+    <message>
+        <source>Гитара дифференциала:</source>
+        <translation>Differential change gears:</translation>
+    </message>
+    <message>
+        <source>Гитара подач:</source>
+        <translation>Feed change gears:</translation>
+    </message>
+    <message>
+        <source>Паразитное колесо:</source>
+        <translation>Idler:</translation>
+    </message>
+    <message>
+        <source>Тип гитары</source>
+        <translation>Train type</translation>
+    </message>
+    <message>
+        <source>однопарная</source>
+        <translation>single-pair</translation>
+    </message>
+    <message>
+        <source>двухпарная</source>
+        <translation>compound (two pairs)</translation>
+    </message>
+    <message>
+        <source>Сумма зубьев A+B однопарной гитары; пусто: как в главном окне</source>
+        <translation>Tooth sum A+B of a single-pair train; empty: as in the main window</translation>
+    </message>
+    <message>
+        <source>A+B как в главном окне</source>
+        <translation>A+B as in the main window</translation>
+    </message>
+    <message>
+        <source>Гитара деления</source>
+        <translation>Index change gears</translation>
+    </message>
+    <message>
+        <source>Гитара дифференциала</source>
+        <translation>Differential change gears</translation>
+    </message>
+    <message>
+        <source>Гитара подач</source>
+        <translation>Feed change gears</translation>
+    </message>
+    <message>
+        <source>Рассчитать</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Печать карты наладки...</source>
+        <translation>Print the set-up sheet...</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Постоянные гитары деления не распознаны: по строке на диапазон, например &quot;161 24 e/f = 54/54&quot;, последняя строка &quot;- 48 ...&quot; для всех остальных.</source>
+        <translation>The constants of the index change gears are not recognised: one line per range, for example &quot;161 24 e/f = 54/54&quot;, the last line &quot;- 48 ...&quot; for all the others.</translation>
+    </message>
+    <message>
+        <source>Нарезаемый угол: %1, ошибка %2&quot;</source>
+        <translation>Helix angle cut: %1, error %2&quot;</translation>
+    </message>
+    <message>
+        <source>Отклонение винтовой линии на ширине венца: %1 мм</source>
+        <translation>Lead error of the helix over the face width: %1 mm</translation>
+    </message>
+    <message>
+        <source>Передаточное отношение: %1</source>
+        <translation>Ratio: %1</translation>
+    </message>
+    <message>
+        <source>%1
+Получено: %2 (отклонение %3 ppm)</source>
+        <translation>%1
+Obtained: %2 (deviation %3 ppm)</translation>
+    </message>
 </context>
 <context>
     <name>shesteran::TAboutBox</name>
@@ -336,6 +616,10 @@
     <message>
         <source>Сохранение файла с  набором шестерен</source>
         <translation>Save the gear set file</translation>
+    </message>
+    <message>
+        <source>&amp;Зубофрезерный станок...</source>
+        <translation>Gear &amp;hobbing machine...</translation>
     </message>
 </context>
 <context>

@@ -89,9 +89,7 @@ std::optional<Rational> ParseAngleText(std::string_view written) {
   return Apart(text);
 }
 
-std::string AngleTextMessage(std::string_view text) {
-  return "Угол не распознан: '" + std::string(text) + "' (например: 15°, 15°30', 8°6'34\", 15 30 0, 15,5).";
-}
+std::string AngleTextMessage(std::string_view text) { return FillMessage(kAngleTextPattern, {text}); }
 
 std::string DegreesMinutesSeconds(long double degrees) {
   const long long tenths = std::llround(degrees * 36000.0L);

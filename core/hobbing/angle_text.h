@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/common/message_text.h"
 #include "core/exact/rational.h"
 
 namespace shesteran {
@@ -18,6 +19,8 @@ std::optional<Rational> ParseAngleText(std::string_view text);
 
 // The message for an angle text of no known form.
 std::string AngleTextMessage(std::string_view text);
+inline constexpr const char* kAngleTextPattern =
+    TRANSLATABLE("Message", "Угол не распознан: '%1' (например: 15°, 15°30', 8°6'34\", 15 30 0, 15,5).");
 
 // "15°0'3,2\"": whole degrees and minutes, seconds to one decimal, rounded
 // (so 59,96" carries into the next minute). `degrees` must not be negative.

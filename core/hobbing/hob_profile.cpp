@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "core/common/message_text.h"
+
 namespace shesteran {
 
 HobProfile DefaultHobProfile() {
@@ -21,11 +23,21 @@ bool NeedsIdler(const HobProfile& profile, Hand gear, Hand hob) {
   return (gear == hob) == (profile.idler == IdlerRule::SameHands);
 }
 
+// Whole sentences, so that each translates as one.
 std::string DirectionNote(const HobProfile& profile, Hand gear, Hand hob) {
-  const std::string hands = gear == hob ? "одноименного наклона" : "разноименного наклона";
-  return NeedsIdler(profile, gear, hob)
-             ? "Фреза и колесо " + hands + ": в гитару дифференциала поставить паразитное колесо."
-             : "Фреза и колесо " + hands + ": паразитное колесо в гитаре дифференциала не нужно.";
+  const bool idler = NeedsIdler(profile, gear, hob);
+  if (gear == hob)
+    return idler ? TRANSLATABLE(
+                       "Message",
+                       "Фреза и колесо одноименного наклона: в гитару дифференциала поставить паразитное колесо.")
+                 : TRANSLATABLE(
+                       "Message",
+                       "Фреза и колесо одноименного наклона: паразитное колесо в гитаре дифференциала не нужно.");
+  return idler
+             ? TRANSLATABLE("Message",
+                            "Фреза и колесо разноименного наклона: в гитару дифференциала поставить паразитное колесо.")
+             : TRANSLATABLE("Message",
+                            "Фреза и колесо разноименного наклона: паразитное колесо в гитаре дифференциала не нужно.");
 }
 
 std::string IndexRangesText(const std::vector<IndexRange>& ranges) {

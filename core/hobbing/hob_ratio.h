@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "core/common/message_text.h"
 #include "core/exact/rational.h"
 #include "core/hobbing/hob_constant.h"
 
@@ -53,17 +54,24 @@ PreciseReal DifferentialValue(const HobConstant& constant, const Rational& helix
                               const Rational& starts);
 
 inline constexpr const char* kIndexConstantMessage =
-    "Постоянная гитары деления должна быть числом или дробью больше нуля (без π).";
-inline constexpr const char* kDifferentialConstantMessage =
-    "Постоянная гитары дифференциала должна быть числом больше нуля, дробью или числом с π (например: 25/π).";
+    TRANSLATABLE("Message", "Постоянная гитары деления должна быть числом или дробью больше нуля (без π).");
+inline constexpr const char* kDifferentialConstantMessage = TRANSLATABLE(
+    "Message",
+    "Постоянная гитары дифференциала должна быть числом больше нуля, дробью или числом с π (например: 25/π).");
 inline constexpr const char* kFeedConstantMessage =
-    "Постоянная гитары подач должна быть числом больше нуля, дробью или числом с π.";
-inline constexpr const char* kHobStartsMessage = "Число заходов фрезы должно быть целым числом больше нуля.";
-inline constexpr const char* kNormalModuleMessage = "Нормальный модуль должен быть числом больше нуля.";
-inline constexpr const char* kFaceWidthMessage = "Ширина венца должна быть числом больше нуля.";
-inline constexpr const char* kTeethMessage = "Число зубьев колеса должно быть целым числом больше нуля.";
-inline constexpr const char* kHelixRangeMessage = "Угол наклона зуба должен быть больше 0° и меньше 90°.";
-inline constexpr const char* kFeedMessage = "Подача должна быть числом больше нуля.";
-inline constexpr const char* kHobRatioRangeMessage = "Передаточное отношение гитары вне допустимого диапазона.";
+    TRANSLATABLE("Message", "Постоянная гитары подач должна быть числом больше нуля, дробью или числом с π.");
+inline constexpr const char* kHobStartsMessage =
+    TRANSLATABLE("Message", "Число заходов фрезы должно быть целым числом больше нуля.");
+inline constexpr const char* kNormalModuleMessage =
+    TRANSLATABLE("Message", "Нормальный модуль должен быть числом больше нуля.");
+inline constexpr const char* kFaceWidthMessage =
+    TRANSLATABLE("Message", "Ширина венца должна быть числом больше нуля.");
+inline constexpr const char* kTeethMessage =
+    TRANSLATABLE("Message", "Число зубьев колеса должно быть целым числом больше нуля.");
+inline constexpr const char* kHelixRangeMessage =
+    TRANSLATABLE("Message", "Угол наклона зуба должен быть больше 0° и меньше 90°.");
+inline constexpr const char* kFeedMessage = TRANSLATABLE("Message", "Подача должна быть числом больше нуля.");
+inline constexpr const char* kHobRatioRangeMessage =
+    TRANSLATABLE("Message", "Передаточное отношение гитары вне допустимого диапазона.");
 
 }  // namespace shesteran

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/calc/calc_run.h"
+#include "core/common/message_text.h"
 #include "core/hobbing/helix_outcome.h"
 #include "core/hobbing/hob_profile.h"
 #include "core/hobbing/hob_ratio.h"
@@ -47,10 +48,13 @@ struct HobSetup {
 // reports.
 HobSetup ComputeHobSetup(const HobProfile& profile, const HobGear& gear, const CalcRequest& base);
 
-inline constexpr const char* kSpurGearMessage = "Прямозубое колесо: гитара дифференциала не нужна.";
-inline constexpr const char* kNoFeedMessage = "Подача не задана.";
-inline constexpr const char* kNoFeedConstantMessage = "Постоянная гитары подач не задана.";
-inline constexpr const char* kNoIndexRangeMessage = "Для такого числа зубьев постоянная гитары деления не задана.";
-inline constexpr const char* kInexactIndexMessage = "Точного набора нет: показан ближайший, деление не сойдется.";
+inline constexpr const char* kSpurGearMessage =
+    TRANSLATABLE("Message", "Прямозубое колесо: гитара дифференциала не нужна.");
+inline constexpr const char* kNoFeedMessage = TRANSLATABLE("Message", "Подача не задана.");
+inline constexpr const char* kNoFeedConstantMessage = TRANSLATABLE("Message", "Постоянная гитары подач не задана.");
+inline constexpr const char* kNoIndexRangeMessage =
+    TRANSLATABLE("Message", "Для такого числа зубьев постоянная гитары деления не задана.");
+inline constexpr const char* kInexactIndexMessage =
+    TRANSLATABLE("Message", "Точного набора нет: показан ближайший, деление не сойдется.");
 
 }  // namespace shesteran

@@ -8,6 +8,7 @@
 
 #include "core/calc/calc_run.h"
 #include "core/calc/elapsed_text.h"
+#include "core/hobbing/angle_text.h"
 #include "core/settings/settings_validation.h"
 #include "core/threads/job_text.h"
 #include "data/gear_set/gear_set.h"
@@ -32,6 +33,7 @@ constexpr const char* kPatterns[] = {
     kUnkeptCharsAndMorePattern,
     kUnkeptCharsPattern,
     kJobTextPattern,
+    kAngleTextPattern,
 };
 // clang-format on
 

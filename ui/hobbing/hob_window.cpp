@@ -24,6 +24,8 @@
 #include "ui/common/program_locale.h"
 #include "ui/common/push_button.h"
 #include "ui/common/short_text.h"
+#include "ui/common/translated_message.h"
+#include "ui/common/translated_texts.h"
 #include "ui/common/window_place.h"
 #include "ui/hobbing/hob_profile_memory.h"
 #include "ui/hobbing/setup_card_print.h"
@@ -48,7 +50,7 @@ std::string Std(const QLineEdit* edit) { return edit->text().toStdString(); }
 HobWindow::HobWindow(HobInputs inputs, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), inputs_(std::move(inputs)), dialogs_(dialogs) {
   setObjectName(QStringLiteral("HobWindow"));
-  setWindowTitle(tr("Зубофрезерный станок"));
+  SetTranslated(this, "windowTitle", "shesteran::HobWindow", QT_TR_NOOP("Зубофрезерный станок"));
   CreateControls();
   ShowProfile(DefaultHobProfile());
   ClearGuitars();
@@ -282,7 +284,7 @@ void HobWindow::ButtonCalcClick() {
     if (helix.leadErrorMm != "-")
       lines << tr("Отклонение винтовой линии на ширине венца: %1 мм").arg(Text(helix.leadErrorMm));
   }
-  if (!setup_->directionNote.empty()) lines << Text(setup_->directionNote);
+  if (!setup_->directionNote.empty()) lines << TranslatedMessage(setup_->directionNote);
   LabelHelix->setText(lines.join(QLatin1Char('\n')));
   ButtonPrint->setEnabled(true);
 }
@@ -290,10 +292,10 @@ void HobWindow::ButtonCalcClick() {
 void HobWindow::ShowGuitar(GuitarControls& c, const GuitarOutcome& g) {
   QStringList ratio;
   if (g.computed) ratio << tr("Передаточное отношение: %1").arg(Text(g.ratio.exactText));
-  if (!g.message.empty()) ratio << Text(g.message);
+  if (!g.message.empty()) ratio << TranslatedMessage(g.message);
   c.ratio->setText(ratio.join(QLatin1Char('\n')));
   if (!g.train.Found(g.method)) {
-    c.train->setText(g.computed ? Text(g.texts.ratio) : QStringLiteral("-"));
+    c.train->setText(g.computed ? TranslatedMessage(g.texts.ratio) : QStringLiteral("-"));
     c.picture->Clear();
     return;
   }

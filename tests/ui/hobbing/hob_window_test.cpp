@@ -14,6 +14,7 @@
 #include "support/ui/screenshot.h"
 #include "support/ui/user_config_fixture.h"
 #include "ui/alternatives/train_picture.h"
+#include "ui/common/program_language.h"
 #include "ui/hobbing/hob_profile_memory.h"
 #include "ui/hobbing/hob_window.h"
 
@@ -59,7 +60,10 @@ class HobWindowTest : public QObject {
     fixture = std::make_unique<UserConfigFixture>();
     f = fixture->main.get();
   }
-  void cleanup() { fixture.reset(); }
+  void cleanup() {
+    fixture.reset();
+    InstallLanguage(Language::Russian);
+  }
 
   void computesTheThreeGuitarsAtOnce() {
     OpenWindow();
@@ -147,6 +151,26 @@ class HobWindowTest : public QObject {
     In<QPushButton>("ButtonCalc")->click();
     QCOMPARE(f->dialogs.Count(QStringLiteral("warning")), 1);
     QVERIFY(f->dialogs.shown.last().text.startsWith(QStringLiteral("Постоянные гитары деления не распознаны")));
+  }
+
+  void theWindowInEnglish() {
+    InstallLanguage(Language::English);
+    OpenWindow();
+    QCOMPARE(Window()->windowTitle(), QStringLiteral("Gear hobbing machine"));
+    QCOMPARE(In<QPushButton>("ButtonCalc")->text(), QStringLiteral("Calculate"));
+    TypeGear();
+    Set("EditFeedConstant", QString());
+    In<QPushButton>("ButtonCalc")->click();
+    QCOMPARE(Label("LabelIndexRatio"), QStringLiteral("Ratio: 8/19"));
+    QVERIFY2(Label("LabelHelix")
+                 .endsWith(QStringLiteral(
+                     "\nHob and gear of the same hand: put an idler into the differential change gears.")),
+             qPrintable(Label("LabelHelix")));
+    QCOMPARE(Label("LabelFeedRatio"), QStringLiteral("No constant of the feed change gears is given."));
+    // The machine model is the gear set's, as it was written.
+    QCOMPARE(Label("LabelMachine"), QStringLiteral("Зубофрезерный станок (пример)"));
+    InstallLanguage(Language::Russian);
+    QTRY_COMPARE(Window()->windowTitle(), QStringLiteral("Зубофрезерный станок"));
   }
 
   void calculatesOnTheMainWindowsGearsAsTheyAreNow() {
