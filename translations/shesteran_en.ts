@@ -207,6 +207,90 @@
         <source>Точного набора нет: показан ближайший, деление не сойдется.</source>
         <translation>No exact train: the nearest is shown, the indexing will not close.</translation>
     </message>
+    <message>
+        <source>Колеса: колес нет</source>
+        <translation>Gears: none</translation>
+    </message>
+    <message>
+        <source>Колесо</source>
+        <translation>Gear</translation>
+    </message>
+    <message>
+        <source>Станок</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Гитара деления</source>
+        <translation>Index change gears</translation>
+    </message>
+    <message>
+        <source>Гитара дифференциала</source>
+        <translation>Differential change gears</translation>
+    </message>
+    <message>
+        <source>Гитара подач</source>
+        <translation>Feed change gears</translation>
+    </message>
+    <message>
+        <source>Постоянная: %1</source>
+        <translation>Constant: %1</translation>
+    </message>
+    <message>
+        <source>Постоянные колеса: %1</source>
+        <translation>Fixed gears: %1</translation>
+    </message>
+    <message>
+        <source>Передаточное отношение: %1</source>
+        <translation>Ratio: %1</translation>
+    </message>
+    <message>
+        <source>Колеса: %1</source>
+        <translation>Gears: %1</translation>
+    </message>
+    <message>
+        <source>Получено: %1 (отклонение %2 ppm)</source>
+        <translation>Obtained: %1 (deviation %2 ppm)</translation>
+    </message>
+    <message>
+        <source>Число зубьев: %1</source>
+        <translation>Number of teeth: %1</translation>
+    </message>
+    <message>
+        <source>Нормальный модуль: %1 мм</source>
+        <translation>Normal module: %1 mm</translation>
+    </message>
+    <message>
+        <source>Угол наклона зуба: %1, правое</source>
+        <translation>Helix angle: %1, right-hand</translation>
+    </message>
+    <message>
+        <source>Угол наклона зуба: %1, левое</source>
+        <translation>Helix angle: %1, left-hand</translation>
+    </message>
+    <message>
+        <source>Ширина венца: %1 мм</source>
+        <translation>Face width: %1 mm</translation>
+    </message>
+    <message>
+        <source>Фреза: заходов %1, правое</source>
+        <translation>Hob: starts %1, right-hand</translation>
+    </message>
+    <message>
+        <source>Фреза: заходов %1, левое</source>
+        <translation>Hob: starts %1, left-hand</translation>
+    </message>
+    <message>
+        <source>Подача: %1 мм/об стола</source>
+        <translation>Feed: %1 mm per table revolution</translation>
+    </message>
+    <message>
+        <source>Нарезаемый угол: %1 (ошибка %2&quot;)</source>
+        <translation>Helix angle cut: %1 (error %2&quot;)</translation>
+    </message>
+    <message>
+        <source>Отклонение винтовой линии на ширине венца: %1 мм</source>
+        <translation>Lead error of the helix over the face width: %1 mm</translation>
+    </message>
 </context>
 <context>
     <name>SetupCard</name>

@@ -3,10 +3,31 @@
 namespace shesteran {
 namespace {
 
-std::string HandText(Hand hand) { return hand == Hand::Right ? "правое" : "левое"; }
+// Each line is one of kCardPatterns, filled; the hand is part of the pattern,
+// so that the whole line translates.
+enum CardLine {
+  kConstant,
+  kFixedGears,
+  kRatio,
+  kGears,
+  kObtained,
+  kTeeth,
+  kNormalModule,
+  kHelixRight,
+  kHelixLeft,
+  kFaceWidth,
+  kHobRight,
+  kHobLeft,
+  kFeed,
+  kHelixCut,
+  kLeadError,
+};
+
+std::string Line(CardLine line, std::initializer_list<std::string_view> parts) {
+  return FillMessage(kCardPatterns[line], parts);
+}
 
 std::string TrainText(const GuitarOutcome& g) {
-  if (!g.train.Found(g.method)) return "колес нет";
   std::string text = "A = " + g.texts.a + ", B = " + g.texts.b;
   if (g.method == Method::TwoPair) text += ", C = " + g.texts.c + ", D = " + g.texts.d;
   return text;
@@ -14,13 +35,14 @@ std::string TrainText(const GuitarOutcome& g) {
 
 CardSection Guitar(const char* title, const GuitarOutcome& g) {
   CardSection section{title, {}};
-  if (!g.constant.empty()) section.lines.push_back("Постоянная: " + g.constant);
-  if (!g.fixedGears.empty()) section.lines.push_back("Постоянные колеса: " + g.fixedGears);
+  if (!g.constant.empty()) section.lines.push_back(Line(kConstant, {g.constant}));
+  if (!g.fixedGears.empty()) section.lines.push_back(Line(kFixedGears, {g.fixedGears}));
   if (g.computed) {
-    section.lines.push_back("Передаточное отношение: " + g.ratio.exactText);
-    section.lines.push_back("Колеса: " + TrainText(g));
-    if (g.train.Found(g.method))
-      section.lines.push_back("Получено: " + g.texts.ratio + " (отклонение " + g.outcome.ppm + " ppm)");
+    section.lines.push_back(Line(kRatio, {g.ratio.exactText}));
+    const bool found = g.train.Found(g.method);
+    section.lines.push_back(found ? Line(kGears, {TrainText(g)})
+                                  : std::string(TRANSLATABLE("Message", "Колеса: колес нет")));
+    if (found) section.lines.push_back(Line(kObtained, {g.texts.ratio, g.outcome.ppm}));
   }
   if (!g.message.empty()) section.lines.push_back(g.message);
   return section;
@@ -29,28 +51,27 @@ CardSection Guitar(const char* title, const GuitarOutcome& g) {
 }  // namespace
 
 std::vector<CardSection> SetupCard(const std::string& model, const HobGear& gear, const HobSetup& setup) {
-  CardSection data{"Колесо", {}};
-  data.lines.push_back("Число зубьев: " + gear.teeth);
-  if (!gear.normalModule.empty()) data.lines.push_back("Нормальный модуль: " + gear.normalModule + " мм");
+  CardSection data{TRANSLATABLE("Message", "Колесо"), {}};
+  data.lines.push_back(Line(kTeeth, {gear.teeth}));
+  if (!gear.normalModule.empty()) data.lines.push_back(Line(kNormalModule, {gear.normalModule}));
   if (!gear.helixAngle.empty())
-    data.lines.push_back("Угол наклона зуба: " + gear.helixAngle + ", " + HandText(gear.gearHand));
-  if (!gear.faceWidth.empty()) data.lines.push_back("Ширина венца: " + gear.faceWidth + " мм");
-  data.lines.push_back("Фреза: заходов " + gear.starts + ", " + HandText(gear.hobHand));
-  if (!gear.feed.empty()) data.lines.push_back("Подача: " + gear.feed + " мм/об стола");
+    data.lines.push_back(Line(gear.gearHand == Hand::Right ? kHelixRight : kHelixLeft, {gear.helixAngle}));
+  if (!gear.faceWidth.empty()) data.lines.push_back(Line(kFaceWidth, {gear.faceWidth}));
+  data.lines.push_back(Line(gear.hobHand == Hand::Right ? kHobRight : kHobLeft, {gear.starts}));
+  if (!gear.feed.empty()) data.lines.push_back(Line(kFeed, {gear.feed}));
 
-  std::vector<CardSection> card = {{"Станок", {model.empty() ? "-" : model}}, data};
-  card.push_back(Guitar("Гитара деления", setup.index));
-  CardSection differential = Guitar("Гитара дифференциала", setup.differential);
+  std::vector<CardSection> card = {{TRANSLATABLE("Message", "Станок"), {model.empty() ? "-" : model}, true}, data};
+  card.push_back(Guitar(TRANSLATABLE("Message", "Гитара деления"), setup.index));
+  CardSection differential = Guitar(TRANSLATABLE("Message", "Гитара дифференциала"), setup.differential);
   if (setup.differential.train.Found(setup.differential.method)) {
-    differential.lines.push_back("Нарезаемый угол: " + setup.differential.outcome.helixAngle + " (ошибка " +
-                                 setup.differential.outcome.errorArcsec + "\")");
+    differential.lines.push_back(
+        Line(kHelixCut, {setup.differential.outcome.helixAngle, setup.differential.outcome.errorArcsec}));
     if (setup.differential.outcome.leadErrorMm != "-")
-      differential.lines.push_back(
-          "Отклонение винтовой линии на ширине венца: " + setup.differential.outcome.leadErrorMm + " мм");
+      differential.lines.push_back(Line(kLeadError, {setup.differential.outcome.leadErrorMm}));
   }
   if (!setup.directionNote.empty()) differential.lines.push_back(setup.directionNote);
   card.push_back(differential);
-  card.push_back(Guitar("Гитара подач", setup.feed));
+  card.push_back(Guitar(TRANSLATABLE("Message", "Гитара подач"), setup.feed));
   return card;
 }
 

@@ -4,11 +4,13 @@
 #include <QRegularExpression>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/calc/calc_run.h"
 #include "core/calc/elapsed_text.h"
 #include "core/hobbing/angle_text.h"
+#include "core/hobbing/setup_card.h"
 #include "core/settings/settings_validation.h"
 #include "core/threads/job_text.h"
 #include "data/gear_set/gear_set.h"
@@ -82,11 +84,16 @@ QString TranslatedMessage(const QString& message) {
   const QByteArray source = message.toUtf8();
   const QString whole = Translate(source.constData());
   if (whole != message) return whole;
-  for (const char* pattern : kPatterns) {
-    const QString translation = Translate(pattern);
-    const QString original = QString::fromUtf8(pattern);
-    if (translation == original) continue;
-    if (const std::optional<QStringList> parts = PartsOf(original, message)) return Fill(translation, *parts);
+  // The set-up card's patterns come last: their short beginnings ("Колеса: %1")
+  // would take a longer message.
+  for (const std::span<const char* const> patterns :
+       {std::span<const char* const>(kPatterns), std::span<const char* const>(kCardPatterns)}) {
+    for (const char* pattern : patterns) {
+      const QString translation = Translate(pattern);
+      const QString original = QString::fromUtf8(pattern);
+      if (translation == original) continue;
+      if (const std::optional<QStringList> parts = PartsOf(original, message)) return Fill(translation, *parts);
+    }
   }
   return message;
 }

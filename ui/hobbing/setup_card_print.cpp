@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QTextDocument>
 
+#include "ui/common/translated_message.h"
+
 namespace shesteran {
 namespace {
 
@@ -27,8 +29,9 @@ QString SetupCardHtml(const std::vector<CardSection>& card) {
       QStringLiteral("<h3>%1</h3>")
           .arg(QCoreApplication::translate("SetupCard", "Карта наладки зубофрезерного станка").toHtmlEscaped());
   for (const CardSection& section : card) {
-    html += QStringLiteral("<h4>") + Html(section.title) + QStringLiteral("</h4><p>");
-    for (const std::string& line : section.lines) html += Html(line) + QStringLiteral("<br>");
+    html += QStringLiteral("<h4>") + TranslatedMessage(section.title).toHtmlEscaped() + QStringLiteral("</h4><p>");
+    for (const std::string& line : section.lines)
+      html += (section.asWritten ? Html(line) : TranslatedMessage(line).toHtmlEscaped()) + QStringLiteral("<br>");
     html += QStringLiteral("</p>");
   }
   return html;

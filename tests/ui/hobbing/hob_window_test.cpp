@@ -44,6 +44,17 @@ class HobWindowTest : public QObject {
     QVERIFY(Window() && Window()->isVisible());
   }
 
+  // The text of the set-up card printed to a PDF file.
+  QString PrintedCard() const {
+    const QString pdf = f->Path("card.pdf");
+    f->dialogs.nextPrintFile = pdf;
+    In<QPushButton>("ButtonPrint")->click();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (!text.waitForFinished()) return {};
+    return QString::fromUtf8(text.readAllStandardOutput());
+  }
+
   // z = 57, m_n = 3, β = 15° right hand, right-hand hob, b = 40 mm, s = 1,5 mm
   // with the feed constant 1/2.
   void TypeGear() const {
@@ -167,8 +178,16 @@ class HobWindowTest : public QObject {
                      "\nHob and gear of the same hand: put an idler into the differential change gears.")),
              qPrintable(Label("LabelHelix")));
     QCOMPARE(Label("LabelFeedRatio"), QStringLiteral("No constant of the feed change gears is given."));
-    // The machine model is the gear set's, as it was written.
+    // The machine model is the gear set's, as it was written, on the card too.
     QCOMPARE(Label("LabelMachine"), QStringLiteral("Зубофрезерный станок (пример)"));
+    const QString card = PrintedCard();
+    for (const QString& line :
+         {QStringLiteral("Set-up sheet of the gear hobbing machine"), QStringLiteral("Зубофрезерный станок (пример)"),
+          QStringLiteral("Index change gears"), QStringLiteral("Gears: A = 20, B = 95, C = 80, D = 40"),
+          QStringLiteral("Hob: starts 1, right-hand"), QStringLiteral("Helix angle cut: 14°59'38,7\""),
+          QStringLiteral("No constant of the feed change gears is given.")})
+      QVERIFY2(card.contains(line), qPrintable(card));
+    QVERIFY2(!card.contains(QStringLiteral("Колеса")), qPrintable(card));
     InstallLanguage(Language::Russian);
     QTRY_COMPARE(Window()->windowTitle(), QStringLiteral("Зубофрезерный станок"));
   }
@@ -190,13 +209,7 @@ class HobWindowTest : public QObject {
     OpenWindow();
     TypeGear();
     In<QPushButton>("ButtonCalc")->click();
-    const QString pdf = f->Path("card.pdf");
-    f->dialogs.nextPrintFile = pdf;
-    In<QPushButton>("ButtonPrint")->click();
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    QVERIFY(text.waitForFinished());
-    const QString card = QString::fromUtf8(text.readAllStandardOutput());
+    const QString card = PrintedCard();
     for (const QString& line :
          {QStringLiteral("Карта наладки зубофрезерного станка"), QStringLiteral("Зубофрезерный станок (пример)"),
           QStringLiteral("Колеса: A = 20, B = 95, C = 80, D = 40"), QStringLiteral("Нарезаемый угол: 14°59'38,7\""),
