@@ -705,6 +705,10 @@ Obtained: %2 (deviation %3 ppm)</translation>
         <source>&amp;Зубофрезерный станок...</source>
         <translation>Gear &amp;hobbing machine...</translation>
     </message>
+    <message>
+        <source>Третья &amp;пара...</source>
+        <translation>Third &amp;pair...</translation>
+    </message>
 </context>
 <context>
     <name>shesteran::TForm2</name>
@@ -762,6 +766,61 @@ Obtained: %2 (deviation %3 ppm)</translation>
     <message>
         <source>Прошедшее время:</source>
         <translation>Elapsed time:</translation>
+    </message>
+</context>
+<context>
+    <name>shesteran::ThirdPairDialog</name>
+    <message>
+        <source>Третья пара</source>
+        <translation>Third pair</translation>
+    </message>
+    <message>
+        <source>как у второй пары</source>
+        <translation>as for the second pair</translation>
+    </message>
+    <message>
+        <source>равно K1</source>
+        <translation>equal to K1</translation>
+    </message>
+    <message>
+        <source>равно K2</source>
+        <translation>equal to K2</translation>
+    </message>
+    <message>
+        <source>C+D не меньше E+K3: колесо E не задевает первый промежуточный вал</source>
+        <translation>C+D at least E+K3: gear E clears the first stud</translation>
+    </message>
+    <message>
+        <source>E+F не меньше D+K4: колесо D не задевает выходной вал</source>
+        <translation>E+F at least D+K4: gear D clears the output shaft</translation>
+    </message>
+    <message>
+        <source>Сумма E+F, не менее:</source>
+        <translation>Sum E+F, at least:</translation>
+    </message>
+    <message>
+        <source>Сумма E+F, не более:</source>
+        <translation>Sum E+F, at most:</translation>
+    </message>
+    <message>
+        <source>Отношение E/F, не менее:</source>
+        <translation>Ratio E/F, at least:</translation>
+    </message>
+    <message>
+        <source>Отношение E/F, не более:</source>
+        <translation>Ratio E/F, at most:</translation>
+    </message>
+    <message>
+        <source>Зазор K3:</source>
+        <translation>Clearance K3:</translation>
+    </message>
+    <message>
+        <source>Зазор K4:</source>
+        <translation>Clearance K4:</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

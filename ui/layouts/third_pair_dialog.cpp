@@ -12,13 +12,14 @@
 #include "ui/common/one_line_field.h"
 #include "ui/common/push_button.h"
 #include "ui/common/short_text.h"
+#include "ui/common/translated_texts.h"
 #include "ui/layouts/layout_settings.h"
 
 namespace shesteran {
 
 ThirdPairDialog::ThirdPairDialog(Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
   setObjectName(QStringLiteral("ThirdPairDialog"));
-  setWindowTitle(tr("Третья пара"));
+  SetTranslated(this, "windowTitle", "shesteran::ThirdPairDialog", QT_TR_NOOP("Третья пара"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   CreateControls();
 }
@@ -52,7 +53,8 @@ void ThirdPairDialog::CreateControls() {
 
   ButtonOK = PushButton("ButtonOK", "OK");
   ButtonOK->setDefault(true);
-  ButtonCancel = PushButton("ButtonCancel", "Отмена");
+  ButtonCancel = PushButton("ButtonCancel", "");
+  ButtonCancel->setText(tr("Отмена"));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ButtonOK);

@@ -2,12 +2,14 @@
 // calc/pair3 as --pair3 reads them, and a field that is no number refused
 // with the central error report, keeping what was kept before.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
 #include <QtTest>
 
 #include "support/ui/user_config_fixture.h"
+#include "ui/common/program_language.h"
 #include "ui/layouts/third_pair_dialog.h"
 
 namespace shesteran::testing {
@@ -36,7 +38,10 @@ class ThirdPairDialogTest : public QObject {
     fixture = std::make_unique<UserConfigFixture>();
     f = fixture->main.get();
   }
-  void cleanup() { fixture.reset(); }
+  void cleanup() {
+    fixture.reset();
+    InstallLanguage(Language::Russian);
+  }
 
   void keepsTheLimitsAndShowsThemAgain() {
     f->Start();
@@ -66,6 +71,22 @@ class ThirdPairDialogTest : public QObject {
     QCOMPARE(f->dialogs.shown.front().kind, QStringLiteral("error"));
     QVERIFY(f->dialogs.shown.front().text.contains("SUMMAX"));
     QCOMPARE(Kept(), QString());
+  }
+
+  void theDialogInEnglish() {
+    InstallLanguage(Language::English);
+    f->Start();
+    QCOMPARE(f->Action("miThirdPair")->text(), QStringLiteral("Third &pair..."));
+    f->Action("miThirdPair")->trigger();
+    QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Third pair"));
+    QCOMPARE(Control<QPushButton>(Dialog(), "ButtonCancel")->text(), QStringLiteral("Cancel"));
+    QCOMPARE(Field("EditK3")->placeholderText(), QStringLiteral("equal to K1"));
+    QStringList labels;
+    for (const QLabel* label : Dialog()->findChildren<QLabel*>()) labels << label->text();
+    QVERIFY2(labels.contains(QStringLiteral("Clearance K4:")), qPrintable(labels.join('|')));
+    Fill({"60", "x", "", "", "", ""});
+    Control<QPushButton>(Dialog(), "ButtonOK")->click();
+    QVERIFY(f->dialogs.shown.front().text.contains("SUMMAX"));
   }
 };
 
