@@ -8,6 +8,7 @@
 #include "core/calc/elapsed_text.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/translated_message.h"
+#include "ui/common/translated_texts.h"
 #include "ui/main/main_window.h"
 #include "ui/progress/progress_window.h"
 
@@ -67,8 +68,8 @@ void MainCalcView::SetRange(int max) {
 void MainCalcView::ShowElapsed() {}
 
 void MainCalcView::ShowCD(const std::string& text) {
-  form_.Label12->setText(TranslatedMessage(text));
-  form_.Label13->setText(TranslatedMessage(text));
+  // Kept untranslated as ShowResultTexts keeps them, for a change of language.
+  for (QLabel* label : {form_.Label12, form_.Label13}) SetTranslated(label, "text", "Message", text.c_str());
 }
 
 void MainCalcView::ShowStep(int step) {
