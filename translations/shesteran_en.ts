@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>DivisionPrint</name>
+    <message>
+        <source>&lt;h3&gt;Таблица делений: %1&lt;/h3&gt;&lt;p&gt;%2&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Division table: %1&lt;/h3&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1 (Расчет %2 %)</source>
@@ -291,12 +298,251 @@
         <source>Отклонение винтовой линии на ширине венца: %1 мм</source>
         <translation>Lead error of the helix over the face width: %1 mm</translation>
     </message>
+    <message>
+        <source>Число делений должно быть целым числом больше нуля или углом, например 7°30&apos; или 7,5deg.</source>
+        <translation>The number of divisions must be a whole number greater than zero or an angle, for example 7°30&apos; or 7,5deg.</translation>
+    </message>
+    <message>
+        <source>Угол должен быть больше 0° и не больше 360°.</source>
+        <translation>The angle must be greater than 0° and at most 360°.</translation>
+    </message>
+    <message>
+        <source>Окружности пластин и колеса головки пишутся целыми числами через запятую, пластины - через точку с запятой.</source>
+        <translation>The hole circles and the head&apos;s change gears are whole numbers separated by commas, the index plates by semicolons.</translation>
+    </message>
+    <message>
+        <source>Шаг ходового винта стола должен быть числом больше нуля.</source>
+        <translation>The table lead screw pitch must be a number greater than zero.</translation>
+    </message>
+    <message>
+        <source>Шаг винтовой линии должен быть числом больше нуля.</source>
+        <translation>The lead of the helix must be a number greater than zero.</translation>
+    </message>
+    <message>
+        <source>Диаметр заготовки должен быть числом больше нуля.</source>
+        <translation>The diameter of the blank must be a number greater than zero.</translation>
+    </message>
+    <message>
+        <source>Угол наклона винтовой линии должен быть больше 0° и меньше 90°.</source>
+        <translation>The helix angle must be greater than 0° and less than 90°.</translation>
+    </message>
 </context>
 <context>
     <name>SetupCard</name>
     <message>
         <source>Карта наладки зубофрезерного станка</source>
         <translation>Set-up sheet of the gear hobbing machine</translation>
+    </message>
+</context>
+<context>
+    <name>shesteran::DividingHeadWindow</name>
+    <message>
+        <source>Делительная головка</source>
+        <translation>Dividing head</translation>
+    </message>
+    <message>
+        <source>Головка</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>Три стандартные пластины</source>
+        <translation>Three standard plates</translation>
+    </message>
+    <message>
+        <source>Двусторонняя пластина</source>
+        <translation>Two-sided plate</translation>
+    </message>
+    <message>
+        <source>Подставить</source>
+        <translation>Fill in</translation>
+    </message>
+    <message>
+        <source>Оборотов рукоятки на один оборот шпинделя</source>
+        <translation>Crank turns per spindle turn</translation>
+    </message>
+    <message>
+        <source>Окружности отверстий через запятую, пластины через точку с запятой</source>
+        <translation>Hole circles separated by commas, index plates by semicolons</translation>
+    </message>
+    <message>
+        <source>Сменные колеса головки через запятую; пусто - головка без гитары</source>
+        <translation>The head&apos;s change gears separated by commas; empty: a head without change gears</translation>
+    </message>
+    <message>
+        <source>одна пара с паразитными</source>
+        <translation>one pair with idlers</translation>
+    </message>
+    <message>
+        <source>две пары</source>
+        <translation>two pairs</translation>
+    </message>
+    <message>
+        <source>любая, меньше колес</source>
+        <translation>any, fewer gears</translation>
+    </message>
+    <message>
+        <source>с одним паразитным пластина вращается с рукояткой</source>
+        <translation>with one idler the plate turns with the crank</translation>
+    </message>
+    <message>
+        <source>с одним паразитным пластина вращается против рукоятки</source>
+        <translation>with one idler the plate turns against the crank</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Сумма зубьев пары, которую берет гитара головки; &quot;нет&quot; - без ограничения</source>
+        <translation>Tooth sum of a pair the head&apos;s change gears take; &quot;none&quot;: no limit</translation>
+    </message>
+    <message>
+        <source>от</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Образец:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message>
+        <source>Характеристика R:</source>
+        <translation>Head ratio R:</translation>
+    </message>
+    <message>
+        <source>Пластины:</source>
+        <translation>Index plates:</translation>
+    </message>
+    <message>
+        <source>Колеса:</source>
+        <translation>Gears:</translation>
+    </message>
+    <message>
+        <source>Гитара:</source>
+        <translation>Change gears:</translation>
+    </message>
+    <message>
+        <source>Паразитное:</source>
+        <translation>Idler:</translation>
+    </message>
+    <message>
+        <source>Сумма зубьев пары:</source>
+        <translation>Tooth sum of a pair:</translation>
+    </message>
+    <message>
+        <source>Деление</source>
+        <translation>Indexing</translation>
+    </message>
+    <message>
+        <source>Число делений (127) или угол (7°30&apos;, 7,5deg)</source>
+        <translation>Number of divisions (127) or an angle (7°30&apos;, 7,5deg)</translation>
+    </message>
+    <message>
+        <source>Рассчитать</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Делений или угол:</source>
+        <translation>Divisions or angle:</translation>
+    </message>
+    <message>
+        <source>Таблица делений</source>
+        <translation>Division table</translation>
+    </message>
+    <message>
+        <source>Составить</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>Сохранить CSV...</source>
+        <translation>Save CSV...</translation>
+    </message>
+    <message>
+        <source>Печать...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>От:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>до:</source>
+        <translation>to:</translation>
+    </message>
+    <message>
+        <source>Фрезерование винтовых канавок</source>
+        <translation>Helical milling</translation>
+    </message>
+    <message>
+        <source>Шаг винтовой линии в мм (600) или диаметр и угол наклона (100,45°)</source>
+        <translation>Lead of the helix in mm (600) or the diameter and the helix angle (100,45°)</translation>
+    </message>
+    <message>
+        <source>Подобрать колеса</source>
+        <translation>Find the gears</translation>
+    </message>
+    <message>
+        <source>Шаг винта стола, мм:</source>
+        <translation>Table lead screw pitch, mm:</translation>
+    </message>
+    <message>
+        <source>Шаг или диаметр, угол:</source>
+        <translation>Lead, or diameter and angle:</translation>
+    </message>
+    <message>
+        <source>R = %1; пластины %2; колеса %3</source>
+        <translation>R = %1; index plates %2; gears %3</translation>
+    </message>
+    <message>
+        <source>Простое деление</source>
+        <translation>Simple indexing</translation>
+    </message>
+    <message>
+        <source>Составное деление (две окружности одной пластины)</source>
+        <translation>Compound indexing (two hole circles of one plate)</translation>
+    </message>
+    <message>
+        <source>Дифференциальное деление</source>
+        <translation>Differential indexing</translation>
+    </message>
+    <message>
+        <source>Деление невозможно</source>
+        <translation>No indexing possible</translation>
+    </message>
+    <message>
+        <source>%1, делений: %2</source>
+        <translation>%1, divisions: %2</translation>
+    </message>
+    <message>
+        <source>Гитара головки %1</source>
+        <translation>Head&apos;s change gears %1</translation>
+    </message>
+    <message>
+        <source>Таблица делений: от меньшего числа к большему, не больше 10000 строк.</source>
+        <translation>Division table: from the smaller number to the larger, at most 10000 lines.</translation>
+    </message>
+    <message>
+        <source>Сохранение таблицы делений</source>
+        <translation>Save the division table</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv)|*.csv</source>
+        <translation>CSV tables (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>деления</source>
+        <translation>divisions</translation>
+    </message>
+    <message>
+        <source>i = %1</source>
+        <translation>i = %1</translation>
+    </message>
+    <message>
+        <source>; колеса %1/%2 · %3/%4, i = %5; шаг %6 мм, отклонение %7 ppm</source>
+        <translation>; gears %1/%2 · %3/%4, i = %5; lead %6 mm, deviation %7 ppm</translation>
     </message>
 </context>
 <context>
@@ -708,6 +954,10 @@ Obtained: %2 (deviation %3 ppm)</translation>
     <message>
         <source>Третья &amp;пара...</source>
         <translation>Third &amp;pair...</translation>
+    </message>
+    <message>
+        <source>&amp;Делительная головка...</source>
+        <translation>&amp;Dividing head...</translation>
     </message>
 </context>
 <context>

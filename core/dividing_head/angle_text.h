@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "core/common/message_text.h"
 #include "core/exact/rational.h"
 
 namespace shesteran {
@@ -21,7 +22,8 @@ Rational ParseDivisions(std::string_view text);
 Rational ParseAngleDegrees(std::string_view text, const char* message);
 
 inline constexpr const char* kDivisionsMessage =
-    "Число делений должно быть целым числом больше нуля или углом, например 7°30' или 7,5deg.";
-inline constexpr const char* kAngleRangeMessage = "Угол должен быть больше 0° и не больше 360°.";
+    TRANSLATABLE("Message", "Число делений должно быть целым числом больше нуля или углом, например 7°30' или 7,5deg.");
+inline constexpr const char* kAngleRangeMessage =
+    TRANSLATABLE("Message", "Угол должен быть больше 0° и не больше 360°.");
 
 }  // namespace shesteran

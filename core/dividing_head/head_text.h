@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/common/message_text.h"
+
 namespace shesteran {
 
 // Fail with an InputError: a plate without circles (kEmptyPlateMessage), an
@@ -20,7 +22,8 @@ int ParseHeadRatio(const std::string& text);
 std::string PlatesText(const std::vector<std::vector<int>>& plates);
 std::string GearsText(const std::vector<int>& gears);
 
-inline constexpr const char* kHeadNumberMessage =
-    "Окружности пластин и колеса головки пишутся целыми числами через запятую, пластины - через точку с запятой.";
+inline constexpr const char* kHeadNumberMessage = TRANSLATABLE(
+    "Message",
+    "Окружности пластин и колеса головки пишутся целыми числами через запятую, пластины - через точку с запятой.");
 
 }  // namespace shesteran

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/common/message_text.h"
 #include "core/exact/rational.h"
 #include "core/search/search_result.h"
 
@@ -40,9 +41,13 @@ struct HelixOutcome {
 };
 HelixOutcome HelixOutcomeOf(const HelixRatio& helix, const Rational& trainRatio);
 
-inline constexpr const char* kTableScrewMessage = "Шаг ходового винта стола должен быть числом больше нуля.";
-inline constexpr const char* kHelixLeadMessage = "Шаг винтовой линии должен быть числом больше нуля.";
-inline constexpr const char* kHelixDiameterMessage = "Диаметр заготовки должен быть числом больше нуля.";
-inline constexpr const char* kHelixAngleMessage = "Угол наклона винтовой линии должен быть больше 0° и меньше 90°.";
+inline constexpr const char* kTableScrewMessage =
+    TRANSLATABLE("Message", "Шаг ходового винта стола должен быть числом больше нуля.");
+inline constexpr const char* kHelixLeadMessage =
+    TRANSLATABLE("Message", "Шаг винтовой линии должен быть числом больше нуля.");
+inline constexpr const char* kHelixDiameterMessage =
+    TRANSLATABLE("Message", "Диаметр заготовки должен быть числом больше нуля.");
+inline constexpr const char* kHelixAngleMessage =
+    TRANSLATABLE("Message", "Угол наклона винтовой линии должен быть больше 0° и меньше 90°.");
 
 }  // namespace shesteran

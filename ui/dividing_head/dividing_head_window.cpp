@@ -31,6 +31,8 @@
 #include "ui/common/html_print.h"
 #include "ui/common/one_line_field.h"
 #include "ui/common/save_choice.h"
+#include "ui/common/translated_message.h"
+#include "ui/common/translated_texts.h"
 #include "ui/common/window_place.h"
 #include "ui/dividing_head/division_print.h"
 #include "ui/dividing_head/head_memory.h"
@@ -61,7 +63,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 DividingHeadWindow::DividingHeadWindow(Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), dialogs_(dialogs) {
   setObjectName(QStringLiteral("DividingHeadWindow"));
-  setWindowTitle(tr("Делительная головка"));
+  SetTranslated(this, "windowTitle", "shesteran::DividingHeadWindow", QT_TR_NOOP("Делительная головка"));
   CreateControls();
   ShowHead(StandardPlatesHead());
   RestorePlace(dialogs_, *this, kPlaceKey, {1100, 720});
@@ -287,7 +289,7 @@ void DividingHeadWindow::ButtonIndexClick() {
     head = TakeHead();
     divisions = ParseDivisions(EditDivisions->text().toStdString());
   } catch (const InputError& e) {
-    dialogs_.Warning(this, QString::fromUtf8(e.what()));
+    dialogs_.Warning(this, TranslatedMessage(std::string(e.what())));
     return;
   }
   HeadMemory::Remember(context_.model, head, dialogs_, this);
@@ -323,7 +325,7 @@ void DividingHeadWindow::ButtonTableClick() {
     if (to < from || to - from >= kMaxTableRows)
       throw InputError(tr("Таблица делений: от меньшего числа к большему, не больше 10000 строк.").toStdString());
   } catch (const InputError& e) {
-    dialogs_.Warning(this, QString::fromUtf8(e.what()));
+    dialogs_.Warning(this, TranslatedMessage(std::string(e.what())));
     return;
   }
   HeadMemory::Remember(context_.model, head, dialogs_, this);
@@ -376,7 +378,7 @@ void DividingHeadWindow::ButtonHelixClick() {
     head = TakeHead();
     helix = HelixFromText(head.ratio, EditTableScrew->text().toStdString(), EditHelix->text().toStdString());
   } catch (const InputError& e) {
-    dialogs_.Warning(this, QString::fromUtf8(e.what()));
+    dialogs_.Warning(this, TranslatedMessage(std::string(e.what())));
     return;
   }
   CalcRequest request;
@@ -387,7 +389,7 @@ void DividingHeadWindow::ButtonHelixClick() {
   QuietView view;
   BusyCursor busy;
   switch (RunCalculateCommand(request, view)) {
-    case RunOutcome::Warning: return dialogs_.Warning(this, Text(view.warning));
+    case RunOutcome::Warning: return dialogs_.Warning(this, TranslatedMessage(view.warning));
     case RunOutcome::Failed: return dialogs_.ErrorReport(this, ApplicationTitle().left(63), Text(view.errorReport));
     case RunOutcome::Finished: break;
   }

@@ -16,6 +16,7 @@
 #include "support/ui/screenshot.h"
 #include "support/ui/user_config_fixture.h"
 #include "ui/alternatives/train_picture.h"
+#include "ui/common/program_language.h"
 #include "ui/dividing_head/dividing_head_window.h"
 
 namespace shesteran::testing {
@@ -57,7 +58,10 @@ class DividingHeadWindowTest : public QObject {
     fixture = std::make_unique<UserConfigFixture>();
     f = fixture->main.get();
   }
-  void cleanup() { fixture.reset(); }
+  void cleanup() {
+    fixture.reset();
+    InstallLanguage(Language::Russian);
+  }
 
   void menuItemOpensTheStandardHead() {
     OpenHead();
@@ -84,6 +88,22 @@ class DividingHeadWindowTest : public QObject {
     QCOMPARE(In<TrainPicture>("PictureTrain")->Title(), QStringLiteral("Гитара головки 56/24"));
     QTest::mouseClick(In<QPushButton>("ButtonTable"), Qt::LeftButton);
     QVERIFY(KeepScreenshot(*Window()));
+  }
+
+  void theWindowInEnglish() {
+    InstallLanguage(Language::English);
+    OpenHead();
+    QCOMPARE(Window()->windowTitle(), QStringLiteral("Dividing head"));
+    QCOMPARE(In<QPushButton>("ButtonIndex")->text(), QStringLiteral("Calculate"));
+    Index(QStringLiteral("127"));
+    QVERIFY2(In<QLabel>("LabelKind")->text().startsWith(QStringLiteral("Differential indexing")),
+             qPrintable(In<QLabel>("LabelKind")->text()));
+    QCOMPARE(In<TrainPicture>("PictureTrain")->Title(), QStringLiteral("Head's change gears 56/24"));
+    Index(QStringLiteral("0"));
+    QVERIFY2(f->dialogs.shown.last().text.startsWith(QStringLiteral("The number of divisions must be")),
+             qPrintable(f->dialogs.shown.last().text));
+    InstallLanguage(Language::Russian);
+    QTRY_COMPARE(Window()->windowTitle(), QStringLiteral("Делительная головка"));
   }
 
   void refusalsGoToTheWarningBox() {
