@@ -326,6 +326,30 @@
         <source>Угол наклона винтовой линии должен быть больше 0° и меньше 90°.</source>
         <translation>The helix angle must be greater than 0° and less than 90°.</translation>
     </message>
+    <message>
+        <source>Передаточное число головки должно быть целым числом от 1 до 1000.</source>
+        <translation>The head ratio must be a whole number from 1 to 1000.</translation>
+    </message>
+    <message>
+        <source>У головки должна быть хотя бы одна делительная пластина.</source>
+        <translation>The head must have at least one index plate.</translation>
+    </message>
+    <message>
+        <source>Делительная пластина должна иметь хотя бы одну окружность отверстий.</source>
+        <translation>An index plate must have at least one hole circle.</translation>
+    </message>
+    <message>
+        <source>Число отверстий окружности должно быть целым числом от 2 до 1000.</source>
+        <translation>The number of holes of a circle must be a whole number from 2 to 1000.</translation>
+    </message>
+    <message>
+        <source>Число зубьев сменного колеса головки должно быть от 10 до 250.</source>
+        <translation>The number of teeth of the head&apos;s change gear must be from 10 to 250.</translation>
+    </message>
+    <message>
+        <source>Суммы зубьев пары гитары головки: от 0 до 500, нижняя не больше верхней (0 - без ограничения).</source>
+        <translation>Tooth sums of a pair of the head&apos;s change gears: from 0 to 500, the lower not above the upper (0: no limit).</translation>
+    </message>
 </context>
 <context>
     <name>SetupCard</name>

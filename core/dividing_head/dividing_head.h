@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "core/common/message_text.h"
+
 namespace shesteran {
 
 // How the bracket takes a train: one pair A/B with idlers, two pairs
@@ -50,13 +52,17 @@ void CheckHead(const DividingHead& head);
 // or against it; a second pair reverses the train once more.
 int IdlersFor(const DividingHead& head, bool twoPairs, bool same);
 
-inline constexpr const char* kHeadRatioMessage = "Передаточное число головки должно быть целым числом от 1 до 1000.";
-inline constexpr const char* kNoPlateMessage = "У головки должна быть хотя бы одна делительная пластина.";
+inline constexpr const char* kHeadRatioMessage =
+    TRANSLATABLE("Message", "Передаточное число головки должно быть целым числом от 1 до 1000.");
+inline constexpr const char* kNoPlateMessage =
+    TRANSLATABLE("Message", "У головки должна быть хотя бы одна делительная пластина.");
 inline constexpr const char* kEmptyPlateMessage =
-    "Делительная пластина должна иметь хотя бы одну окружность отверстий.";
-inline constexpr const char* kCircleMessage = "Число отверстий окружности должно быть целым числом от 2 до 1000.";
-inline constexpr const char* kHeadGearMessage = "Число зубьев сменного колеса головки должно быть от 10 до 250.";
-inline constexpr const char* kHeadLimitsMessage =
-    "Суммы зубьев пары гитары головки: от 0 до 500, нижняя не больше верхней (0 - без ограничения).";
+    TRANSLATABLE("Message", "Делительная пластина должна иметь хотя бы одну окружность отверстий.");
+inline constexpr const char* kCircleMessage =
+    TRANSLATABLE("Message", "Число отверстий окружности должно быть целым числом от 2 до 1000.");
+inline constexpr const char* kHeadGearMessage =
+    TRANSLATABLE("Message", "Число зубьев сменного колеса головки должно быть от 10 до 250.");
+inline constexpr const char* kHeadLimitsMessage = TRANSLATABLE(
+    "Message", "Суммы зубьев пары гитары головки: от 0 до 500, нижняя не больше верхней (0 - без ограничения).");
 
 }  // namespace shesteran
