@@ -15,9 +15,9 @@
 #include "data/gear_set/gear_list.h"
 #include "data/gear_set/unkept_chars.h"
 #include "support/ui/recording_dialogs.h"
+#include "support/ui/user_config_fixture.h"
 #include "ui/common/program_language.h"
 #include "ui/common/translated_message.h"
-#include "ui/common/user_settings.h"
 
 namespace shesteran::testing {
 
@@ -26,6 +26,7 @@ class ProgramLanguageTest : public QObject {
 
  private:
   RecordingDialogs dialogs;
+  std::unique_ptr<UserConfigFixture> config;  // the language chosen goes to a folder of its own
 
   static QString FirstContextItem() {
     QLineEdit edit;
@@ -34,9 +35,10 @@ class ProgramLanguageTest : public QObject {
   }
 
  private slots:
+  void init() { config = std::make_unique<UserConfigFixture>(); }
   void cleanup() {
+    config.reset();
     InstallLanguage(Language::Russian);
-    UserSettings(dialogs, nullptr).Remove(QStringLiteral("ui/language"));
   }
 
   void systemLocaleChoosesTheLanguage_data() {

@@ -10,9 +10,9 @@
 #include "support/example_runs.h"
 #include "support/ui/main_fixture.h"
 #include "support/ui/screenshot.h"
+#include "support/ui/user_config_fixture.h"
 #include "ui/about/about_box.h"
 #include "ui/common/program_language.h"
-#include "ui/common/user_settings.h"
 #include "ui/progress/progress_window.h"
 #include "ui/settings/settings_dialog.h"
 
@@ -22,7 +22,8 @@ class MainLanguageTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<MainFixture> f;
+  std::unique_ptr<UserConfigFixture> fixture;  // the language chosen goes to a folder of its own
+  MainFixture* f = nullptr;
   std::unique_ptr<TForm2> settingsDialog;
 
   TForm1& StartWithSettings() {
@@ -38,13 +39,14 @@ class MainLanguageTest : public QObject {
   QString LastText() const { return f->dialogs.shown.isEmpty() ? QString() : f->dialogs.shown.last().text; }
 
  private slots:
-  void init() { f = std::make_unique<MainFixture>(); }
+  void init() {
+    fixture = std::make_unique<UserConfigFixture>();
+    f = fixture->main.get();
+  }
   void cleanup() {
     settingsDialog.reset();
-    f.reset();
+    fixture.reset();
     InstallLanguage(Language::Russian);
-    RecordingDialogs quiet;
-    UserSettings(quiet, nullptr).Remove(QStringLiteral("ui/language"));
   }
 
   void theMainWindowInEnglish() {
