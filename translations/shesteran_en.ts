@@ -359,6 +359,182 @@
     </message>
 </context>
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>Модель станка</source>
+        <translation>Machine model</translation>
+    </message>
+    <message>
+        <source>Тип гитары</source>
+        <translation>Train type</translation>
+    </message>
+    <message>
+        <source>Список имеющихся шестерен</source>
+        <translation>List of available gears</translation>
+    </message>
+    <message>
+        <source>Новая шестерня</source>
+        <translation>New gear</translation>
+    </message>
+    <message>
+        <source>Очистить список шестерен</source>
+        <translation>Clear the list of gears</translation>
+    </message>
+    <message>
+        <source>Условие зацепления (сумма зубьев колес, только для однопарных)</source>
+        <translation>Meshing condition (tooth sum of the gears, single-pair trains only)</translation>
+    </message>
+    <message>
+        <source>Передаточное отношение (десятичная или обыкновенная дробь)</source>
+        <translation>Ratio (a decimal or a common fraction)</translation>
+    </message>
+    <message>
+        <source>Очистить результаты расчета</source>
+        <translation>Clear the results</translation>
+    </message>
+</context>
+<context>
+    <name>TrainPanel</name>
+    <message>
+        <source>Гитара %1, модуль %2 мм, отношение %3 (%4)</source>
+        <translation>Train %1, module %2 mm, ratio %3 (%4)</translation>
+    </message>
+</context>
+<context>
+    <name>shesteran::AlternativesWindow</name>
+    <message>
+        <source>Варианты</source>
+        <translation>Alternatives</translation>
+    </message>
+    <message>
+        <source>Показать &amp;вариантов:</source>
+        <translation>Show &amp;trains:</translation>
+    </message>
+    <message>
+        <source>&amp;Пересчитать</source>
+        <translation>&amp;Recalculate</translation>
+    </message>
+    <message>
+        <source>В &amp;главное окно</source>
+        <translation>To the &amp;main window</translation>
+    </message>
+    <message>
+        <source>Показать выбранную гитару в результатах главного окна (Enter, двойной щелчок)</source>
+        <translation>Show the selected train in the main window&apos;s results (Enter, double click)</translation>
+    </message>
+    <message>
+        <source>Показать вариантов</source>
+        <translation>Trains to show</translation>
+    </message>
+    <message>
+        <source>Варианты гитар</source>
+        <translation>Alternative trains</translation>
+    </message>
+    <message>
+        <source>Допустимые гитары, лучшая первой</source>
+        <translation>Admissible trains, best first</translation>
+    </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Передаточное отношение: %1</source>
+        <translation>Ratio: %1</translation>
+    </message>
+    <message>
+        <source>Метод: %1</source>
+        <translation>Method: %1</translation>
+    </message>
+    <message>
+        <source>для однопарных гитар</source>
+        <translation>for single-pair trains</translation>
+    </message>
+    <message>
+        <source>для двухпарных гитар</source>
+        <translation>for compound trains (two pairs)</translation>
+    </message>
+    <message>
+        <source>Найдено вариантов с погрешностью меньше %1: %2, показано %3</source>
+        <translation>Trains found with an error below %1: %2, shown %3</translation>
+    </message>
+    <message>
+        <source>Найдено вариантов (все допустимые гитары): %1, показано %2</source>
+        <translation>Trains found (all admissible trains): %1, shown %2</translation>
+    </message>
+    <message>
+        <source>Нет ни одного варианта с погрешностью меньше %1.</source>
+        <translation>No train has an error below %1.</translation>
+    </message>
+    <message>
+        <source>Нет ни одной допустимой гитары из этих шестерен при этих настройках.</source>
+        <translation>These gears give no admissible train under these settings.</translation>
+    </message>
+    <message>
+        <source>Ни один вариант не близок к заданному отношению.</source>
+        <translation>No train comes near the requested ratio.</translation>
+    </message>
+    <message>
+        <source>Ни один вариант не близок к заданному отношению: лучший отличается от него на %1 %.</source>
+        <translation>No train comes near the requested ratio: the best differs from it by %1 %.</translation>
+    </message>
+</context>
+<context>
+    <name>shesteran::ChartWindow</name>
+    <message>
+        <source>Значения ряда</source>
+        <translation>Values of the series</translation>
+    </message>
+    <message>
+        <source>Второй &amp;вариант</source>
+        <translation>Runner-&amp;up</translation>
+    </message>
+    <message>
+        <source>Таблица резьб</source>
+        <translation>Thread chart</translation>
+    </message>
+    <message>
+        <source>Резьбы и отметки таблицы</source>
+        <translation>Threads and marks of the chart</translation>
+    </message>
+    <message>
+        <source>Шестерня к покупке</source>
+        <translation>Gear to buy</translation>
+    </message>
+    <message>
+        <source>&amp;Ряд:</source>
+        <translation>&amp;Series:</translation>
+    </message>
+    <message>
+        <source>&amp;Допуск, %:</source>
+        <translation>&amp;Tolerance, %:</translation>
+    </message>
+    <message>
+        <source>Ряд «%1» не принят: значение «%2» — %3 Таблица показана по прежнему ряду.</source>
+        <translation>Series &quot;%1&quot; is not taken: value &quot;%2&quot; — %3 The chart shows the previous series.</translation>
+    </message>
+    <message>
+        <source>Таблица резьб не составлена: %1</source>
+        <translation>The thread chart is not made: %1</translation>
+    </message>
+    <message>
+        <source>В таблице нет ни одной резьбы: выбранный ряд пуст.</source>
+        <translation>The chart has no thread: the chosen series is empty.</translation>
+    </message>
+    <message>
+        <source> Сохранять нечего.</source>
+        <translation> Nothing to save.</translation>
+    </message>
+    <message>
+        <source>таблица резьб</source>
+        <translation>thread chart</translation>
+    </message>
+    <message>
+        <source> Печатать нечего.</source>
+        <translation> Nothing to print.</translation>
+    </message>
+</context>
+<context>
     <name>shesteran::DividingHeadWindow</name>
     <message>
         <source>Делительная головка</source>
@@ -1026,6 +1202,50 @@ Obtained: %2 (deviation %3 ppm)</translation>
         <source>Сохранить</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Сумма A+B не меньше</source>
+        <translation>Sum A+B at least</translation>
+    </message>
+    <message>
+        <source>Сумма A+B не больше</source>
+        <translation>Sum A+B at most</translation>
+    </message>
+    <message>
+        <source>Сумма C+D не меньше</source>
+        <translation>Sum C+D at least</translation>
+    </message>
+    <message>
+        <source>Сумма C+D не больше</source>
+        <translation>Sum C+D at most</translation>
+    </message>
+    <message>
+        <source>Отношение A/B не меньше</source>
+        <translation>Ratio A/B at least</translation>
+    </message>
+    <message>
+        <source>Отношение A/B не больше</source>
+        <translation>Ratio A/B at most</translation>
+    </message>
+    <message>
+        <source>Отношение C/D не меньше</source>
+        <translation>Ratio C/D at least</translation>
+    </message>
+    <message>
+        <source>Отношение C/D не больше</source>
+        <translation>Ratio C/D at most</translation>
+    </message>
+    <message>
+        <source>Запас: A+B&gt;=C+</source>
+        <translation>Margin: A+B&gt;=C+</translation>
+    </message>
+    <message>
+        <source>Запас: C+D&gt;=B+</source>
+        <translation>Margin: C+D&gt;=B+</translation>
+    </message>
+    <message>
+        <source>Точность</source>
+        <translation>Accuracy</translation>
+    </message>
 </context>
 <context>
     <name>shesteran::TForm3</name>
@@ -1095,6 +1315,68 @@ Obtained: %2 (deviation %3 ppm)</translation>
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>shesteran::ThreadDialog</name>
+    <message>
+        <source>Единица шага ходового винта</source>
+        <translation>Unit of the lead screw pitch</translation>
+    </message>
+    <message>
+        <source>Ходовой в&amp;инт:</source>
+        <translation>Lead &amp;screw:</translation>
+    </message>
+    <message>
+        <source>З&amp;начение:</source>
+        <translation>&amp;Value:</translation>
+    </message>
+    <message>
+        <source>Число &amp;заходов:</source>
+        <translation>Number of &amp;starts:</translation>
+    </message>
+    <message>
+        <source>&amp;Постоянная станка:</source>
+        <translation>Machine &amp;constant:</translation>
+    </message>
+    <message>
+        <source>Передаточное отношение:</source>
+        <translation>Ratio:</translation>
+    </message>
+    <message>
+        <source>Десятичная дробь:</source>
+        <translation>Decimal:</translation>
+    </message>
+</context>
+<context>
+    <name>shesteran::TrainPanel</name>
+    <message>
+        <source>&amp;Модуль, мм:</source>
+        <translation>&amp;Module, mm:</translation>
+    </message>
+    <message>
+        <source>Модуль, мм</source>
+        <translation>Module, mm</translation>
+    </message>
+    <message>
+        <source>Рисунок гитары</source>
+        <translation>Picture of the train</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать рисунок</source>
+        <translation>&amp;Copy the picture</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить рисунок...</source>
+        <translation>&amp;Save the picture...</translation>
+    </message>
+    <message>
+        <source>гитара</source>
+        <translation>train</translation>
+    </message>
+    <message>
+        <source>Сохранение рисунка гитары</source>
+        <translation>Save the picture of the train</translation>
     </message>
 </context>
 <context>

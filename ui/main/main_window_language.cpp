@@ -18,6 +18,10 @@ void TForm1::CreateLanguageMenu() {
   // other one finds the item.
   miLanguage = miCalc->addMenu(QStringLiteral("Язык / Language"));
   miLanguage->setObjectName(QStringLiteral("miLanguage"));
+  // Like every item of the menu it has a shortcut: it opens the choice over the window.
+  miLanguage->menuAction()->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+  connect(miLanguage->menuAction(), &QAction::triggered, this,
+          [this] { miLanguage->popup(mapToGlobal(rect().center())); });
   auto* group = new QActionGroup(miLanguage);
   miRussian = miLanguage->addAction(QStringLiteral("Русский"));
   miRussian->setObjectName(QStringLiteral("miRussian"));
