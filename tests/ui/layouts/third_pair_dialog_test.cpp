@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QtTest>
 
+#include "support/ui/accessible_names.h"
 #include "support/ui/user_config_fixture.h"
 #include "ui/layouts/third_pair_dialog.h"
 
@@ -66,6 +67,23 @@ class ThirdPairDialogTest : public QObject {
     QCOMPARE(f->dialogs.shown.front().kind, QStringLiteral("error"));
     QVERIFY(f->dialogs.shown.front().text.contains("SUMMAX"));
     QCOMPARE(Kept(), QString());
+  }
+
+  void namesAccessKeysAndEscape() {
+    f->Start();
+    f->Action("miThirdPair")->trigger();
+    QCOMPARE(UnnamedControls(Dialog()).join("; "), QString());
+    QCOMPARE(AccessKeyFaults(Dialog()).join("; "), QString());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Dialog()));
+    QStringList order{"EditSumMin"};
+    Field("EditSumMin")->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 7; ++i) order << FocusAfter(QApplication::focusWidget(), QKeySequence(Qt::Key_Tab));
+    QCOMPARE(order.join(' '), QStringLiteral("EditSumMin EditSumMax EditRatioMin EditRatioMax EditK3 EditK4 "
+                                             "ButtonOK ButtonCancel"));
+    Field("EditSumMin")->setText(QStringLiteral("60"));
+    QTest::keyClick(Field("EditSumMin"), Qt::Key_Escape);
+    QVERIFY(!Dialog()->isVisible());
+    QCOMPARE(Kept(), QString());  // Escape keeps nothing
   }
 };
 
