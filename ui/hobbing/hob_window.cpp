@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -36,6 +37,14 @@ W* Named(W* widget, const char* name, const QString& hint = {}) {
   widget->setObjectName(QLatin1String(name));
   if (!hint.isEmpty()) widget->setToolTip(hint);
   return widget;
+}
+
+// The caption of a form's row that holds more than its field: the access key
+// still goes to the field.
+QLabel* Caption(const QString& text, QWidget* field) {
+  auto* label = new QLabel(text);
+  label->setBuddy(field);
+  return label;
 }
 
 const QString kPlaceKey = QStringLiteral("hobbing");
@@ -73,6 +82,9 @@ QWidget* HobWindow::GearBox() {
     KeepOnOneLine(edit);
     KeepShort(edit);
   }
+  // A screen reader names each field of a shared row apart.
+  CBGearHand->setAccessibleName(tr("Направление наклона зуба"));
+  CBHobHand->setAccessibleName(tr("Направление витков фрезы"));
   auto* helix = new QHBoxLayout;
   helix->addWidget(EditHelix, 1);
   helix->addWidget(CBGearHand);
@@ -80,12 +92,12 @@ QWidget* HobWindow::GearBox() {
   hob->addWidget(SpinStarts, 1);
   hob->addWidget(CBHobHand);
   auto* form = new QFormLayout(box);
-  form->addRow(tr("Число зубьев:"), EditTeeth);
-  form->addRow(tr("Нормальный модуль, мм:"), EditModule);
-  form->addRow(tr("Угол наклона зуба:"), helix);
-  form->addRow(tr("Заходов фрезы:"), hob);
-  form->addRow(tr("Ширина венца, мм:"), EditFaceWidth);
-  form->addRow(tr("Подача, мм/об:"), EditFeed);
+  form->addRow(tr("&Число зубьев:"), EditTeeth);
+  form->addRow(tr("&Нормальный модуль, мм:"), EditModule);
+  form->addRow(Caption(tr("&Угол наклона зуба:"), EditHelix), helix);
+  form->addRow(Caption(tr("&Заходов фрезы:"), SpinStarts), hob);
+  form->addRow(tr("&Ширина венца, мм:"), EditFaceWidth);
+  form->addRow(tr("П&одача, мм/об:"), EditFeed);
   return box;
 }
 
@@ -107,14 +119,14 @@ QWidget* HobWindow::MachineBox() {
   CBIdler->addItems({tr("при одноименном наклоне фрезы и колеса"), tr("при разноименном наклоне фрезы и колеса")});
   auto* form = new QFormLayout(box);
   form->addRow(tr("Модель:"), LabelMachine);
-  form->addRow(tr("Гитара деления:"), TextIndexRanges);
+  form->addRow(tr("Гитара &деления:"), TextIndexRanges);
   auto* rangesHint = new QLabel(tr("по строке: до скольких зубьев (- для остальных), постоянная, колеса e/f"), box);
   rangesHint->setWordWrap(true);
   rangesHint->setForegroundRole(QPalette::PlaceholderText);
   form->addRow(QString(), rangesHint);
-  form->addRow(tr("Гитара дифференциала:"), EditDiffConstant);
-  form->addRow(tr("Гитара подач:"), EditFeedConstant);
-  form->addRow(tr("Паразитное колесо:"), CBIdler);
+  form->addRow(tr("Гитара ди&фференциала:"), EditDiffConstant);
+  form->addRow(tr("Гитара под&ач:"), EditFeedConstant);
+  form->addRow(tr("Паразитное &колесо:"), CBIdler);
   return box;
 }
 
@@ -125,6 +137,8 @@ QWidget* HobWindow::GuitarBox(const QString& title, const char* name, GuitarCont
   c.method->addItems({tr("однопарная"), tr("двухпарная")});
   c.sum = Named(new QLineEdit, QByteArray("Edit" + prefix + "Sum").constData(),
                 tr("Сумма зубьев A+B однопарной гитары; пусто: как в главном окне"));
+  c.method->setAccessibleName(tr("%1: тип").arg(title));
+  c.sum->setAccessibleName(tr("%1: сумма A+B").arg(title));
   c.sum->setPlaceholderText(tr("A+B как в главном окне"));
   KeepOnOneLine(c.sum);
   KeepShort(c.sum);
@@ -167,11 +181,11 @@ void HobWindow::CreateControls() {
   guitars->addWidget(GuitarBox(tr("Гитара подач"), "Feed", feed_));
 
   ButtonCalc = PushButton("ButtonCalc", "Рассчитать", this);
-  ButtonCalc->setText(tr("Рассчитать"));
+  ButtonCalc->setText(tr("&Рассчитать"));
   ButtonPrint = PushButton("ButtonPrint", "Печать карты наладки...", this);
-  ButtonPrint->setText(tr("Печать карты наладки..."));
+  ButtonPrint->setText(tr("&Печать карты наладки..."));
   ButtonClose = PushButton("ButtonClose", "Закрыть", this);
-  ButtonClose->setText(tr("Закрыть"));
+  ButtonClose->setText(tr("Закры&ть"));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   for (QPushButton* b : {ButtonCalc, ButtonPrint, ButtonClose}) buttons->addWidget(b);
@@ -180,6 +194,15 @@ void HobWindow::CreateControls() {
   column->addLayout(inputs);
   column->addLayout(guitars, 1);
   column->addLayout(buttons);
+
+  QWidget* order[] = {EditTeeth,         EditModule,    EditHelix,     CBGearHand,      SpinStarts,
+                      CBHobHand,         EditFaceWidth, EditFeed,      TextIndexRanges, EditDiffConstant,
+                      EditFeedConstant,  CBIdler,       index_.method, index_.sum,      differential_.method,
+                      differential_.sum, feed_.method,  feed_.sum,     ButtonCalc,      ButtonPrint,
+                      ButtonClose};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
 
   connect(ButtonCalc, &QPushButton::clicked, this, &HobWindow::ButtonCalcClick);
   connect(ButtonPrint, &QPushButton::clicked, this, &HobWindow::ButtonPrintClick);

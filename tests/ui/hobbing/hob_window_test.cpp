@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "support/ui/accessible_names.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/user_config_fixture.h"
 #include "ui/alternatives/train_picture.h"
@@ -178,6 +179,25 @@ class HobWindowTest : public QObject {
           QStringLiteral("Колеса: A = 20, B = 95, C = 80, D = 40"), QStringLiteral("Нарезаемый угол: 14°59'38,7\""),
           QStringLiteral("паразитное колесо")})
       QVERIFY2(card.contains(line), qPrintable(card));
+  }
+
+  void namesAccessKeysAndEscape() {
+    OpenWindow();
+    In<QComboBox>("CBIndexMethod")->setCurrentIndex(0);  // the sum field enabled
+    QCOMPARE(UnnamedControls(Window()).join("; "), QString());
+    QCOMPARE(AccessKeyFaults(Window()).join("; "), QString());
+    QTRY_COMPARE(QApplication::activeWindow(), Window());
+    // Tab goes through the controls as they stand, left to right, then down.
+    QStringList order{"EditTeeth"};
+    In<QLineEdit>("EditTeeth")->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 20; ++i) order << FocusAfter(QApplication::focusWidget(), QKeySequence(Qt::Key_Tab));
+    QCOMPARE(order.join(' '), QStringLiteral("EditTeeth EditModule EditHelix CBGearHand SpinStarts CBHobHand "
+                                             "EditFaceWidth EditFeed TextIndexRanges EditDiffConstant "
+                                             "EditFeedConstant CBIdler CBIndexMethod EditIndexSum CBDiffMethod "
+                                             "EditDiffSum CBFeedMethod EditFeedSum ButtonCalc ButtonPrint "
+                                             "ButtonClose"));
+    QTest::keyClick(In<QLineEdit>("EditTeeth"), Qt::Key_Escape);
+    QVERIFY(!Window()->isVisible());
   }
 };
 
