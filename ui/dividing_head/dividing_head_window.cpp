@@ -206,6 +206,8 @@ QWidget* DividingHeadWindow::TableSection() {
   TableDivisions->setObjectName(QStringLiteral("TableDivisions"));
   TableDivisions->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TableDivisions->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Tab leaves the table for the next control; the arrows go over its cells.
+  TableDivisions->setTabKeyNavigation(false);
   TableDivisions->verticalHeader()->hide();
   TableDivisions->verticalHeader()->setDefaultSectionSize(20);
   ButtonCsv = Button("ButtonCsv", tr("Сохран&ить CSV..."), box);
@@ -244,6 +246,7 @@ QWidget* DividingHeadWindow::HelixSection() {
   ButtonHelix = Button("ButtonHelix", tr("Подо&брать колеса"), box);
   LabelHelix = new QLabel(box);
   LabelHelix->setObjectName(QStringLiteral("LabelHelix"));
+  LabelHelix->setAccessibleName(tr("Колеса для винтовой канавки"));
   LabelHelix->setWordWrap(true);
   LabelHelix->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* form = new QFormLayout(box);

@@ -149,6 +149,8 @@ QWidget* HobWindow::GuitarBox(const QString& title, const char* name, GuitarCont
   search->addWidget(c.sum, 1);
   c.ratio = Named(new QLabel, QByteArray("Label" + prefix + "Ratio").constData());
   c.train = Named(new QLabel, QByteArray("Label" + prefix + "Train").constData());
+  c.ratio->setAccessibleName(tr("%1: передаточное отношение").arg(title));
+  c.train->setAccessibleName(tr("%1: колеса").arg(title));
   for (QLabel* label : {c.ratio, c.train}) {
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -162,6 +164,7 @@ QWidget* HobWindow::GuitarBox(const QString& title, const char* name, GuitarCont
   column->addWidget(c.train);
   if (&c == &differential_) {
     LabelHelix = Named(new QLabel, "LabelHelix");
+    LabelHelix->setAccessibleName(tr("Нарезаемый угол"));
     LabelHelix->setWordWrap(true);
     LabelHelix->setTextInteractionFlags(Qt::TextSelectableByMouse);
     LabelHelix->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);

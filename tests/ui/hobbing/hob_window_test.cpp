@@ -183,7 +183,11 @@ class HobWindowTest : public QObject {
 
   void namesAccessKeysAndEscape() {
     OpenWindow();
-    In<QComboBox>("CBIndexMethod")->setCurrentIndex(0);  // the sum field enabled
+    TypeGear();
+    QTest::keyClick(In<QLineEdit>("EditFeed"), Qt::Key_Return);  // the print button enabled
+    QVERIFY(In<QPushButton>("ButtonPrint")->isEnabled());
+    for (const char* method : {"CBIndexMethod", "CBDiffMethod", "CBFeedMethod"})
+      In<QComboBox>(method)->setCurrentIndex(0);  // the sum fields enabled
     QCOMPARE(UnnamedControls(Window()).join("; "), QString());
     QCOMPARE(AccessKeyFaults(Window()).join("; "), QString());
     QTRY_COMPARE(QApplication::activeWindow(), Window());
