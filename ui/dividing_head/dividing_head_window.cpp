@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -32,6 +33,7 @@
 #include "ui/common/html_print.h"
 #include "ui/common/one_line_field.h"
 #include "ui/common/save_choice.h"
+#include "ui/common/scrolled.h"
 #include "ui/common/window_place.h"
 #include "ui/dividing_head/division_print.h"
 #include "ui/dividing_head/head_memory.h"
@@ -91,9 +93,12 @@ void DividingHeadWindow::CreateControls() {
   left->addWidget(HeadSection());
   left->addWidget(IndexSection(), 1);
   left->addWidget(HelixSection());
-  auto* row = new QHBoxLayout(this);
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(0, 0, 0, 0);
   row->addLayout(left, 1);
   row->addWidget(TableSection(), 1);
+  auto* page = new QVBoxLayout(this);
+  page->addWidget(Scrolled(row, this));
   QWidget* order[] = {CBPreset,       ButtonPreset, EditRatio,   EditPlates,    EditGears,   CBMethod,
                       CBIdler,        SpinSumMin,   SpinSumMax,  EditDivisions, ButtonIndex, ListAnswers,
                       EditTableScrew, EditHelix,    ButtonHelix, SpinFrom,      SpinTo,      ButtonTable,

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -24,6 +25,7 @@
 #include "ui/common/one_line_field.h"
 #include "ui/common/program_locale.h"
 #include "ui/common/push_button.h"
+#include "ui/common/scrolled.h"
 #include "ui/common/short_text.h"
 #include "ui/common/window_place.h"
 #include "ui/hobbing/hob_profile_memory.h"
@@ -193,9 +195,12 @@ void HobWindow::CreateControls() {
   buttons->addStretch();
   for (QPushButton* b : {ButtonCalc, ButtonPrint, ButtonClose}) buttons->addWidget(b);
 
+  auto* page = new QVBoxLayout;
+  page->setContentsMargins(0, 0, 0, 0);
+  page->addLayout(inputs);
+  page->addLayout(guitars, 1);
   auto* column = new QVBoxLayout(this);
-  column->addLayout(inputs);
-  column->addLayout(guitars, 1);
+  column->addWidget(Scrolled(page, this), 1);
   column->addLayout(buttons);
 
   QWidget* order[] = {EditTeeth,         EditModule,    EditHelix,     CBGearHand,      SpinStarts,

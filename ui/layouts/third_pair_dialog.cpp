@@ -52,7 +52,7 @@ void ThirdPairDialog::CreateControls() {
 
   ButtonOK = PushButton("ButtonOK", "O&K");
   ButtonOK->setDefault(true);
-  ButtonCancel = PushButton("ButtonCancel", "Отм&ена");
+  ButtonCancel = PushButton("ButtonCancel", "От&мена");
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ButtonOK);

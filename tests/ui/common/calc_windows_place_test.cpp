@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -23,12 +24,14 @@ QScreen* ScreenNamed(const QString& name) {
   return nullptr;
 }
 
-// The controls of `window` that stand partly off `available`.
+// The controls of `window` that stand partly off `available`, but for those
+// its scroll area brings into view.
 QStringList OffScreen(QWidget& window, const QRect& available) {
   QStringList off;
   if (!available.contains(window.frameGeometry())) off << window.objectName();
   for (QWidget* control : window.findChildren<QWidget*>()) {
     if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(&window)) continue;
+    if (auto* area = window.findChild<QScrollArea*>("ScrollPage"); area && area->isAncestorOf(control)) continue;
     if (!available.contains(QRect(control->mapToGlobal(QPoint()), control->size()))) off << control->objectName();
   }
   return off;
@@ -77,7 +80,12 @@ class CalcWindowsPlaceTest : public QObject {
     Check(screen, hob, [&] { hob.Open(QStringLiteral("5К32")); });
     DividingHeadWindow head(dialogs);
     Check(screen, head, [&] { head.Open({QStringLiteral("УДГ-135"), {}}); });
-    ThirdPairDialog pair(dialogs);
+    // The dialog stands over the window it belongs to, on that one's screen.
+    QWidget owner;
+    owner.setScreen(ScreenNamed(screen));
+    owner.setGeometry(ScreenNamed(screen)->availableGeometry().adjusted(0, 0, -100, -100));
+    owner.show();
+    ThirdPairDialog pair(dialogs, &owner);
     Check(screen, pair, [&] { pair.Open(); });
   }
 };
