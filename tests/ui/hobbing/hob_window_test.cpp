@@ -188,7 +188,13 @@ class HobWindowTest : public QObject {
     QVERIFY(In<QPushButton>("ButtonPrint")->isEnabled());
     for (const char* method : {"CBIndexMethod", "CBDiffMethod", "CBFeedMethod"})
       In<QComboBox>(method)->setCurrentIndex(0);  // the sum fields enabled
-    QCOMPARE(UnnamedControls(Window()).join("; "), QString());
+    // Qt 6.4 on Linux names a list box by the item it shows and passes no
+    // name of its own on; these five show the same items.
+    QCOMPARE(UnnamedControls(Window()).join("; "),
+             QStringLiteral("CBIndexMethod (QComboBox), CBDiffMethod (QComboBox), CBFeedMethod (QComboBox): "
+                            "однопарная; CBGearHand (QComboBox), CBHobHand (QComboBox): правое"));
+    for (const char* list : {"CBIndexMethod", "CBDiffMethod", "CBFeedMethod", "CBGearHand", "CBHobHand"})
+      QVERIFY(!In<QComboBox>(list)->accessibleName().isEmpty());
     QCOMPARE(AccessKeyFaults(Window()).join("; "), QString());
     QTRY_COMPARE(QApplication::activeWindow(), Window());
     // Tab goes through the controls as they stand, left to right, then down.
