@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -33,6 +35,7 @@
 #include "ui/common/save_choice.h"
 #include "ui/common/translated_message.h"
 #include "ui/common/translated_texts.h"
+#include "ui/common/scrolled.h"
 #include "ui/common/window_place.h"
 #include "ui/dividing_head/division_print.h"
 #include "ui/dividing_head/head_memory.h"
@@ -56,6 +59,14 @@ QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
   return button;
 }
 
+// A caption whose access key goes to `field`, also where the caption and
+// the field share a row with others.
+QLabel* Caption(const QString& text, QWidget* field, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setBuddy(field);
+  return label;
+}
+
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
@@ -66,7 +77,6 @@ DividingHeadWindow::DividingHeadWindow(Dialogs& dialogs, QWidget* parent)
   SetTranslated(this, "windowTitle", "shesteran::DividingHeadWindow", QT_TR_NOOP("Делительная головка"));
   CreateControls();
   ShowHead(StandardPlatesHead());
-  RestorePlace(dialogs_, *this, kPlaceKey, {1100, 720});
 }
 
 void DividingHeadWindow::hideEvent(QHideEvent* event) {
@@ -85,9 +95,19 @@ void DividingHeadWindow::CreateControls() {
   left->addWidget(HeadSection());
   left->addWidget(IndexSection(), 1);
   left->addWidget(HelixSection());
-  auto* row = new QHBoxLayout(this);
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(0, 0, 0, 0);
   row->addLayout(left, 1);
   row->addWidget(TableSection(), 1);
+  auto* page = new QVBoxLayout(this);
+  page->addWidget(Scrolled(row, this));
+  QWidget* order[] = {CBPreset,       ButtonPreset, EditRatio,   EditPlates,    EditGears,   CBMethod,
+                      CBIdler,        SpinSumMin,   SpinSumMax,  EditDivisions, ButtonIndex, ListAnswers,
+                      EditTableScrew, EditHelix,    ButtonHelix, SpinFrom,      SpinTo,      ButtonTable,
+                      TableDivisions, ButtonCsv,    ButtonPrint};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 QWidget* DividingHeadWindow::HeadSection() {
@@ -95,7 +115,7 @@ QWidget* DividingHeadWindow::HeadSection() {
   CBPreset = new QComboBox(box);
   CBPreset->setObjectName(QStringLiteral("CBPreset"));
   CBPreset->addItems({tr("Три стандартные пластины"), tr("Двусторонняя пластина")});
-  ButtonPreset = Button("ButtonPreset", tr("Подставить"), box);
+  ButtonPreset = Button("ButtonPreset", tr("&Подставить"), box);
   EditRatio = Field("EditRatio", box);
   EditRatio->setToolTip(tr("Оборотов рукоятки на один оборот шпинделя"));
   EditPlates = Field("EditPlates", box);
@@ -123,7 +143,7 @@ QWidget* DividingHeadWindow::HeadSection() {
   auto* sums = new QHBoxLayout;
   sums->addWidget(new QLabel(tr("от"), box));
   sums->addWidget(SpinSumMin);
-  sums->addWidget(new QLabel(tr("до"), box));
+  sums->addWidget(Caption(tr("&до"), SpinSumMax, box));
   sums->addWidget(SpinSumMax);
   sums->addStretch(1);
 
@@ -131,13 +151,16 @@ QWidget* DividingHeadWindow::HeadSection() {
   preset->addWidget(CBPreset, 1);
   preset->addWidget(ButtonPreset);
   auto* form = new QFormLayout(box);
-  form->addRow(tr("Образец:"), preset);
-  form->addRow(tr("Характеристика R:"), EditRatio);
-  form->addRow(tr("Пластины:"), EditPlates);
-  form->addRow(tr("Колеса:"), EditGears);
-  form->addRow(tr("Гитара:"), CBMethod);
-  form->addRow(tr("Паразитное:"), CBIdler);
-  form->addRow(tr("Сумма зубьев пары:"), sums);
+  form->addRow(Caption(tr("Обр&азец:"), CBPreset, box), preset);
+  form->addRow(tr("&Характеристика R:"), EditRatio);
+  form->addRow(tr("П&ластины:"), EditPlates);
+  form->addRow(tr("&Колеса:"), EditGears);
+  form->addRow(tr("&Гитара:"), CBMethod);
+  form->addRow(tr("Пара&зитное:"), CBIdler);
+  form->addRow(Caption(tr("&Сумма зубьев пары:"), SpinSumMin, box), sums);
+  // One caption serves both bounds: a screen reader names them apart.
+  SpinSumMin->setAccessibleName(tr("Сумма зубьев пары от"));
+  SpinSumMax->setAccessibleName(tr("Сумма зубьев пары до"));
   connect(ButtonPreset, &QPushButton::clicked, this, &DividingHeadWindow::ButtonPresetClick);
   return box;
 }
@@ -146,7 +169,7 @@ QWidget* DividingHeadWindow::IndexSection() {
   auto* box = new QGroupBox(tr("Деление"), this);
   EditDivisions = Field("EditDivisions", box);
   EditDivisions->setToolTip(tr("Число делений (127) или угол (7°30', 7,5deg)"));
-  ButtonIndex = Button("ButtonIndex", tr("Рассчитать"), box);
+  ButtonIndex = Button("ButtonIndex", tr("&Рассчитать"), box);
   LabelKind = new QLabel(box);
   LabelKind->setObjectName(QStringLiteral("LabelKind"));
   LabelKind->setWordWrap(true);
@@ -158,7 +181,8 @@ QWidget* DividingHeadWindow::IndexSection() {
   PictureTrain->setMinimumHeight(220);
 
   auto* input = new QHBoxLayout;
-  input->addWidget(new QLabel(tr("Делений или угол:"), box));
+  input->addWidget(Caption(tr("Делений или &угол:"), EditDivisions, box));
+  ListAnswers->setAccessibleName(tr("Способы деления"));
   input->addWidget(EditDivisions, 1);
   input->addWidget(ButtonIndex);
   auto* column = new QVBoxLayout(box);
@@ -184,20 +208,25 @@ QWidget* DividingHeadWindow::TableSection() {
   }
   SpinFrom->setValue(2);
   SpinTo->setValue(400);
-  ButtonTable = Button("ButtonTable", tr("Составить"), box);
+  ButtonTable = Button("ButtonTable", tr("Соста&вить"), box);
   TableDivisions = new QTableWidget(box);
   TableDivisions->setObjectName(QStringLiteral("TableDivisions"));
   TableDivisions->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TableDivisions->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Tab leaves the table for the next control; the arrows go over its cells.
+  TableDivisions->setTabKeyNavigation(false);
   TableDivisions->verticalHeader()->hide();
   TableDivisions->verticalHeader()->setDefaultSectionSize(20);
-  ButtonCsv = Button("ButtonCsv", tr("Сохранить CSV..."), box);
-  ButtonPrint = Button("ButtonPrint", tr("Печать..."), box);
+  ButtonCsv = Button("ButtonCsv", tr("Сохран&ить CSV..."), box);
+  ButtonPrint = Button("ButtonPrint", tr("Пе&чать..."), box);
 
   auto* range = new QHBoxLayout;
-  range->addWidget(new QLabel(tr("От:"), box));
+  range->addWidget(Caption(tr("О&т:"), SpinFrom, box));
   range->addWidget(SpinFrom);
-  range->addWidget(new QLabel(tr("до:"), box));
+  range->addWidget(Caption(tr("д&о:"), SpinTo, box));
+  SpinFrom->setAccessibleName(tr("Таблица делений от"));
+  SpinTo->setAccessibleName(tr("Таблица делений до"));
+  TableDivisions->setAccessibleName(tr("Таблица делений"));
   range->addWidget(SpinTo);
   range->addWidget(ButtonTable);
   range->addStretch(1);
@@ -221,17 +250,18 @@ QWidget* DividingHeadWindow::HelixSection() {
   EditTableScrew->setText(QStringLiteral("6"));
   EditHelix = Field("EditHelix", box);
   EditHelix->setToolTip(tr("Шаг винтовой линии в мм (600) или диаметр и угол наклона (100,45°)"));
-  ButtonHelix = Button("ButtonHelix", tr("Подобрать колеса"), box);
+  ButtonHelix = Button("ButtonHelix", tr("Подо&брать колеса"), box);
   LabelHelix = new QLabel(box);
   LabelHelix->setObjectName(QStringLiteral("LabelHelix"));
+  LabelHelix->setAccessibleName(tr("Колеса для винтовой канавки"));
   LabelHelix->setWordWrap(true);
   LabelHelix->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* form = new QFormLayout(box);
-  form->addRow(tr("Шаг винта стола, мм:"), EditTableScrew);
+  form->addRow(tr("&Шаг винта стола, мм:"), EditTableScrew);
   auto* helix = new QHBoxLayout;
   helix->addWidget(EditHelix, 1);
   helix->addWidget(ButtonHelix);
-  form->addRow(tr("Шаг или диаметр, угол:"), helix);
+  form->addRow(Caption(tr("Шаг или диа&метр, угол:"), EditHelix, box), helix);
   form->addRow(LabelHelix);
   connect(ButtonHelix, &QPushButton::clicked, this, &DividingHeadWindow::ButtonHelixClick);
   connect(EditHelix, &QLineEdit::returnPressed, ButtonHelix, &QPushButton::click);
@@ -241,6 +271,8 @@ QWidget* DividingHeadWindow::HelixSection() {
 void DividingHeadWindow::Open(const HeadContext& context) {
   context_ = context;
   ShowHead(HeadMemory::Recall(context.model, dialogs_, this).value_or(StandardPlatesHead()));
+  // Placed at each opening, on the screen the window opens on now.
+  if (!isVisible()) RestorePlace(dialogs_, *this, kPlaceKey, {1100, 720});
   show();
   raise();
   activateWindow();

@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -23,6 +25,7 @@
 #include "ui/common/one_line_field.h"
 #include "ui/common/program_locale.h"
 #include "ui/common/push_button.h"
+#include "ui/common/scrolled.h"
 #include "ui/common/short_text.h"
 #include "ui/common/translated_message.h"
 #include "ui/common/translated_texts.h"
@@ -38,6 +41,14 @@ W* Named(W* widget, const char* name, const QString& hint = {}) {
   widget->setObjectName(QLatin1String(name));
   if (!hint.isEmpty()) widget->setToolTip(hint);
   return widget;
+}
+
+// The caption of a form's row that holds more than its field: the access key
+// still goes to the field.
+QLabel* Caption(const QString& text, QWidget* field) {
+  auto* label = new QLabel(text);
+  label->setBuddy(field);
+  return label;
 }
 
 const QString kPlaceKey = QStringLiteral("hobbing");
@@ -75,6 +86,9 @@ QWidget* HobWindow::GearBox() {
     KeepOnOneLine(edit);
     KeepShort(edit);
   }
+  // A screen reader names each field of a shared row apart.
+  CBGearHand->setAccessibleName(tr("Направление наклона зуба"));
+  CBHobHand->setAccessibleName(tr("Направление витков фрезы"));
   auto* helix = new QHBoxLayout;
   helix->addWidget(EditHelix, 1);
   helix->addWidget(CBGearHand);
@@ -82,12 +96,12 @@ QWidget* HobWindow::GearBox() {
   hob->addWidget(SpinStarts, 1);
   hob->addWidget(CBHobHand);
   auto* form = new QFormLayout(box);
-  form->addRow(tr("Число зубьев:"), EditTeeth);
-  form->addRow(tr("Нормальный модуль, мм:"), EditModule);
-  form->addRow(tr("Угол наклона зуба:"), helix);
-  form->addRow(tr("Заходов фрезы:"), hob);
-  form->addRow(tr("Ширина венца, мм:"), EditFaceWidth);
-  form->addRow(tr("Подача, мм/об:"), EditFeed);
+  form->addRow(tr("&Число зубьев:"), EditTeeth);
+  form->addRow(tr("&Нормальный модуль, мм:"), EditModule);
+  form->addRow(Caption(tr("&Угол наклона зуба:"), EditHelix), helix);
+  form->addRow(Caption(tr("&Заходов фрезы:"), SpinStarts), hob);
+  form->addRow(tr("&Ширина венца, мм:"), EditFaceWidth);
+  form->addRow(tr("П&одача, мм/об:"), EditFeed);
   return box;
 }
 
@@ -109,14 +123,14 @@ QWidget* HobWindow::MachineBox() {
   CBIdler->addItems({tr("при одноименном наклоне фрезы и колеса"), tr("при разноименном наклоне фрезы и колеса")});
   auto* form = new QFormLayout(box);
   form->addRow(tr("Модель:"), LabelMachine);
-  form->addRow(tr("Гитара деления:"), TextIndexRanges);
+  form->addRow(tr("Гитара &деления:"), TextIndexRanges);
   auto* rangesHint = new QLabel(tr("по строке: до скольких зубьев (- для остальных), постоянная, колеса e/f"), box);
   rangesHint->setWordWrap(true);
   rangesHint->setForegroundRole(QPalette::PlaceholderText);
   form->addRow(QString(), rangesHint);
-  form->addRow(tr("Гитара дифференциала:"), EditDiffConstant);
-  form->addRow(tr("Гитара подач:"), EditFeedConstant);
-  form->addRow(tr("Паразитное колесо:"), CBIdler);
+  form->addRow(tr("Гитара ди&фференциала:"), EditDiffConstant);
+  form->addRow(tr("Гитара под&ач:"), EditFeedConstant);
+  form->addRow(tr("Паразитное &колесо:"), CBIdler);
   return box;
 }
 
@@ -127,6 +141,8 @@ QWidget* HobWindow::GuitarBox(const QString& title, const char* name, GuitarCont
   c.method->addItems({tr("однопарная"), tr("двухпарная")});
   c.sum = Named(new QLineEdit, QByteArray("Edit" + prefix + "Sum").constData(),
                 tr("Сумма зубьев A+B однопарной гитары; пусто: как в главном окне"));
+  c.method->setAccessibleName(tr("%1: тип").arg(title));
+  c.sum->setAccessibleName(tr("%1: сумма A+B").arg(title));
   c.sum->setPlaceholderText(tr("A+B как в главном окне"));
   KeepOnOneLine(c.sum);
   KeepShort(c.sum);
@@ -137,6 +153,8 @@ QWidget* HobWindow::GuitarBox(const QString& title, const char* name, GuitarCont
   search->addWidget(c.sum, 1);
   c.ratio = Named(new QLabel, QByteArray("Label" + prefix + "Ratio").constData());
   c.train = Named(new QLabel, QByteArray("Label" + prefix + "Train").constData());
+  c.ratio->setAccessibleName(tr("%1: передаточное отношение").arg(title));
+  c.train->setAccessibleName(tr("%1: колеса").arg(title));
   for (QLabel* label : {c.ratio, c.train}) {
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -150,6 +168,7 @@ QWidget* HobWindow::GuitarBox(const QString& title, const char* name, GuitarCont
   column->addWidget(c.train);
   if (&c == &differential_) {
     LabelHelix = Named(new QLabel, "LabelHelix");
+    LabelHelix->setAccessibleName(tr("Нарезаемый угол"));
     LabelHelix->setWordWrap(true);
     LabelHelix->setTextInteractionFlags(Qt::TextSelectableByMouse);
     LabelHelix->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
@@ -169,19 +188,31 @@ void HobWindow::CreateControls() {
   guitars->addWidget(GuitarBox(tr("Гитара подач"), "Feed", feed_));
 
   ButtonCalc = PushButton("ButtonCalc", "Рассчитать", this);
-  ButtonCalc->setText(tr("Рассчитать"));
+  ButtonCalc->setText(tr("&Рассчитать"));
   ButtonPrint = PushButton("ButtonPrint", "Печать карты наладки...", this);
-  ButtonPrint->setText(tr("Печать карты наладки..."));
+  ButtonPrint->setText(tr("&Печать карты наладки..."));
   ButtonClose = PushButton("ButtonClose", "Закрыть", this);
-  ButtonClose->setText(tr("Закрыть"));
+  ButtonClose->setText(tr("Закры&ть"));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   for (QPushButton* b : {ButtonCalc, ButtonPrint, ButtonClose}) buttons->addWidget(b);
 
+  auto* page = new QVBoxLayout;
+  page->setContentsMargins(0, 0, 0, 0);
+  page->addLayout(inputs);
+  page->addLayout(guitars, 1);
   auto* column = new QVBoxLayout(this);
-  column->addLayout(inputs);
-  column->addLayout(guitars, 1);
+  column->addWidget(Scrolled(page, this), 1);
   column->addLayout(buttons);
+
+  QWidget* order[] = {EditTeeth,         EditModule,    EditHelix,     CBGearHand,      SpinStarts,
+                      CBHobHand,         EditFaceWidth, EditFeed,      TextIndexRanges, EditDiffConstant,
+                      EditFeedConstant,  CBIdler,       index_.method, index_.sum,      differential_.method,
+                      differential_.sum, feed_.method,  feed_.sum,     ButtonCalc,      ButtonPrint,
+                      ButtonClose};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
 
   connect(ButtonCalc, &QPushButton::clicked, this, &HobWindow::ButtonCalcClick);
   connect(ButtonPrint, &QPushButton::clicked, this, &HobWindow::ButtonPrintClick);

@@ -44,17 +44,17 @@ void ThirdPairDialog::CreateControls() {
   EditK4->setToolTip(tr("E+F не меньше D+K4: колесо D не задевает выходной вал"));
 
   auto* form = new QFormLayout;
-  form->addRow(tr("Сумма E+F, не менее:"), EditSumMin);
-  form->addRow(tr("Сумма E+F, не более:"), EditSumMax);
-  form->addRow(tr("Отношение E/F, не менее:"), EditRatioMin);
-  form->addRow(tr("Отношение E/F, не более:"), EditRatioMax);
-  form->addRow(tr("Зазор K3:"), EditK3);
-  form->addRow(tr("Зазор K4:"), EditK4);
+  form->addRow(tr("&Сумма E+F, не менее:"), EditSumMin);
+  form->addRow(tr("Сумма E+F, не бол&ее:"), EditSumMax);
+  form->addRow(tr("&Отношение E/F, не менее:"), EditRatioMin);
+  form->addRow(tr("Отношение E/F, не &более:"), EditRatioMax);
+  form->addRow(tr("&Зазор K3:"), EditK3);
+  form->addRow(tr("Зазор K&4:"), EditK4);
 
-  ButtonOK = PushButton("ButtonOK", "OK");
+  ButtonOK = PushButton("ButtonOK", "O&K");
   ButtonOK->setDefault(true);
   ButtonCancel = PushButton("ButtonCancel", "");
-  ButtonCancel->setText(tr("Отмена"));
+  ButtonCancel->setText(tr("От&мена"));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ButtonOK);

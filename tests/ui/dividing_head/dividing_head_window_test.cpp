@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "support/ui/accessible_names.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/user_config_fixture.h"
 #include "ui/alternatives/train_picture.h"
@@ -172,6 +173,28 @@ class DividingHeadWindowTest : public QObject {
     In<QLineEdit>("EditHelix")->setText(QStringLiteral("100,90°"));
     QTest::mouseClick(In<QPushButton>("ButtonHelix"), Qt::LeftButton);
     QCOMPARE(f->dialogs.Count("warning"), 1);
+  }
+
+  void namesAccessKeysAndEscape() {
+    OpenHead();
+    QTest::mouseClick(In<QPushButton>("ButtonTable"), Qt::LeftButton);  // the table with its headers
+    QCOMPARE(UnnamedControls(Window()).join("; "), QString());
+    QCOMPARE(AccessKeyFaults(Window()).join("; "), QString());
+    QTableWidget* table = In<QTableWidget>("TableDivisions");
+    QVERIFY(table->columnCount() > 0);
+    for (int c = 0; c < table->columnCount(); ++c)
+      QVERIFY(!table->model()->headerData(c, Qt::Horizontal).toString().isEmpty());
+    QTRY_COMPARE(QApplication::activeWindow(), Window());
+    // Tab goes down the left column, then through the table's side.
+    QStringList order{"CBPreset"};
+    In<QComboBox>("CBPreset")->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 20; ++i) order << FocusAfter(QApplication::focusWidget(), QKeySequence(Qt::Key_Tab));
+    QCOMPARE(order.join(' '), QStringLiteral("CBPreset ButtonPreset EditRatio EditPlates EditGears CBMethod CBIdler "
+                                             "SpinSumMin SpinSumMax EditDivisions ButtonIndex ListAnswers "
+                                             "EditTableScrew EditHelix ButtonHelix SpinFrom SpinTo ButtonTable "
+                                             "TableDivisions ButtonCsv ButtonPrint"));
+    QTest::keyClick(In<QLineEdit>("EditRatio"), Qt::Key_Escape);
+    QVERIFY(!Window()->isVisible());
   }
 };
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "support/ui/accessible_names.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/user_config_fixture.h"
 #include "ui/alternatives/train_picture.h"
@@ -215,6 +216,35 @@ class HobWindowTest : public QObject {
           QStringLiteral("Колеса: A = 20, B = 95, C = 80, D = 40"), QStringLiteral("Нарезаемый угол: 14°59'38,7\""),
           QStringLiteral("паразитное колесо")})
       QVERIFY2(card.contains(line), qPrintable(card));
+  }
+
+  void namesAccessKeysAndEscape() {
+    OpenWindow();
+    TypeGear();
+    QTest::keyClick(In<QLineEdit>("EditFeed"), Qt::Key_Return);  // the print button enabled
+    QVERIFY(In<QPushButton>("ButtonPrint")->isEnabled());
+    for (const char* method : {"CBIndexMethod", "CBDiffMethod", "CBFeedMethod"})
+      In<QComboBox>(method)->setCurrentIndex(0);  // the sum fields enabled
+    // Qt 6.4 on Linux names a list box by the item it shows and passes no
+    // name of its own on; these five show the same items.
+    QCOMPARE(UnnamedControls(Window()).join("; "),
+             QStringLiteral("CBIndexMethod (QComboBox), CBDiffMethod (QComboBox), CBFeedMethod (QComboBox): "
+                            "однопарная; CBGearHand (QComboBox), CBHobHand (QComboBox): правое"));
+    for (const char* list : {"CBIndexMethod", "CBDiffMethod", "CBFeedMethod", "CBGearHand", "CBHobHand"})
+      QVERIFY(!In<QComboBox>(list)->accessibleName().isEmpty());
+    QCOMPARE(AccessKeyFaults(Window()).join("; "), QString());
+    QTRY_COMPARE(QApplication::activeWindow(), Window());
+    // Tab goes through the controls as they stand, left to right, then down.
+    QStringList order{"EditTeeth"};
+    In<QLineEdit>("EditTeeth")->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 20; ++i) order << FocusAfter(QApplication::focusWidget(), QKeySequence(Qt::Key_Tab));
+    QCOMPARE(order.join(' '), QStringLiteral("EditTeeth EditModule EditHelix CBGearHand SpinStarts CBHobHand "
+                                             "EditFaceWidth EditFeed TextIndexRanges EditDiffConstant "
+                                             "EditFeedConstant CBIdler CBIndexMethod EditIndexSum CBDiffMethod "
+                                             "EditDiffSum CBFeedMethod EditFeedSum ButtonCalc ButtonPrint "
+                                             "ButtonClose"));
+    QTest::keyClick(In<QLineEdit>("EditTeeth"), Qt::Key_Escape);
+    QVERIFY(!Window()->isVisible());
   }
 };
 

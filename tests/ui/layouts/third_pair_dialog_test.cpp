@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QtTest>
 
+#include "support/ui/accessible_names.h"
 #include "support/ui/user_config_fixture.h"
 #include "ui/common/program_language.h"
 #include "ui/layouts/third_pair_dialog.h"
@@ -79,14 +80,31 @@ class ThirdPairDialogTest : public QObject {
     QCOMPARE(f->Action("miThirdPair")->text(), QStringLiteral("Third &pair..."));
     f->Action("miThirdPair")->trigger();
     QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Third pair"));
-    QCOMPARE(Control<QPushButton>(Dialog(), "ButtonCancel")->text(), QStringLiteral("Cancel"));
+    QCOMPARE(Control<QPushButton>(Dialog(), "ButtonCancel")->text(), QStringLiteral("&Cancel"));
     QCOMPARE(Field("EditK3")->placeholderText(), QStringLiteral("equal to K1"));
     QStringList labels;
     for (const QLabel* label : Dialog()->findChildren<QLabel*>()) labels << label->text();
-    QVERIFY2(labels.contains(QStringLiteral("Clearance K4:")), qPrintable(labels.join('|')));
+    QVERIFY2(labels.contains(QStringLiteral("Clearance K&4:")), qPrintable(labels.join('|')));
     Fill({"60", "x", "", "", "", ""});
     Control<QPushButton>(Dialog(), "ButtonOK")->click();
     QVERIFY(f->dialogs.shown.front().text.contains("SUMMAX"));
+  }
+
+  void namesAccessKeysAndEscape() {
+    f->Start();
+    f->Action("miThirdPair")->trigger();
+    QCOMPARE(UnnamedControls(Dialog()).join("; "), QString());
+    QCOMPARE(AccessKeyFaults(Dialog()).join("; "), QString());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Dialog()));
+    QStringList order{"EditSumMin"};
+    Field("EditSumMin")->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 7; ++i) order << FocusAfter(QApplication::focusWidget(), QKeySequence(Qt::Key_Tab));
+    QCOMPARE(order.join(' '), QStringLiteral("EditSumMin EditSumMax EditRatioMin EditRatioMax EditK3 EditK4 "
+                                             "ButtonOK ButtonCancel"));
+    Field("EditSumMin")->setText(QStringLiteral("60"));
+    QTest::keyClick(Field("EditSumMin"), Qt::Key_Escape);
+    QVERIFY(!Dialog()->isVisible());
+    QCOMPARE(Kept(), QString());  // Escape keeps nothing
   }
 };
 
