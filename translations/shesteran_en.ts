@@ -553,10 +553,6 @@
         <translation>Two-sided plate</translation>
     </message>
     <message>
-        <source>Подставить</source>
-        <translation>Fill in</translation>
-    </message>
-    <message>
         <source>Оборотов рукоятки на один оборот шпинделя</source>
         <translation>Crank turns per spindle turn</translation>
     </message>
@@ -601,38 +597,6 @@
         <translation>from</translation>
     </message>
     <message>
-        <source>до</source>
-        <translation>to</translation>
-    </message>
-    <message>
-        <source>Образец:</source>
-        <translation>Preset:</translation>
-    </message>
-    <message>
-        <source>Характеристика R:</source>
-        <translation>Head ratio R:</translation>
-    </message>
-    <message>
-        <source>Пластины:</source>
-        <translation>Index plates:</translation>
-    </message>
-    <message>
-        <source>Колеса:</source>
-        <translation>Gears:</translation>
-    </message>
-    <message>
-        <source>Гитара:</source>
-        <translation>Change gears:</translation>
-    </message>
-    <message>
-        <source>Паразитное:</source>
-        <translation>Idler:</translation>
-    </message>
-    <message>
-        <source>Сумма зубьев пары:</source>
-        <translation>Tooth sum of a pair:</translation>
-    </message>
-    <message>
         <source>Деление</source>
         <translation>Indexing</translation>
     </message>
@@ -641,36 +605,8 @@
         <translation>Number of divisions (127) or an angle (7°30&apos;, 7,5deg)</translation>
     </message>
     <message>
-        <source>Рассчитать</source>
-        <translation>Calculate</translation>
-    </message>
-    <message>
-        <source>Делений или угол:</source>
-        <translation>Divisions or angle:</translation>
-    </message>
-    <message>
         <source>Таблица делений</source>
         <translation>Division table</translation>
-    </message>
-    <message>
-        <source>Составить</source>
-        <translation>Make</translation>
-    </message>
-    <message>
-        <source>Сохранить CSV...</source>
-        <translation>Save CSV...</translation>
-    </message>
-    <message>
-        <source>Печать...</source>
-        <translation>Print...</translation>
-    </message>
-    <message>
-        <source>От:</source>
-        <translation>From:</translation>
-    </message>
-    <message>
-        <source>до:</source>
-        <translation>to:</translation>
     </message>
     <message>
         <source>Фрезерование винтовых канавок</source>
@@ -679,18 +615,6 @@
     <message>
         <source>Шаг винтовой линии в мм (600) или диаметр и угол наклона (100,45°)</source>
         <translation>Lead of the helix in mm (600) or the diameter and the helix angle (100,45°)</translation>
-    </message>
-    <message>
-        <source>Подобрать колеса</source>
-        <translation>Find the gears</translation>
-    </message>
-    <message>
-        <source>Шаг винта стола, мм:</source>
-        <translation>Table lead screw pitch, mm:</translation>
-    </message>
-    <message>
-        <source>Шаг или диаметр, угол:</source>
-        <translation>Lead, or diameter and angle:</translation>
     </message>
     <message>
         <source>R = %1; пластины %2; колеса %3</source>
@@ -744,6 +668,106 @@
         <source>; колеса %1/%2 · %3/%4, i = %5; шаг %6 мм, отклонение %7 ppm</source>
         <translation>; gears %1/%2 · %3/%4, i = %5; lead %6 mm, deviation %7 ppm</translation>
     </message>
+    <message>
+        <source>&amp;Подставить</source>
+        <translation>&amp;Fill in</translation>
+    </message>
+    <message>
+        <source>&amp;до</source>
+        <translation>&amp;to</translation>
+    </message>
+    <message>
+        <source>Обр&amp;азец:</source>
+        <translation>&amp;Preset:</translation>
+    </message>
+    <message>
+        <source>&amp;Характеристика R:</source>
+        <translation>&amp;Head ratio R:</translation>
+    </message>
+    <message>
+        <source>П&amp;ластины:</source>
+        <translation>&amp;Index plates:</translation>
+    </message>
+    <message>
+        <source>&amp;Колеса:</source>
+        <translation>&amp;Gears:</translation>
+    </message>
+    <message>
+        <source>&amp;Гитара:</source>
+        <translation>&amp;Change gears:</translation>
+    </message>
+    <message>
+        <source>Пара&amp;зитное:</source>
+        <translation>I&amp;dler:</translation>
+    </message>
+    <message>
+        <source>&amp;Сумма зубьев пары:</source>
+        <translation>T&amp;ooth sum of a pair:</translation>
+    </message>
+    <message>
+        <source>Сумма зубьев пары от</source>
+        <translation>Tooth sum of a pair from</translation>
+    </message>
+    <message>
+        <source>Сумма зубьев пары до</source>
+        <translation>Tooth sum of a pair to</translation>
+    </message>
+    <message>
+        <source>&amp;Рассчитать</source>
+        <translation>C&amp;alculate</translation>
+    </message>
+    <message>
+        <source>Делений или &amp;угол:</source>
+        <translation>Di&amp;visions or angle:</translation>
+    </message>
+    <message>
+        <source>Способы деления</source>
+        <translation>Ways of indexing</translation>
+    </message>
+    <message>
+        <source>Соста&amp;вить</source>
+        <translation>&amp;Make</translation>
+    </message>
+    <message>
+        <source>Сохран&amp;ить CSV...</source>
+        <translation>&amp;Save CSV...</translation>
+    </message>
+    <message>
+        <source>Пе&amp;чать...</source>
+        <translation>P&amp;rint...</translation>
+    </message>
+    <message>
+        <source>О&amp;т:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>д&amp;о:</source>
+        <translation>to:</translation>
+    </message>
+    <message>
+        <source>Таблица делений от</source>
+        <translation>Table of divisions from</translation>
+    </message>
+    <message>
+        <source>Таблица делений до</source>
+        <translation>Table of divisions to</translation>
+    </message>
+    <message>
+        <source>Подо&amp;брать колеса</source>
+        <translation>Fi&amp;nd the gears</translation>
+    </message>
+    <message>
+        <source>Колеса для винтовой канавки</source>
+        <translation>Gears for the helical groove</translation>
+    </message>
+    <message>
+        <source>&amp;Шаг винта стола, мм:</source>
+        <translation>Ta&amp;ble lead screw pitch, mm:</translation>
+    </message>
+    <message>
+        <source>Шаг или диа&amp;метр, угол:</source>
+        <translation>&amp;Lead, or diameter and angle:</translation>
+    </message>
 </context>
 <context>
     <name>shesteran::HobWindow</name>
@@ -796,30 +820,6 @@
         <translation>Feed per table revolution, mm</translation>
     </message>
     <message>
-        <source>Число зубьев:</source>
-        <translation>Number of teeth:</translation>
-    </message>
-    <message>
-        <source>Нормальный модуль, мм:</source>
-        <translation>Normal module, mm:</translation>
-    </message>
-    <message>
-        <source>Угол наклона зуба:</source>
-        <translation>Helix angle:</translation>
-    </message>
-    <message>
-        <source>Заходов фрезы:</source>
-        <translation>Hob starts:</translation>
-    </message>
-    <message>
-        <source>Ширина венца, мм:</source>
-        <translation>Face width, mm:</translation>
-    </message>
-    <message>
-        <source>Подача, мм/об:</source>
-        <translation>Feed, mm/rev:</translation>
-    </message>
-    <message>
         <source>Постоянные станка (по паспорту)</source>
         <translation>Machine constants (from the machine manual)</translation>
     </message>
@@ -852,24 +852,8 @@
         <translation>Model:</translation>
     </message>
     <message>
-        <source>Гитара деления:</source>
-        <translation>Index change gears:</translation>
-    </message>
-    <message>
         <source>по строке: до скольких зубьев (- для остальных), постоянная, колеса e/f</source>
         <translation>per line: up to how many teeth (- for the others), the constant, the gears e/f</translation>
-    </message>
-    <message>
-        <source>Гитара дифференциала:</source>
-        <translation>Differential change gears:</translation>
-    </message>
-    <message>
-        <source>Гитара подач:</source>
-        <translation>Feed change gears:</translation>
-    </message>
-    <message>
-        <source>Паразитное колесо:</source>
-        <translation>Idler:</translation>
     </message>
     <message>
         <source>Тип гитары</source>
@@ -904,18 +888,6 @@
         <translation>Feed change gears</translation>
     </message>
     <message>
-        <source>Рассчитать</source>
-        <translation>Calculate</translation>
-    </message>
-    <message>
-        <source>Печать карты наладки...</source>
-        <translation>Print the set-up sheet...</translation>
-    </message>
-    <message>
-        <source>Закрыть</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>Постоянные гитары деления не распознаны: по строке на диапазон, например &quot;161 24 e/f = 54/54&quot;, последняя строка &quot;- 48 ...&quot; для всех остальных.</source>
         <translation>The constants of the index change gears are not recognised: one line per range, for example &quot;161 24 e/f = 54/54&quot;, the last line &quot;- 48 ...&quot; for all the others.</translation>
     </message>
@@ -936,6 +908,82 @@
 Получено: %2 (отклонение %3 ppm)</source>
         <translation>%1
 Obtained: %2 (deviation %3 ppm)</translation>
+    </message>
+    <message>
+        <source>Направление наклона зуба</source>
+        <translation>Hand of the helix</translation>
+    </message>
+    <message>
+        <source>&amp;Число зубьев:</source>
+        <translation>&amp;Number of teeth:</translation>
+    </message>
+    <message>
+        <source>&amp;Нормальный модуль, мм:</source>
+        <translation>N&amp;ormal module, mm:</translation>
+    </message>
+    <message>
+        <source>&amp;Угол наклона зуба:</source>
+        <translation>&amp;Helix angle:</translation>
+    </message>
+    <message>
+        <source>&amp;Заходов фрезы:</source>
+        <translation>Ho&amp;b starts:</translation>
+    </message>
+    <message>
+        <source>&amp;Ширина венца, мм:</source>
+        <translation>&amp;Face width, mm:</translation>
+    </message>
+    <message>
+        <source>П&amp;одача, мм/об:</source>
+        <translation>F&amp;eed, mm/rev:</translation>
+    </message>
+    <message>
+        <source>Гитара &amp;деления:</source>
+        <translation>&amp;Index change gears:</translation>
+    </message>
+    <message>
+        <source>Гитара ди&amp;фференциала:</source>
+        <translation>&amp;Differential change gears:</translation>
+    </message>
+    <message>
+        <source>Гитара под&amp;ач:</source>
+        <translation>Feed &amp;change gears:</translation>
+    </message>
+    <message>
+        <source>Паразитное &amp;колесо:</source>
+        <translation>Id&amp;ler:</translation>
+    </message>
+    <message>
+        <source>%1: тип</source>
+        <translation>%1: type</translation>
+    </message>
+    <message>
+        <source>%1: сумма A+B</source>
+        <translation>%1: sum A+B</translation>
+    </message>
+    <message>
+        <source>%1: передаточное отношение</source>
+        <translation>%1: ratio</translation>
+    </message>
+    <message>
+        <source>%1: колеса</source>
+        <translation>%1: gears</translation>
+    </message>
+    <message>
+        <source>Нарезаемый угол</source>
+        <translation>Helix angle cut</translation>
+    </message>
+    <message>
+        <source>&amp;Рассчитать</source>
+        <translation>C&amp;alculate</translation>
+    </message>
+    <message>
+        <source>&amp;Печать карты наладки...</source>
+        <translation>&amp;Print the set-up sheet...</translation>
+    </message>
+    <message>
+        <source>Закры&amp;ть</source>
+        <translation>Clo&amp;se</translation>
     </message>
 </context>
 <context>
@@ -1289,32 +1337,32 @@ Obtained: %2 (deviation %3 ppm)</translation>
         <translation>E+F at least D+K4: gear D clears the output shaft</translation>
     </message>
     <message>
-        <source>Сумма E+F, не менее:</source>
-        <translation>Sum E+F, at least:</translation>
+        <source>&amp;Сумма E+F, не менее:</source>
+        <translation>&amp;Sum E+F, at least:</translation>
     </message>
     <message>
-        <source>Сумма E+F, не более:</source>
-        <translation>Sum E+F, at most:</translation>
+        <source>Сумма E+F, не бол&amp;ее:</source>
+        <translation>S&amp;um E+F, at most:</translation>
     </message>
     <message>
-        <source>Отношение E/F, не менее:</source>
-        <translation>Ratio E/F, at least:</translation>
+        <source>&amp;Отношение E/F, не менее:</source>
+        <translation>&amp;Ratio E/F, at least:</translation>
     </message>
     <message>
-        <source>Отношение E/F, не более:</source>
-        <translation>Ratio E/F, at most:</translation>
+        <source>Отношение E/F, не &amp;более:</source>
+        <translation>R&amp;atio E/F, at most:</translation>
     </message>
     <message>
-        <source>Зазор K3:</source>
-        <translation>Clearance K3:</translation>
+        <source>&amp;Зазор K3:</source>
+        <translation>Clearance K&amp;3:</translation>
     </message>
     <message>
-        <source>Зазор K4:</source>
-        <translation>Clearance K4:</translation>
+        <source>Зазор K&amp;4:</source>
+        <translation>Clearance K&amp;4:</translation>
     </message>
     <message>
-        <source>Отмена</source>
-        <translation>Cancel</translation>
+        <source>От&amp;мена</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>

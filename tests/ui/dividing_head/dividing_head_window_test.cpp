@@ -95,7 +95,7 @@ class DividingHeadWindowTest : public QObject {
     InstallLanguage(Language::English);
     OpenHead();
     QCOMPARE(Window()->windowTitle(), QStringLiteral("Dividing head"));
-    QCOMPARE(In<QPushButton>("ButtonIndex")->text(), QStringLiteral("Calculate"));
+    QCOMPARE(In<QPushButton>("ButtonIndex")->text(), QStringLiteral("C&alculate"));
     Index(QStringLiteral("127"));
     QVERIFY2(In<QLabel>("LabelKind")->text().startsWith(QStringLiteral("Differential indexing")),
              qPrintable(In<QLabel>("LabelKind")->text()));

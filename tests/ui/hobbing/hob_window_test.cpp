@@ -169,7 +169,7 @@ class HobWindowTest : public QObject {
     InstallLanguage(Language::English);
     OpenWindow();
     QCOMPARE(Window()->windowTitle(), QStringLiteral("Gear hobbing machine"));
-    QCOMPARE(In<QPushButton>("ButtonCalc")->text(), QStringLiteral("Calculate"));
+    QCOMPARE(In<QPushButton>("ButtonCalc")->text(), QStringLiteral("C&alculate"));
     TypeGear();
     Set("EditFeedConstant", QString());
     In<QPushButton>("ButtonCalc")->click();
