@@ -15,7 +15,7 @@ std::optional<JobOutcome> OutcomeOf(const JobRatio& job, const SearchResult& res
   // Exact up to the π fraction, so that a train that meets the ratio shows 0.
   const Rational relative = obtained / job.Exact() - Rational::Of(1);
   return JobOutcome{NearestExtended(obtained * job.leadPerRatio), NearestExtended(relative * Rational::Of(1000000)),
-                    NearestExtended(relative * Rational::Of(100)), relative};
+                    NearestExtended(relative * Rational::Of(100)), relative, obtained * job.leadPerRatio};
 }
 
 JobOutcomeTexts OutcomeTexts(const std::optional<JobOutcome>& outcome) {

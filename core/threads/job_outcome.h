@@ -16,6 +16,7 @@ struct JobOutcome {
   long double ppm = 0;       // signed: (obtained − wanted) / wanted · 10^6
   long double mmPer100 = 0;  // signed: the same per 100 mm of thread
   Rational relative;         // (obtained − wanted) / wanted, exact up to the π fraction
+  Rational exactLead;        // mm, the train's exact ratio × lead-screw pitch × i0
 
   // |relative deviation| <= tolerance (a fraction, not percent).
   bool Within(const Rational& tolerance) const { return MagnitudeAtMost(relative, tolerance); }
