@@ -48,7 +48,7 @@ std::optional<FeedJob> ParseFeedText(std::string_view written) {
 void CheckFeedRod(const std::string& feedRod) { Positive(feedRod, kFeedRodMessage); }
 
 JobRatio ComputeFeedRatio(const FeedJob& feed, const std::string& feedRod, const std::string& constant) {
-  Rational travel = Positive(feed.value, kFeedMessage);
+  Rational travel = Positive(feed.value, kFeedValueMessage);
   if (feed.unit == FeedUnit::InchesPerRev) travel = travel * Rational::Of(127, 5);
   // One statement each: the operands of "*" have no order of their own.
   const Rational rod = Positive(feedRod, kFeedRodMessage);

@@ -32,7 +32,7 @@ JobRatio ComputeFeedRatio(const FeedJob& feed, const std::string& feedRod, const
 // The check of the feed rod alone, for front ends that take it before any job.
 void CheckFeedRod(const std::string& feedRod);
 
-inline constexpr const char* kFeedMessage = "Подача должна быть числом больше нуля.";
+inline constexpr const char* kFeedValueMessage = "Подача должна быть числом больше нуля.";
 inline constexpr const char* kFeedRodMessage = "Постоянная ходового вала должна быть числом больше нуля.";
 inline constexpr const char* kNoFeedRodMessage = "Для подачи нужна постоянная ходового вала.";
 

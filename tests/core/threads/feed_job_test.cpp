@@ -42,7 +42,7 @@ TEST(ComputeFeedRatio, ExactOnTheFeedRodConstant) {
 
 TEST(ComputeFeedRatio, RefusesTheFeedThenTheRodThenTheConstant) {
   const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
-      {"0mm/rev", "0", "0", kFeedMessage},
+      {"0mm/rev", "0", "0", kFeedValueMessage},
       {"0,1mm/rev", "0", "0", kFeedRodMessage},
       {"0,1mm/rev", "-5", "1", kFeedRodMessage},
       {"0,1mm/rev", "5", "x", kConstantMessage},
