@@ -133,6 +133,9 @@ class TForm1 : public QMainWindow {
   void ThreadRatioChosen(const QString& ratioText, bool calculate);
   // Gear hobbing (main_window_hobbing.cpp).
   void miHobbingClick();
+  // Machine profiles (main_window_machine.cpp).
+  void miExportMachineClick();
+  void miImportMachineClick();
 
   // Other menu commands.
   void N4Click();

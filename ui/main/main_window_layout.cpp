@@ -213,6 +213,9 @@ void TForm1::CreateMenu() {
   miThirdPair->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
   miDividingHead = Item(miCalc, "miDividingHead", QStringLiteral("&Делительная головка..."));
   miDividingHead->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+  miCalc->addSeparator();
+  QAction* miExportMachine = Item(miCalc, "miExportMachine", tr("Экспорт станка..."));
+  QAction* miImportMachine = Item(miCalc, "miImportMachine", tr("Импорт станка..."));
   N3 = bar->addMenu(QStringLiteral("&Помощь"));
   N3->setObjectName(QStringLiteral("N3"));
   N4 = Item(N3, "N4", QStringLiteral("О программе"));
@@ -229,6 +232,8 @@ void TForm1::CreateMenu() {
   connect(miHobbing, &QAction::triggered, this, &TForm1::miHobbingClick);
   connect(miThirdPair, &QAction::triggered, this, &TForm1::miThirdPairClick);
   connect(miDividingHead, &QAction::triggered, this, &TForm1::miDividingHeadClick);
+  connect(miExportMachine, &QAction::triggered, this, &TForm1::miExportMachineClick);
+  connect(miImportMachine, &QAction::triggered, this, &TForm1::miImportMachineClick);
 }
 
 void TForm1::SetTabOrder() {
