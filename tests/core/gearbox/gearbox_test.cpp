@@ -3,10 +3,14 @@
 // each position as a machine of its own.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/calc/quiet_view.h"
+#include "core/chart/thread_series.h"
 #include "core/errors.h"
 #include "core/exact/exact_number.h"
 #include "core/gearbox/gearbox.h"
+#include "core/gearbox/gearbox_chart.h"
 #include "core/gearbox/gearbox_solution.h"
 #include "core/threads/job_text.h"
 
@@ -140,6 +144,31 @@ TEST(SolveOnGearbox, APositionOutOfRangeIsRefusedAloneWhileTheOthersRun) {
   EXPECT_EQ(solution.best, 1u);
   EXPECT_EQ(solution.runs[1].train.a, 20);
   EXPECT_EQ(solution.runs[1].train.b, 60);
+}
+
+// The chart's way (a chart per position) against the command line's (every
+// position per job): the same position and error for every job of a series.
+TEST(ComputeGearboxChart, ChoosesAsEachJobSolvedOnTheGearbox) {
+  ChartSetup setup;
+  setup.calc.gears = {"020", "025", "030", "035", "040", "045", "050", "055", "060", "065", "070", "075", "080"};
+  setup.calc.method = Method::TwoPair;
+  setup.machine = {{"6", LeadScrewUnit::Millimetres}, "1/2"};
+  const Gearbox box = ParseGearbox("M=2;I=127/60;H=1");
+  std::vector<ThreadJob> jobs = SeriesJobs(JobKind::MetricThread, DefaultSeriesText(JobKind::MetricThread), "1");
+  for (const ThreadJob& job : SeriesJobs(JobKind::InchThread, DefaultSeriesText(JobKind::InchThread), "1"))
+    jobs.push_back(job);
+  const GearboxChart chart = ComputeGearboxChart(jobs, setup, box);
+  ASSERT_EQ(chart.chart.rows.size(), jobs.size());
+  std::set<std::size_t> used;
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    const JobRatio base = ComputeJobRatio(jobs[i], setup.machine);
+    const GearboxSolution solution = SolveOnGearbox(base, box, setup.calc);
+    ASSERT_TRUE(solution.best);
+    EXPECT_EQ(chart.positions[i], *solution.best) << chart.chart.rows[i].jobText;
+    EXPECT_EQ(chart.chart.rows[i].outcome->relative, solution.runs[*solution.best].lead->relative);
+    used.insert(chart.positions[i]);
+  }
+  EXPECT_GE(used.size(), 2u);  // the choice is made, not one position throughout
 }
 
 }  // namespace
