@@ -6,7 +6,7 @@
 #include "cli/lathe_fields.h"
 #include "core/errors.h"
 #include "core/numbers/number_format.h"
-#include "core/threads/inch_readings.h"
+#include "core/train_check/check_reading.h"
 
 namespace shesteran::cli {
 namespace {
@@ -18,29 +18,17 @@ struct Checked {
   TrainCheck check;
 };
 
-// The readings of the train on one position: against the job, or the lead
-// alone.
-CheckTexts TextsOn(const Options& o, const Checked& c, const std::optional<JobRatio>& job,
-                   const std::optional<JobMode>& mode, const GearboxPosition& position) {
+CheckTexts TextsOf(const Options& o, const Checked& c, const PositionReading& r, bool withJob, bool named) {
   CheckTexts texts;
   texts.train = *o.check;
   texts.exact = FractionText(c.check.exact);
-  if (job) {
-    texts.job = o.ratios[0];
-    const std::optional<JobOutcome> lead =
-        OutcomeOf(ThroughPosition(*job, position.ratio), c.train.teeth, c.train.method);
-    texts.outcome = OutcomeTexts(lead);
-    const InchReadingTexts inch = InchReadingTextsOf(lead);
-    texts.lead = texts.outcome.lead;
-    texts.tpi = inch.tpi;
-    texts.thouPerInch = inch.thouPerInch;
-    texts.thouPerFoot = inch.thouPerFoot;
-  } else if (const std::optional<Rational> perRatio = mode ? LeadPerRatio(*mode, position.ratio) : std::nullopt) {
-    const Rational lead = c.check.exact * *perRatio;
-    texts.lead = FormatGeneral(NearestExtended(lead));
-    texts.tpi = FormatGeneral(NearestExtended(Rational::Of(127, 5) / lead));
-  }
-  if (mode && mode->gearbox) texts.position = position.name;
+  if (withJob) texts.job = o.ratios[0];
+  texts.lead = r.lead;
+  texts.tpi = r.tpi;
+  texts.outcome = r.outcome;
+  texts.thouPerInch = r.inch.thouPerInch;
+  texts.thouPerFoot = r.inch.thouPerFoot;
+  if (named) texts.position = r.position;
   return texts;
 }
 
@@ -71,8 +59,9 @@ int RunCheck(const Options& o, const std::optional<JobMode>& mode, const CalcReq
     }
   }
   const Gearbox positions = mode && mode->gearbox ? *mode->gearbox : DefaultGearbox();
-  for (const GearboxPosition& position : positions)
-    out << CheckLine(TextsOn(o, c, job, mode, position), c.check, o.json);
+  const std::optional<Rational> perRatio = mode ? LeadPerRatio(*mode, Rational::Of(1)) : std::nullopt;
+  for (const PositionReading& r : ReadCheckedTrain(c.train, job, perRatio, positions))
+    out << CheckLine(TextsOf(o, c, r, job.has_value(), mode && mode->gearbox), c.check, o.json);
   return c.check.Passes() ? kAllCalculated : kTrainBreaks;
 }
 
