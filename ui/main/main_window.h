@@ -37,6 +37,7 @@ class ProgramError;
 class TAboutBox;
 class TForm3;
 class ThreadDialog;
+class TrainCheckDialog;
 
 inline constexpr const char* kGearSetFilter = "Наборы шестерен (*.pmz)|*.pmz";
 inline constexpr const char* kOpenDialogTitle = "Открытие файла с  набором шестерен";
@@ -133,9 +134,10 @@ class TForm1 : public QMainWindow {
   void ThreadRatioChosen(const QString& ratioText, bool calculate);
   // Gear hobbing (main_window_hobbing.cpp).
   void miHobbingClick();
-  // Machine profiles (main_window_machine.cpp).
+  // The lathe (main_window_lathe.cpp): machine profiles, a mounted train checked.
   void miExportMachineClick();
   void miImportMachineClick();
+  void miCheckTrainClick();
 
   // Other menu commands.
   void N4Click();
@@ -167,6 +169,7 @@ class TForm1 : public QMainWindow {
   HobWindow* hobWindow_ = nullptr;
   ThirdPairDialog* thirdPairDialog_ = nullptr;
   DividingHeadWindow* headWindow_ = nullptr;
+  TrainCheckDialog* trainCheck_ = nullptr;
 
   QGroupBox* IshData = nullptr;
   QLineEdit* Edit3 = nullptr;

@@ -213,6 +213,7 @@ void TForm1::CreateMenu() {
   miThirdPair->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
   miDividingHead = Item(miCalc, "miDividingHead", QStringLiteral("&Делительная головка..."));
   miDividingHead->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+  QAction* miCheckTrain = Item(miCalc, "miCheckTrain", tr("Проверка tr("&Проверка гитары...")гитары..."));
   miCalc->addSeparator();
   QAction* miExportMachine = Item(miCalc, "miExportMachine", tr("Экспорт станка..."));
   QAction* miImportMachine = Item(miCalc, "miImportMachine", tr("Импорт станка..."));
@@ -232,6 +233,7 @@ void TForm1::CreateMenu() {
   connect(miHobbing, &QAction::triggered, this, &TForm1::miHobbingClick);
   connect(miThirdPair, &QAction::triggered, this, &TForm1::miThirdPairClick);
   connect(miDividingHead, &QAction::triggered, this, &TForm1::miDividingHeadClick);
+  connect(miCheckTrain, &QAction::triggered, this, &TForm1::miCheckTrainClick);
   connect(miExportMachine, &QAction::triggered, this, &TForm1::miExportMachineClick);
   connect(miImportMachine, &QAction::triggered, this, &TForm1::miImportMachineClick);
 }
