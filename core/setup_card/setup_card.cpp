@@ -24,16 +24,17 @@ std::vector<SetupCardLine> MountingOrder(Method method, const SearchResult& t) {
           {"4. D " + N(t.d), "на ведомый вал, в зацепление с C"}};
 }
 
-std::vector<SetupCardLine> Accuracy(const std::optional<JobOutcome>& outcome) {
+std::vector<SetupCardLine> Accuracy(const std::optional<JobOutcome>& outcome, bool inchFirst) {
   if (!outcome) return {};
   const JobOutcomeTexts mm = OutcomeTexts(outcome);
   const InchReadingTexts inch = InchReadingTextsOf(outcome);
-  return {{"Шаг получится, мм", mm.lead},
-          {"Отклонение, ppm", mm.ppm},
-          {"Отклонение на 100 мм, мм", mm.mmPer100},
-          {"Ниток на дюйм получится", inch.tpi},
-          {"Отклонение на дюйм, тысячных дюйма", inch.thouPerInch},
-          {"Отклонение на фут, тысячных дюйма", inch.thouPerFoot}};
+  std::vector<SetupCardLine> lines = {
+      {"Шаг получится, мм", mm.lead}, {"Отклонение, ppm", mm.ppm}, {"Отклонение на 100 мм, мм", mm.mmPer100}};
+  const std::vector<SetupCardLine> inchLines = {{"Ниток на дюйм получится", inch.tpi},
+                                                {"Отклонение на дюйм, тысячных дюйма", inch.thouPerInch},
+                                                {"Отклонение на фут, тысячных дюйма", inch.thouPerFoot}};
+  lines.insert(inchFirst ? lines.begin() : lines.end(), inchLines.begin(), inchLines.end());
+  return lines;
 }
 
 std::vector<SetupCardLine> Clearances(const TrainGeometry& geometry) {
@@ -60,7 +61,7 @@ SetupCard MakeSetupCard(const SetupCardInput& in) {
   if (!in.jobRatio.empty()) card.machine.push_back({"Нужное отношение", in.jobRatio});
   card.machine.push_back({"Отношение гитары", Fraction(TrainRatio(in.train, in.method))});
   card.gears = MountingOrder(in.method, in.train);
-  card.accuracy = Accuracy(in.outcome);
+  card.accuracy = Accuracy(in.outcome, in.inchFirst);
   const GearTeeth teeth{in.train.a, in.train.b, in.train.c, in.train.d};
   card.geometry = LayOutTrain(in.method, teeth, kDefaultModule, in.k1, in.k2);
   card.clearances = Clearances(card.geometry);

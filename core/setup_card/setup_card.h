@@ -24,6 +24,7 @@ struct SetupCardInput {
   SearchResult train;
   std::optional<JobOutcome> outcome;
   int k1 = 20, k2 = 20;
+  bool inchFirst = false;  // an inch lead screw: the inch readings first
 };
 
 struct SetupCardLine {

@@ -9,8 +9,9 @@
 
 namespace shesteran {
 
-// `named`: the gearbox was given, so each position is named.
+// `named`: the gearbox was given, so each position is named; `inchFirst`:
+// an inch lead screw, whose setter reads TPI and thousandths first.
 std::vector<std::string> CheckReportLines(const TrainCheck& check, const std::vector<PositionReading>& readings,
-                                          bool withJob, bool named);
+                                          bool withJob, bool named, bool inchFirst = false);
 
 }  // namespace shesteran

@@ -139,7 +139,8 @@ void TrainCheckDialog::ButtonCheckClick() {
     const Rational perRatio = ComputeJobRatio({JobKind::MetricThread, "1"}, memory.machine).leadPerRatio;
     const auto readings = ReadCheckedTrain(train, job, perRatio, memory.gearbox);
     QStringList lines;
-    for (const std::string& line : CheckReportLines(check, readings, job.has_value(), memory.withGearbox))
+    const bool inchFirst = memory.machine.leadScrew.unit == LeadScrewUnit::ThreadsPerInch;
+    for (const std::string& line : CheckReportLines(check, readings, job.has_value(), memory.withGearbox, inchFirst))
       lines << QString::fromStdString(line);
     TextResult->setPlainText(lines.join(QLatin1Char('\n')));
 

@@ -42,5 +42,16 @@ TEST(MakeSetupCard, OnePairWithoutPositionOrJob) {
   EXPECT_TRUE(card.clearances.empty());
 }
 
+TEST(MakeSetupCard, AnInchScrewReadsInchFirst) {
+  const Machine screw{{"4", LeadScrewUnit::ThreadsPerInch}, "1"};
+  const JobRatio ratio = ComputeJobRatio({JobKind::MetricThread, "2"}, screw);
+  SetupCardInput input{"", "2mm", "", ratio.exactText, Method::SinglePair, {40, 127}, {}, 20, 20, true};
+  input.outcome = OutcomeOf(ratio, input.train, input.method);
+  const SetupCard card = MakeSetupCard(input);
+  ASSERT_EQ(card.accuracy.size(), 6u);
+  EXPECT_EQ(card.accuracy[0], (SetupCardLine{"Ниток на дюйм получится", "12,7"}));
+  EXPECT_EQ(card.accuracy[3], (SetupCardLine{"Шаг получится, мм", "2"}));
+}
+
 }  // namespace
 }  // namespace shesteran

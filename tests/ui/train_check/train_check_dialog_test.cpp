@@ -70,6 +70,17 @@ class TrainCheckDialogTest : public QObject {
     QCOMPARE(Main().dialogs.Count(QStringLiteral("error")), 0);
   }
 
+  void anInchLeadScrewReadsInchFirst() {
+    {
+      UserSettings settings(Main().dialogs, nullptr);
+      settings.SetValue(QStringLiteral("machines/16К20/leadScrew"), QStringLiteral("4"));
+      settings.SetValue(QStringLiteral("machines/16К20/leadScrewUnit"), QStringLiteral("tpi"));
+    }
+    const QStringList lines = Check(QStringLiteral("40,127"), QStringLiteral("2mm")).split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(1), QStringLiteral("12,7 ниток на дюйм, шаг 2 мм"));
+    QCOMPARE(lines.value(2), QStringLiteral("отклонение 0 тыс. дюйма на дюйм, 0 на фут, 0 ppm, 0 мм на 100 мм"));
+  }
+
   void refusalsGoToTheWarningBox() {
     Check(QStringLiteral("20,80,70"), QString());
     QCOMPARE(Main().dialogs.Count(QStringLiteral("warning")), 1);
