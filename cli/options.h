@@ -67,7 +67,8 @@ inline constexpr const char* kUsage =
     "                      [--idler same|opposite] [--pair-sum MIN..MAX] [--json | --csv]\n"
     "       shesteran-calc --helix L|D,ANGLE --table-screw S [--head R] [--gears LIST | --set FILE]\n"
     "                      [--config FILE] [--json | --csv]\n"
-    "       shesteran-calc ... [--machine FILE] [--gearbox POSITIONS] [--feed-rod T] [--inch] JOB...\n"
+    "       shesteran-calc ... [--machine FILE] [--gearbox POSITIONS] [--feed-rod T]\n"
+    "                      [--inch] JOB...\n"
     "       shesteran-calc [--gears LIST | --set FILE] ... --check TRAIN [JOB]";
 
 }  // namespace shesteran::cli
