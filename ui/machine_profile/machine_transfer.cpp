@@ -84,12 +84,14 @@ void MachineTransfer::Apply(const MachineProfile& profile, Dialogs& dialogs, QWi
   for (const ProfileSetting& s : profile.settings) settings.SetValue(SettingsKey(group, s.key), ValueOf(s));
 }
 
-void MachineTransfer::Export(const QString& model, Dialogs& dialogs, QWidget* parent) {
+void MachineTransfer::Export(const QString& model, const QString& gearSetFile, Dialogs& dialogs, QWidget* parent) {
   const ChosenFile chosen = dialogs.SaveFileAs(parent, Tr("Экспорт станка"), Tr(kProfileFilter),
                                                QDir::current().filePath(QStringLiteral("machine.machine")));
   if (chosen.fileName.isEmpty()) return;
   try {
-    const MachineProfile profile = Collect(model, dialogs, parent);
+    MachineProfile profile = Collect(model, dialogs, parent);
+    if (!gearSetFile.isEmpty())
+      profile.gearSetFile = QFileInfo(chosen.fileName).dir().relativeFilePath(gearSetFile).toStdString();
     // What the settings file holds was typed by hand at times: a profile that
     // would be refused on import is not written.
     ReadProfileText(ProfileText(profile));

@@ -24,9 +24,10 @@ class MachineTransfer {
   static void Apply(const MachineProfile& profile, Dialogs& dialogs, QWidget* parent);
 
   // The commands: a file dialog, then the save or the load; what fails is
-  // told in the error report, and a profile refused changes nothing. Import
-  // gives the gear-set file the profile names when it lies there, else "".
-  static void Export(const QString& model, Dialogs& dialogs, QWidget* parent);
+  // told in the error report, and a profile refused changes nothing. Export
+  // names `gearSetFile` (if any) by its path from the profile's folder;
+  // import gives the gear-set file the profile names when it is there, else "".
+  static void Export(const QString& model, const QString& gearSetFile, Dialogs& dialogs, QWidget* parent);
   static QString Import(Dialogs& dialogs, QWidget* parent);
 };
 

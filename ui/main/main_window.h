@@ -153,6 +153,7 @@ class TForm1 : public QMainWindow {
   GearSet set_;
   RecentFiles recent_;
   QString savedCaption_;
+  QString gearSetFile_;  // the file the gears came from or went to last; "" for a new set
   bool running_ = false;
   bool closeAfterRun_ = false;
   bool centred_ = false;

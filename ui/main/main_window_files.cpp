@@ -69,6 +69,7 @@ bool TForm1::LoadGearSetFile(const QString& fileName) {
   ShowGearSetFields();
   Edit1->clear();
   SetDocumentCaption(QString::fromStdString(GearSetCaption(fileName.toStdString())));
+  gearSetFile_ = fileName;
   ClearResults();
   return true;
 }
@@ -80,6 +81,7 @@ void TForm1::miNewClick() {
   ShowGearSetFields();
   Edit1->clear();
   SetDocumentCaption(QString::fromUtf8(kNewCaption));
+  gearSetFile_.clear();
   ClearResults();
   SetMethodItem(0);
   Label3->setEnabled(true);
@@ -109,6 +111,7 @@ void TForm1::miSaveClick() {
     return;
   }
   SetDocumentCaption(QString::fromStdString(GearSetCaption(name.toStdString())));
+  gearSetFile_ = name;
   PushRecentFile(name);
 }
 

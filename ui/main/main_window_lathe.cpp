@@ -12,7 +12,7 @@ namespace shesteran {
 
 void TForm1::miExportMachineClick() {
   if (running_) return;
-  MachineTransfer::Export(Edit3->text(), dialogs_, this);
+  MachineTransfer::Export(Edit3->text(), gearSetFile_, dialogs_, this);
 }
 
 void TForm1::miImportMachineClick() {

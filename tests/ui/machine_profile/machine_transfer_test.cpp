@@ -3,6 +3,7 @@
 // a profile refused changes nothing; the gear set it names is opened.
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QtTest>
@@ -117,6 +118,25 @@ class MachineTransferTest : public QObject {
     QCOMPARE(Main().dialogs.shown.last().text, message);
     QCOMPARE(Bytes(Ini()), before);
     QCOMPARE(Value(QStringLiteral("machines/16К20/leadScrew")), QStringLiteral("6"));
+  }
+
+  void exportNamesTheGearSetAndImportOpensIt() {
+    GearSet set;
+    set.machineModel = "16К20";
+    set.gears.AddGear("20");
+    QDir(Main().Path(QString())).mkdir(QStringLiteral("sets"));
+    const QString setFile = Main().Path(QStringLiteral("sets/lathe.pmz"));
+    SaveGearSet(setFile.toStdString(), set);
+    Trigger("miOpen", setFile);
+    const QString file = Main().Path(QStringLiteral("lathe.machine"));
+    Trigger("miExportMachine", file);
+    QCOMPARE(LoadMachineProfile(file.toStdString()).gearSetFile, std::string("sets/lathe.pmz"));
+    Trigger("miNew", QString());
+    Trigger("miImportMachine", file);
+    QCOMPARE(Main().Edit("Edit3")->text(), kModel);
+    Trigger("miNew", QString());
+    Trigger("miExportMachine", file);
+    QCOMPARE(LoadMachineProfile(file.toStdString()).gearSetFile, std::string());
   }
 
   void importOpensTheGearSetItNames() {
