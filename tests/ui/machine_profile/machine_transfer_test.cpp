@@ -12,6 +12,7 @@
 #include "data/machine_profile/machine_profile.h"
 #include "support/ui/user_config_fixture.h"
 #include "ui/common/user_settings.h"
+#include "ui/hobbing/hob_profile_memory.h"
 
 namespace shesteran::testing {
 namespace {
@@ -137,6 +138,19 @@ class MachineTransferTest : public QObject {
     Trigger("miNew", QString());
     Trigger("miExportMachine", file);
     QCOMPARE(LoadMachineProfile(file.toStdString()).gearSetFile, std::string());
+  }
+
+  // The example hobber's profile gives the hobbing window its machine.
+  void theExampleHobberReachesTheHobbingWindow() {
+    Trigger("miImportMachine", QStringLiteral(SHESTERAN_EXAMPLES_DIR "/../machines/gear-hobber.machine"));
+    QCOMPARE(Main().dialogs.Count(QStringLiteral("error")), 0);
+    QCOMPARE(Main().Edit("Edit3")->text(), QStringLiteral("Зубофрезерный станок (пример)"));
+    const std::optional<HobProfile> hob =
+        HobProfileMemory::Recall(Main().Edit("Edit3")->text(), Main().dialogs, nullptr);
+    QVERIFY(hob.has_value());
+    QCOMPARE(hob->index.size(), std::size_t{2});
+    QCOMPARE(hob->index[1].constant, std::string("48"));
+    QCOMPARE(hob->feedConstant, std::string("1/2"));
   }
 
   void importOpensTheGearSetItNames() {
