@@ -213,7 +213,7 @@ void TForm1::CreateMenu() {
   miThirdPair->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
   miDividingHead = Item(miCalc, "miDividingHead", QStringLiteral("&Делительная головка..."));
   miDividingHead->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
-  QAction* miCheckTrain = Item(miCalc, "miCheckTrain", tr("Проверка tr("&Проверка гитары...")гитары..."));
+  QAction* miCheckTrain = Item(miCalc, "miCheckTrain", tr("Проверка &гитары..."));
   miCalc->addSeparator();
   QAction* miExportMachine = Item(miCalc, "miExportMachine", tr("Экспорт станка..."));
   QAction* miImportMachine = Item(miCalc, "miImportMachine", tr("Импорт станка..."));
