@@ -98,7 +98,7 @@ bool OfType(ProfileType type, const std::string& value) {
 bool KnownKey(std::string_view key) {
   const std::string_view machine = kMachinePrefix;
   if (key.size() > machine.size() && key.substr(0, machine.size()) == machine) return true;
-  return key == "calc/layout" || (key.size() > 11 && key.substr(0, 11) == "calc/pair3/");
+  return key == "calc/layout" || key == "calc/pair3";
 }
 
 bool Positive(const std::string& value) {

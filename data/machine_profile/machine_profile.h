@@ -3,7 +3,7 @@
 // UTF-8 file that a setter can hand to another. Its settings are the keys of
 // the user's settings file as they are, those under the model's group
 // written "machine/<key>" and the Расчет windows' own "calc/layout" and
-// "calc/pair3/<key>"; each carries its type, so that a value damaged by hand
+// "calc/pair3"; each carries its type, so that a value damaged by hand
 // is refused before anything takes it.
 //
 // The file, lines ending in LF (CR LF read as well), "#" lines comments:

@@ -13,7 +13,7 @@ namespace shesteran {
 namespace {
 
 const QString kLayoutKey = QStringLiteral("calc/layout");
-const QString kPair3Group = QStringLiteral("calc/pair3/");
+const QString kPair3Key = QStringLiteral("calc/pair3");
 
 QString Tr(const char* text) { return QCoreApplication::translate("MachineTransfer", text); }
 
@@ -67,10 +67,8 @@ MachineProfile MachineTransfer::Collect(const QString& model, Dialogs& dialogs, 
   QStringList keys = settings.KeysUnder(group);
   keys.sort();
   for (const QString& key : keys) Add(profile, settings, group + key, kMachinePrefix + key.toStdString());
-  if (settings.Contains(kLayoutKey)) Add(profile, settings, kLayoutKey, kLayoutKey.toStdString());
-  QStringList pair3 = settings.KeysUnder(kPair3Group);
-  pair3.sort();
-  for (const QString& key : pair3) Add(profile, settings, kPair3Group + key, (kPair3Group + key).toStdString());
+  for (const QString& key : {kLayoutKey, kPair3Key})
+    if (settings.Contains(key)) Add(profile, settings, key, key.toStdString());
   return profile;
 }
 
@@ -78,9 +76,6 @@ void MachineTransfer::Apply(const MachineProfile& profile, Dialogs& dialogs, QWi
   UserSettings settings(dialogs, parent);
   const QString group = MachineMemory::GroupOf(QString::fromStdString(profile.model));
   settings.Remove(group);
-  bool pair3 = false;
-  for (const ProfileSetting& s : profile.settings) pair3 = pair3 || s.key.rfind(kPair3Group.toStdString(), 0) == 0;
-  if (pair3) settings.Remove(kPair3Group);
   for (const ProfileSetting& s : profile.settings) settings.SetValue(SettingsKey(group, s.key), ValueOf(s));
 }
 

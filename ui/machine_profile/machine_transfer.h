@@ -2,7 +2,7 @@
 // "Экспорт станка..." and "Импорт станка...": everything the user's settings
 // keep for a machine model (its group machines/<model>/, where the threads
 // dialog, the dividing head and the hobbing machine keep theirs) and the
-// layout and third pair of the Расчет windows (calc/layout, calc/pair3/),
+// layout and third pair of the Расчет windows (calc/layout, calc/pair3),
 // written to a machine profile and read back from one.
 
 #include <QString>

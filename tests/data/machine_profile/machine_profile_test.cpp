@@ -19,8 +19,9 @@ MachineProfile Lathe() {
            {kFeedRodKey, ProfileType::Number, "2,54"},
            {"machine/head/turns", ProfileType::Integer, "-40"},
            {"machine/hobbing/note", ProfileType::Text, "tab\there\nline\\end\r"},
+           {"machine/hobbing/climb", ProfileType::Bool, "false"},
            {"calc/layout", ProfileType::Text, "two"},
-           {"calc/pair3/enabled", ProfileType::Bool, "true"}}};
+           {"calc/pair3", ProfileType::Text, "60;;0,2;;;"}}};
 }
 
 TEST(MachineProfile, SavedAndLoadedToTheSameFields) {

@@ -62,7 +62,7 @@ class MachineTransferTest : public QObject {
     Set(QStringLiteral("machines/16К20/head/ratio"), QStringLiteral("40"));
     Set(QStringLiteral("machines/16К20/hobbing/idler"), QStringLiteral("одинаковые; \"заходы\"\t\\"));
     Set(QStringLiteral("calc/layout"), QStringLiteral("two"));
-    Set(QStringLiteral("calc/pair3/sumMin"), QStringLiteral("60"));
+    Set(QStringLiteral("calc/pair3"), QStringLiteral("60;;0,2;;;"));
     Set(QStringLiteral("machines/Other/leadScrew"), QStringLiteral("12"));
   }
   void cleanup() { f.reset(); }
@@ -76,19 +76,19 @@ class MachineTransferTest : public QObject {
     QStringList keys;
     for (const ProfileSetting& s : profile.settings) keys << QString::fromStdString(s.key);
     QCOMPARE(keys, QStringList({"machine/constant", "machine/gearbox", "machine/head/ratio", "machine/hobbing/idler",
-                                "machine/leadScrew", "machine/leadScrewUnit", "calc/layout", "calc/pair3/sumMin"}));
+                                "machine/leadScrew", "machine/leadScrewUnit", "calc/layout", "calc/pair3"}));
 
     Set(QStringLiteral("machines/16К20/leadScrew"), QStringLiteral("8"));
     Set(QStringLiteral("machines/16К20/stray"), QStringLiteral("x"));
     Set(QStringLiteral("calc/layout"), QStringLiteral("single"));
-    Set(QStringLiteral("calc/pair3/sumMax"), QStringLiteral("200"));
+    Set(QStringLiteral("calc/pair3"), QStringLiteral("80;;;;;"));
     Trigger("miImportMachine", file);
     QCOMPARE(Main().dialogs.Count(QStringLiteral("error")), 0);
     QCOMPARE(Value(QStringLiteral("machines/16К20/leadScrew")), QStringLiteral("6"));
     QCOMPARE(Value(QStringLiteral("machines/16К20/hobbing/idler")), QStringLiteral("одинаковые; \"заходы\"\t\\"));
     QCOMPARE(Value(QStringLiteral("machines/16К20/stray")), QStringLiteral("<none>"));
     QCOMPARE(Value(QStringLiteral("calc/layout")), QStringLiteral("two"));
-    QCOMPARE(Value(QStringLiteral("calc/pair3/sumMax")), QStringLiteral("<none>"));
+    QCOMPARE(Value(QStringLiteral("calc/pair3")), QStringLiteral("60;;0,2;;;"));
     QCOMPARE(Value(QStringLiteral("machines/Other/leadScrew")), QStringLiteral("12"));
   }
 
