@@ -5,7 +5,9 @@
 #include "cli/calculator.h"
 #include "cli/lathe_fields.h"
 #include "core/errors.h"
+#include "core/layouts/layout_calc.h"
 #include "core/numbers/number_format.h"
+#include "core/search/two_pair_limits.h"
 #include "core/train_check/check_reading.h"
 
 namespace shesteran::cli {
@@ -38,13 +40,15 @@ int RunCheck(const Options& o, const std::optional<JobMode>& mode, const CalcReq
              std::ostream& out, std::ostream& err) {
   Checked c;
   try {
-    c.train = ParseTrainText(*o.check);
+    c.train = ParseTrainText(*o.check, o.layout == LayoutChoice::Idler);
   } catch (const InputError& e) {
     err << "shesteran-calc: " << e.what() << "\n" << kUsage << "\n";
     return kBadOptions;
   }
   try {
-    c.check = CheckTrain(c.train, request, withGears);
+    std::optional<ThirdPairLimits> third;
+    if (o.pair3) third = ParseThirdPairLimits(*o.pair3, DefaultThirdPairLimits(ReadTwoPairLimits(request.settings)));
+    c.check = CheckTrain(c.train, request, withGears, third);
   } catch (const ProgramError& e) {
     err << e.what() << ".\n";
     return kErrorReports;

@@ -25,6 +25,9 @@ struct JobOutcome {
 // The exact ratio of a found train: A/B, or (A·C)/(B·D).
 Rational TrainRatio(const SearchResult& result, Method method);
 
+// What a train of the exact ratio `obtained` cuts.
+JobOutcome OutcomeOfRatio(const JobRatio& job, const Rational& obtained);
+
 // Nothing when the search found no train.
 std::optional<JobOutcome> OutcomeOf(const JobRatio& job, const SearchResult& result, Method method);
 

@@ -6,14 +6,13 @@ namespace shesteran {
 
 std::vector<PositionReading> ReadCheckedTrain(const TrainToCheck& train, const std::optional<JobRatio>& job,
                                               const std::optional<Rational>& leadPerRatio, const Gearbox& gearbox) {
-  const Rational exact = TrainRatio(train.teeth, train.method);
+  const Rational exact = CheckedRatio(train);
   std::vector<PositionReading> readings;
   for (const GearboxPosition& position : gearbox) {
     PositionReading r;
     r.position = position.name;
     if (job) {
-      const std::optional<JobOutcome> outcome =
-          OutcomeOf(ThroughPosition(*job, position.ratio), train.teeth, train.method);
+      const std::optional<JobOutcome> outcome = OutcomeOfRatio(ThroughPosition(*job, position.ratio), exact);
       r.outcome = OutcomeTexts(outcome);
       r.inch = InchReadingTextsOf(outcome);
       r.lead = r.outcome.lead;

@@ -45,10 +45,36 @@ void TwoPairBreaks(const SearchResult& t, const TwoPairLimits& l, std::vector<Br
   if (qcd > l.ratioCDMax) out.push_back({"RatioCDMax", qcdText + " > " + FormatGeneral(l.ratioCDMax)});
 }
 
+// The idler meshes with A and with B: each sum within the first pair's bounds.
+void IdlerBreaks(const TrainToCheck& t, const TwoPairLimits& l, std::vector<BrokenRule>& out) {
+  const long double q = static_cast<long double>(t.teeth.a) / t.teeth.b;
+  const std::string qText = "A/B=" + FormatGeneral(q);
+  if (q < l.ratioABMin) out.push_back({"RatioABMin", qText + " < " + FormatGeneral(l.ratioABMin)});
+  if (q > l.ratioABMax) out.push_back({"RatioABMax", qText + " > " + FormatGeneral(l.ratioABMax)});
+  const std::pair<std::string, int> sums[] = {{"A+I=", t.teeth.a + t.idler}, {"I+B=", t.idler + t.teeth.b}};
+  for (const auto& [name, sum] : sums) {
+    if (sum < l.sumABMin) out.push_back({"SumABMin", name + N(sum) + " < " + N(l.sumABMin)});
+    if (sum > l.sumABMax) out.push_back({"SumABMax", name + N(sum) + " > " + N(l.sumABMax)});
+  }
+}
+
+// The third pair after the second: its sums and quotient, and the margins K3
+// (E clears the first intermediate shaft) and K4 (D clears the output shaft).
+void ThirdPairBreaks(const TrainToCheck& t, const ThirdPairLimits& l, std::vector<BrokenRule>& out) {
+  const int cd = t.teeth.c + t.teeth.d, ef = t.e + t.f;
+  const long double q = static_cast<long double>(t.e) / t.f;
+  const std::string efText = "E+F=" + N(ef), qText = "E/F=" + FormatGeneral(q);
+  if (cd < t.e + l.k3) out.push_back({"K3", "C+D=" + N(cd) + " < E+K3=" + N(t.e + l.k3)});
+  if (ef < t.teeth.d + l.k4) out.push_back({"K4", efText + " < D+K4=" + N(t.teeth.d + l.k4)});
+  if (ef < l.sumEFMin) out.push_back({"SumEFMin", efText + " < " + N(l.sumEFMin)});
+  if (ef > l.sumEFMax) out.push_back({"SumEFMax", efText + " > " + N(l.sumEFMax)});
+  if (q < l.ratioEFMin) out.push_back({"RatioEFMin", qText + " < " + FormatGeneral(l.ratioEFMin)});
+  if (q > l.ratioEFMax) out.push_back({"RatioEFMax", qText + " > " + FormatGeneral(l.ratioEFMax)});
+}
+
 // Each tooth count of the train at most as often as the set holds it;
 // entries that are no whole number hold no gear.
-void GearBreaks(const SearchResult& t, Method method, const std::vector<std::string>& gears,
-                std::vector<BrokenRule>& out) {
+void GearBreaks(const TrainToCheck& train, const std::vector<std::string>& gears, std::vector<BrokenRule>& out) {
   std::map<int, int> held;
   for (const std::string& entry : gears) {
     try {
@@ -56,8 +82,11 @@ void GearBreaks(const SearchResult& t, Method method, const std::vector<std::str
     } catch (const ProgramError&) {
     }
   }
+  const SearchResult& t = train.teeth;
   std::vector<int> used = {t.a, t.b};
-  if (method == Method::TwoPair) used.insert(used.end(), {t.c, t.d});
+  if (train.method == Method::TwoPair) used.insert(used.end(), {t.c, t.d});
+  if (train.layout == Layout::Three) used.insert(used.end(), {train.e, train.f});
+  if (train.layout == Layout::Idler) used.push_back(train.idler);
   std::map<int, int> wanted;
   for (int tooth : used) ++wanted[tooth];
   for (const auto& [tooth, count] : wanted) {
@@ -71,7 +100,12 @@ void GearBreaks(const SearchResult& t, Method method, const std::vector<std::str
 
 }  // namespace
 
-TrainToCheck ParseTrainText(std::string_view text) {
+Rational CheckedRatio(const TrainToCheck& t) {
+  const Rational ratio = TrainRatio(t.teeth, t.method);
+  return t.layout == Layout::Three ? ratio * Rational::Of(t.e, t.f) : ratio;
+}
+
+TrainToCheck ParseTrainText(std::string_view text, bool idler) {
   std::vector<std::string> items;
   std::size_t start = 0;
   while (true) {
@@ -81,30 +115,49 @@ TrainToCheck ParseTrainText(std::string_view text) {
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
-  if (items.size() != 2 && items.size() != 4) throw InputError(kTrainTextMessage + std::string(text) + "'.");
+  if (items.size() == 3 && !idler) throw InputError(kTrainIdlerMessage + std::string(text) + "'.");
+  if (items.size() < 2 || items.size() == 5 || items.size() > 6)
+    throw InputError(kTrainTextMessage + std::string(text) + "'.");
+  std::vector<std::uint8_t> teeth;
+  for (const std::string& item : items) teeth.push_back(Tooth(item));
   TrainToCheck train;
-  train.teeth.a = Tooth(items[0]);
-  train.teeth.b = Tooth(items[1]);
-  if (items.size() == 4) {
-    train.method = Method::TwoPair;
-    train.teeth.c = Tooth(items[2]);
-    train.teeth.d = Tooth(items[3]);
+  switch (teeth.size()) {
+    case 2: train.teeth = {teeth[0], teeth[1]}; break;
+    case 3:
+      train.layout = Layout::Idler;
+      train.teeth = {teeth[0], teeth[2]};
+      train.idler = teeth[1];
+      break;
+    default:
+      train.layout = teeth.size() == 6 ? Layout::Three : Layout::Two;
+      train.method = Method::TwoPair;
+      train.teeth = {teeth[0], teeth[1], teeth[2], teeth[3]};
+      if (teeth.size() == 6) train.e = teeth[4], train.f = teeth[5];
   }
   return train;
 }
 
-TrainCheck CheckTrain(const TrainToCheck& train, const CalcRequest& request, bool withGears) {
-  TrainCheck check{TrainRatio(train.teeth, train.method).Reduced(), {}};
+TrainCheck CheckTrain(const TrainToCheck& train, const CalcRequest& request, bool withGears,
+                      const std::optional<ThirdPairLimits>& third) {
+  TrainCheck check{CheckedRatio(train).Reduced(), {}};
   const SearchResult& t = train.teeth;
-  if (train.method == Method::SinglePair) {
-    if (!Trimmed(request.sumText).empty()) {
-      const int sum = ParseWholeNumberIn(request.sumText, -32768, 32767);
-      if (t.a + t.b != sum) check.breaks.push_back({"sum", "A+B=" + N(t.a + t.b) + " ≠ " + N(sum)});
+  switch (train.layout) {
+    case Layout::Single:
+      if (!Trimmed(request.sumText).empty()) {
+        const int sum = ParseWholeNumberIn(request.sumText, -32768, 32767);
+        if (t.a + t.b != sum) check.breaks.push_back({"sum", "A+B=" + N(t.a + t.b) + " ≠ " + N(sum)});
+      }
+      break;
+    case Layout::Idler: IdlerBreaks(train, ReadTwoPairLimits(request.settings), check.breaks); break;
+    case Layout::Two: TwoPairBreaks(t, ReadTwoPairLimits(request.settings), check.breaks); break;
+    case Layout::Three: {
+      const TwoPairLimits limits = ReadTwoPairLimits(request.settings);
+      TwoPairBreaks(t, limits, check.breaks);
+      ThirdPairBreaks(train, third.value_or(DefaultThirdPairLimits(limits)), check.breaks);
+      break;
     }
-  } else {
-    TwoPairBreaks(t, ReadTwoPairLimits(request.settings), check.breaks);
   }
-  if (withGears) GearBreaks(t, train.method, request.gears, check.breaks);
+  if (withGears) GearBreaks(train, request.gears, check.breaks);
   return check;
 }
 

@@ -104,6 +104,13 @@ TEST_F(LatheRun, CheckTellsTheRatioLeadAndTheRulesBroken) {
       "\"breaks\":[\"K1\",\"gears\",\"gears\",\"gears\"],\"rules\":[\"A+B=100 < C+K1=105\",\"нет колеса 40\","
       "\"нет колеса 50\",\"нет колеса 60\"]}\n");
 
+  // A train through an idler, and three pairs under the third pair's limits.
+  run = Calc({"--method", "idler", "--check", "40,60,80"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "40,60,80\t1/2\t-\t-\t-\t-\t-\t-\t-\tno\tSumABMax: I+B=140 > 120\n");
+  run = Calc({"--method", "three", "--pair3", ";;;;81;", "--check", "20,80,70,60,50,60"});
+  EXPECT_EQ(run.out, "20,80,70,60,50,60\t35/144\t-\t-\t-\t-\t-\t-\t-\tno\tK3: C+D=130 < E+K3=131\n");
+
   // One pair against the meshing sum; one line per gearbox position.
   run = Calc({"--sum", "100", "--lead-screw", "4tpi", "--gearbox", "a=1;b=2", "--check", "40,127", "2mm"});
   EXPECT_EQ(run.status, 1);
@@ -121,8 +128,11 @@ TEST_F(LatheRun, RefusedOptions) {
       {{"--gears", kNo127, "--feed-rod", "0", "0,1mm/rev"},
        "shesteran-calc: Постоянная ходового вала должна быть числом больше нуля.\n"},
       {{"--check", "20,80,70"},
-       "shesteran-calc: Гитара записывается зубьями через запятую: A,B или A,B,C,D (например: 20,80,70,60): "
+       "shesteran-calc: Три колеса A,I,B — это гитара с паразитным колесом: выберите ее (--method idler): "
        "'20,80,70'.\n"},
+      {{"--check", "20,80,70,60,50"},
+       "shesteran-calc: Гитара записывается зубьями через запятую: A,B, A,B,C,D или A,B,C,D,E,F (например: "
+       "20,80,70,60): '20,80,70,60,50'.\n"},
       {{"--check", "20,80", "--top", "3"}, "shesteran-calc: --check takes no --chart, --top or --csv\n"},
       {{"--check", "20,80", "1mm", "2mm"}, "shesteran-calc: --check takes one JOB at most\n"},
       {{"--gears", kNo127, "--lead-screw", "6mm", "--gearbox", kBox, "--chart", "metric", "--suggest"},

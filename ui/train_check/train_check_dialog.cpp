@@ -9,6 +9,7 @@
 
 #include "core/errors.h"
 #include "core/gearbox/gearbox.h"
+#include "core/search/two_pair_limits.h"
 #include "core/threads/feed_job.h"
 #include "core/threads/job_text.h"
 #include "core/train_check/check_report.h"
@@ -18,6 +19,7 @@
 #include "ui/common/push_button.h"
 #include "ui/common/short_text.h"
 #include "ui/common/user_settings.h"
+#include "ui/layouts/layout_settings.h"
 #include "ui/setup_card/setup_card_print.h"
 #include "ui/threads/machine_memory.h"
 
@@ -63,7 +65,7 @@ std::size_t NearestPosition(const TrainToCheck& train, const std::optional<JobRa
   std::size_t best = 0;
   std::optional<Rational> least;
   for (std::size_t p = 0; job && p < gearbox.size(); ++p) {
-    const Rational relative = OutcomeOf(ThroughPosition(*job, gearbox[p].ratio), train.teeth, train.method)->relative;
+    const Rational relative = OutcomeOfRatio(ThroughPosition(*job, gearbox[p].ratio), CheckedRatio(train)).relative;
     if (!least || !MagnitudeAtMost(*least, relative)) least = relative, best = p;
   }
   return best;
@@ -130,12 +132,16 @@ void TrainCheckDialog::ButtonCheckClick() {
   ButtonCard->setEnabled(false);
   TextResult->clear();
   try {
-    const TrainToCheck train = ParseTrainText(EditTrain->text().toStdString());
+    // Three gears can only be a train through an idler here.
+    const TrainToCheck train = ParseTrainText(EditTrain->text().toStdString(), true);
     const LatheMemory memory = Recall(context_.model, dialogs_, this);
     const std::string jobText = EditJob->text().trimmed().toStdString();
     std::optional<JobRatio> job;
     if (!jobText.empty()) job = RatioOf(jobText, memory);
-    const TrainCheck check = CheckTrain(train, context_.calc, !context_.calc.gears.empty());
+    const ThirdPairLimits third =
+        ParseThirdPairLimits(StoredThirdPair(dialogs_, this).toStdString(),
+                             DefaultThirdPairLimits(ReadTwoPairLimits(context_.calc.settings)));
+    const TrainCheck check = CheckTrain(train, context_.calc, !context_.calc.gears.empty(), third);
     const Rational perRatio = ComputeJobRatio({JobKind::MetricThread, "1"}, memory.machine).leadPerRatio;
     const auto readings = ReadCheckedTrain(train, job, perRatio, memory.gearbox);
     QStringList lines;
@@ -155,6 +161,8 @@ void TrainCheckDialog::ButtonCheckClick() {
                         context_.calc.settings.K1(),
                         context_.calc.settings.K2()};
     if (job) card.outcome = OutcomeOf(ThroughPosition(*job, memory.gearbox[p].ratio), train.teeth, train.method);
+    // The card lays out one or two pairs.
+    if (train.layout != Layout::Single && train.layout != Layout::Two) return;
     card_ = card;
     ButtonCard->setEnabled(true);
   } catch (const InputError& e) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/errors.h"
+#include "core/search/two_pair_limits.h"
 #include "core/train_check/train_check.h"
 
 namespace shesteran {
@@ -41,6 +42,37 @@ TEST(CheckTrain, EachRuleOfTwoPairsBrokenAlone) {
   EXPECT_EQ(CheckTrain(ParseTrainText("90,30,60,50"), request, false).breaks[0].text, "A/B=3 > 2,8");
 }
 
+TEST(CheckTrain, AnIdlerAndThreePairs) {
+  struct Case {
+    const char* text;
+    std::vector<BrokenRule> broken;
+  };
+  const Case cases[] = {
+      {"40,55,60", {}},
+      {"40,60,80", {{"SumABMax", "I+B=140 > 120"}}},
+      {"20,40,120",
+       {{"RatioABMin", "A/B=0,166666666666667 < 0,2"}, {"SumABMin", "A+I=60 < 90"}, {"SumABMax", "I+B=160 > 120"}}},
+      {"20,80,70,60,50,60", {}},
+      {"20,80,70,60,120,40",
+       {{"K3", "C+D=130 < E+K3=140"}, {"SumEFMax", "E+F=160 > 150"}, {"RatioEFMax", "E/F=3 > 2,8"}}},
+  };
+  CalcRequest request;
+  for (const Case& c : cases)
+    EXPECT_EQ(CheckTrain(ParseTrainText(c.text, true), request, false).breaks, c.broken) << c.text;
+
+  const TrainToCheck idler = ParseTrainText("40,55,60", true);
+  EXPECT_EQ(idler.layout, Layout::Idler);
+  EXPECT_EQ(CheckTrain(idler, request, false).exact, Rational::Of(2, 3));
+  EXPECT_EQ(CheckTrain(ParseTrainText("20,80,70,60,50,60"), request, false).exact, Rational::Of(35, 144));
+  // The third pair's own limits, and the idler and E, F among the gears of the set.
+  ThirdPairLimits third = DefaultThirdPairLimits(ReadTwoPairLimits(request.settings));
+  third.k3 = 81;
+  EXPECT_EQ(CheckTrain(ParseTrainText("20,80,70,60,50,60"), request, false, third).breaks,
+            (std::vector<BrokenRule>{{"K3", "C+D=130 < E+K3=131"}}));
+  request.gears = {"040", "060"};
+  EXPECT_EQ(CheckTrain(idler, request, true).breaks, (std::vector<BrokenRule>{{"gears", "нет колеса 55"}}));
+}
+
 TEST(CheckTrain, ExactRatioMeshingSumAndTheGearsOfTheSet) {
   CalcRequest request;
   const TrainCheck two = CheckTrain(ParseTrainText("20, 80,70 ,60"), request, false);
@@ -69,7 +101,8 @@ TEST(CheckTrain, ExactRatioMeshingSumAndTheGearsOfTheSet) {
 
 TEST(ParseTrainText, RefusesOtherCountsAndTeeth) {
   const std::pair<const char*, std::string> cases[] = {
-      {"20,80,70", std::string(kTrainTextMessage) + "20,80,70'."},
+      {"20,80,70", std::string(kTrainIdlerMessage) + "20,80,70'."},
+      {"20,80,70,60,50", std::string(kTrainTextMessage) + "20,80,70,60,50'."},
       {"20", std::string(kTrainTextMessage) + "20'."},
       {"20,251", std::string(kTrainToothMessage) + "251'."},
       {"9,20", std::string(kTrainToothMessage) + "9'."},

@@ -81,8 +81,17 @@ class TrainCheckDialogTest : public QObject {
     QCOMPARE(lines.value(2), QStringLiteral("отклонение 0 тыс. дюйма на дюйм, 0 на фут, 0 ppm, 0 мм на 100 мм"));
   }
 
+  // Three gears are a train through an idler; three pairs have no card.
+  void anIdlerAndThreePairs() {
+    QVERIFY(Check(QStringLiteral("40,60,80"), QString()).contains(QStringLiteral("\n  SumABMax: I+B=140 > 120\n")));
+    QVERIFY(!Control<QPushButton>(Dialog(), "ButtonCard")->isEnabled());
+    QVERIFY(
+        Check(QStringLiteral("20,80,70,60,50,60"), QString()).startsWith(QStringLiteral("Отношение гитары: 35/144")));
+    QVERIFY(!Control<QPushButton>(Dialog(), "ButtonCard")->isEnabled());
+  }
+
   void refusalsGoToTheWarningBox() {
-    Check(QStringLiteral("20,80,70"), QString());
+    Check(QStringLiteral("20,80,70,60,50"), QString());
     QCOMPARE(Main().dialogs.Count(QStringLiteral("warning")), 1);
     QVERIFY(!Control<QPushButton>(Dialog(), "ButtonCard")->isEnabled());
     QCOMPARE(Control<QPlainTextEdit>(Dialog(), "TextResult")->toPlainText(), QString());
