@@ -214,9 +214,12 @@ void TForm1::CreateMenu() {
   miDividingHead = Item(miCalc, "miDividingHead", QStringLiteral("&Делительная головка..."));
   miDividingHead->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
   QAction* miCheckTrain = Item(miCalc, "miCheckTrain", tr("Проверка &гитары..."));
+  miCheckTrain->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
   miCalc->addSeparator();
   QAction* miExportMachine = Item(miCalc, "miExportMachine", tr("Экспорт станка..."));
   QAction* miImportMachine = Item(miCalc, "miImportMachine", tr("Импорт станка..."));
+  miExportMachine->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+  miImportMachine->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
   N3 = bar->addMenu(QStringLiteral("&Помощь"));
   N3->setObjectName(QStringLiteral("N3"));
   N4 = Item(N3, "N4", QStringLiteral("О программе"));
