@@ -6,9 +6,12 @@
 #include <sstream>
 
 #include "cli/batch_view.h"
+#include "cli/check_run.h"
 #include "cli/head_run.h"
 #include "cli/hob_run.h"
+#include "cli/lathe_fields.h"
 #include "cli/layout_lines.h"
+#include "cli/machine_options.h"
 #include "cli/quoted_text.h"
 #include "cli/ratio_items.h"
 #include "cli/result_line.h"
@@ -18,6 +21,7 @@
 #include "core/chart/thread_series.h"
 #include "core/common/text_limit.h"
 #include "core/errors.h"
+#include "core/gearbox/gearbox_solution.h"
 #include "core/settings/settings_validation.h"
 #include "core/threads/job_text.h"
 #include "core/threads/thread_job.h"
@@ -88,13 +92,13 @@ bool LoadSettings(const Options& o, const std::optional<std::string>& accuracy, 
   return true;
 }
 
-GearSet ReadGears(const Options& o, Outcome& outcome, std::ostream& err) {
+GearSet ReadGears(const Options& o, const std::string& profileSet, Outcome& outcome, std::ostream& err) {
   GearSet set;
-  if (o.setFile) {
-    LoadGearSet(*o.setFile, set);
+  if (o.setFile || (!o.gears && !profileSet.empty())) {
+    LoadGearSet(o.setFile.value_or(profileSet), set);
     return set;
   }
-  std::stringstream list(*o.gears);
+  std::stringstream list(o.gears.value_or(""));
   std::vector<std::string> entries;
   for (std::string entry; std::getline(list, entry, ',');) entries.push_back(std::move(entry));
   for (const std::string& refusal : set.gears.AddGears(entries)) outcome.Warn(err, refusal);
@@ -146,34 +150,6 @@ void ListTrains(const Options& o, const CalcRequest& request, TwoPairCache& cach
   }
 }
 
-// The machine and starts of --lead-screw, --constant and --starts, checked as
-// the threads dialog checks them; a refusal is a bad option.
-struct JobMode {
-  Machine machine;
-  std::string starts;
-  std::vector<JobKind> chart;  // the series of --chart
-};
-
-std::optional<JobMode> TakeJobMode(const Options& o) {
-  if (!o.leadScrew) return std::nullopt;
-  const std::optional<LeadScrew> screw = ParseLeadScrewText(*o.leadScrew);
-  if (!screw) throw UsageError("--lead-screw takes a pitch such as 6mm or 4tpi, not " + Quoted(*o.leadScrew));
-  JobMode mode{{*screw, o.constant.value_or("1")}, o.starts.value_or("1"), {}};
-  if (o.chart) {
-    const auto kinds = SeriesKinds(*o.chart);
-    if (!kinds) throw UsageError("--chart takes metric, inch, module, dp or all, not " + Quoted(*o.chart));
-    mode.chart = *kinds;
-  }
-  try {
-    CheckMachine(mode.machine);
-    CheckStarts(mode.starts);
-    if (o.tolerance) ToleranceFraction(*o.tolerance);
-  } catch (const InputError& e) {
-    throw UsageError(e.what());
-  }
-  return mode;
-}
-
 // One ratio, or one thread job, through the calculate command.
 class BatchRun {
  public:
@@ -197,21 +173,45 @@ class BatchRun {
   }
 
   void Job(const std::string& jobText) {
-    const std::optional<ThreadJob> job = ParseJobText(jobText, jobs_->starts);
-    if (!job) return outcome_.Warn(err_, JobTextMessage(Shortened(jobText)));
     JobRatio ratio;
     try {
-      ratio = ComputeJobRatio(*job, jobs_->machine);
+      ratio = RatioOfJob(jobText, *jobs_);
     } catch (const InputError& e) {
       return outcome_.Warn(err_, e.what());
     }
+    if (jobs_->gearbox) return o_.top ? GearboxTrains(jobText, ratio) : GearboxJob(jobText, ratio);
     request_.ratioText = ratio.text;
     if (o_.layout) return o_.top ? LayoutTrains(&jobText, &ratio) : LayoutJob(jobText, ratio);
     if (o_.top) return JobTrains(jobText, ratio);
     BatchView view(progress_);
     if (!Calculate(view)) return;
-    const JobTexts texts{jobText, ratio.text, OutcomeTexts(OutcomeOf(ratio, view.result, request_.method))};
-    out_ << FormatLine(JobFields(texts, view.ratioText, view.fields), Format(), view.fields.a != "-");
+    const std::optional<JobOutcome> lead = OutcomeOf(ratio, view.result, request_.method);
+    const JobTexts texts{jobText, ratio.text, OutcomeTexts(lead)};
+    out_ << FormatLine(LatheJobFields(texts, view.ratioText, view.fields, lead, Extras()), Format(),
+                       view.fields.a != "-");
+  }
+
+  // A job on every gearbox position: the line of the position that cuts the
+  // lead best, or of the first position when none found a train.
+  void GearboxJob(const std::string& jobText, const JobRatio& base) {
+    const GearboxSolution solution = SolveOnGearbox(base, *jobs_->gearbox, request_, &cache_);
+    std::optional<std::size_t> shown = solution.best;
+    for (std::size_t k = 0; !shown && k < solution.runs.size(); ++k)
+      if (solution.runs[k].outcome == RunOutcome::Finished) shown = k;
+    if (!shown) {
+      const PositionRun& first = solution.runs.front();
+      if (!first.errorReport.empty()) return outcome_.Report(err_, first.errorReport);
+      return outcome_.Warn(err_, first.warning);
+    }
+    const PositionRun& run = solution.runs[*shown];
+    const JobTexts texts{jobText, run.ratio.text, OutcomeTexts(run.lead)};
+    out_ << FormatLine(LatheJobFields(texts, run.ratioText, run.fields, run.lead, Extras(&(*jobs_->gearbox)[*shown])),
+                       Format(), run.lead.has_value());
+  }
+
+  LatheExtras Extras(const GearboxPosition* position = nullptr) const {
+    const bool inchScrew = jobs_->withScrew && jobs_->machine.leadScrew.unit == LeadScrewUnit::ThreadsPerInch;
+    return {position ? &position->name : nullptr, o_.inch, inchScrew};
   }
 
   // The --top lines of a job: each train of the ranked list with the lead it
@@ -220,26 +220,86 @@ class BatchRun {
     const std::optional<RankedLines> ranked = RankedList(o_, request_, cache_, outcome_, err_);
     if (!ranked) return;
     const Alternatives& list = ranked->list;
-    if (list.trains.empty()) {
-      const ResultTexts none = ResultTextsOf(SearchResult{.target = list.target}, list.method);
-      LineFields fields = JobFields({jobText, ratio.text, {}}, ratio.text, none);
-      if (o_.csv) fields.push_back({"rank", ""});
-      out_ << FormatLine(fields, Format(), false);
-      return;
-    }
+    if (list.trains.empty()) return NoTrainLine(jobText, ratio, list, Extras());
     for (std::size_t k = 0; k < list.trains.size(); ++k) {
       const RankedTrain& r = list.trains[k];
       const SearchResult train{r.a, r.b, r.c, r.d, list.target};
-      const AlternativeTexts texts = TextsOf(list, k);
-      LineFields fields = JobFields({jobText, ratio.text, OutcomeTexts(OutcomeOf(ratio, train, list.method))},
-                                    ratio.text, texts.fields);
-      if (o_.json) {
-        out_ << RankedJsonLine(fields, texts.rank) << "\n";
-        continue;
-      }
-      if (o_.csv) fields.push_back({"rank", texts.rank});
-      out_ << FormatLine(fields, Format());
+      TrainLine(jobText, ratio, TextsOf(list, k), OutcomeOf(ratio, train, list.method), Extras());
     }
+  }
+
+  // The --top lines of a job on a gearbox: the ranked lists of every position
+  // merged by the relative error of the lead, then fewer gears, then the
+  // order of the gearbox and of each list, and ranked anew.
+  void GearboxTrains(const std::string& jobText, const JobRatio& base) {
+    struct Entry {
+      std::size_t position;
+      JobRatio ratio;
+      AlternativeTexts texts;
+      JobOutcome lead;
+      int gears;
+    };
+    std::vector<Entry> entries;
+    std::optional<std::pair<std::size_t, Alternatives>> firstList;
+    std::optional<JobRatio> firstRatio;
+    std::string warning, report;
+    const Gearbox& box = *jobs_->gearbox;
+    for (std::size_t p = 0; p < box.size(); ++p) {
+      JobRatio ratio;
+      CalcRequest request = request_;
+      try {
+        ratio = ThroughPosition(base, box[p].ratio);
+        request.ratioText = ratio.text;
+        const RequestCheck check = CheckCalcRequest(request);
+        if (check.warning) throw InputError(check.warning);
+        Alternatives list = ListAlternatives(check.checked, *o_.top, &cache_);
+        for (std::size_t k = 0; k < list.trains.size(); ++k) {
+          const RankedTrain& r = list.trains[k];
+          const SearchResult train{r.a, r.b, r.c, r.d, list.target};
+          const int gears = list.method == Method::SinglePair ? 2 : 4;
+          entries.push_back({p, ratio, TextsOf(list, k), *OutcomeOf(ratio, train, list.method), gears});
+        }
+        if (!firstList) firstList.emplace(p, std::move(list)), firstRatio = ratio;
+      } catch (const InputError& e) {
+        if (warning.empty()) warning = e.what();
+      } catch (const ProgramError& e) {
+        if (report.empty()) report = std::string(e.what()) + ".";
+      }
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+      if (!MagnitudeAtMost(b.lead.relative, a.lead.relative)) return true;
+      return MagnitudeAtMost(a.lead.relative, b.lead.relative) && a.gears < b.gears;
+    });
+    if (entries.size() > static_cast<std::size_t>(*o_.top)) entries.resize(*o_.top);
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+      Entry& e = entries[n];
+      e.texts.rank = std::to_string(n + 1);
+      TrainLine(jobText, e.ratio, e.texts, e.lead, Extras(&box[e.position]));
+    }
+    if (!entries.empty()) return;
+    if (firstList) return NoTrainLine(jobText, *firstRatio, firstList->second, Extras(&box[firstList->first]));
+    if (!report.empty()) return outcome_.Report(err_, report);
+    outcome_.Warn(err_, warning);
+  }
+
+  void TrainLine(const std::string& jobText, const JobRatio& ratio, const AlternativeTexts& texts,
+                 const std::optional<JobOutcome>& lead, const LatheExtras& extras) {
+    LineFields fields =
+        LatheJobFields({jobText, ratio.text, OutcomeTexts(lead)}, ratio.text, texts.fields, lead, extras);
+    if (o_.json) {
+      out_ << RankedJsonLine(fields, texts.rank) << "\n";
+      return;
+    }
+    if (o_.csv) fields.push_back({"rank", texts.rank});
+    out_ << FormatLine(fields, Format());
+  }
+
+  void NoTrainLine(const std::string& jobText, const JobRatio& ratio, const Alternatives& list,
+                   const LatheExtras& extras) {
+    const ResultTexts none = ResultTextsOf(SearchResult{.target = list.target}, list.method);
+    LineFields fields = LatheJobFields({jobText, ratio.text, {}}, ratio.text, none, std::nullopt, extras);
+    if (o_.csv) fields.push_back({"rank", ""});
+    out_ << FormatLine(fields, Format(), false);
   }
 
   // The gears to buy for the chart's jobs.
@@ -367,11 +427,11 @@ std::vector<ThreadJob> ChartJobs(const JobMode& mode) {
 }
 
 // The header of --csv: the names of the lines that follow.
-std::string Header(const Options& o) {
+std::string Header(const Options& o, const std::optional<JobMode>& jobs) {
   if (o.suggest) return CsvHeader(SuggestionFields({}));
   if (o.layout) {
     LineFields fields = LayoutFields({}, {}, LineFormat::Csv);
-    if (o.leadScrew) {
+    if (jobs) {
       fields.insert(fields.begin(), {{"job", ""}, {"jobRatio", ""}});
       fields.insert(fields.end(), {{"lead", ""}, {"ppm", ""}});
       if (o.top) fields.push_back({"rank", ""});
@@ -380,8 +440,10 @@ std::string Header(const Options& o) {
     }
     return CsvHeader(fields);
   }
-  if (o.leadScrew) {
-    LineFields fields = JobFields({}, {}, {});
+  if (jobs) {
+    const std::string name;
+    const bool inchScrew = jobs->withScrew && jobs->machine.leadScrew.unit == LeadScrewUnit::ThreadsPerInch;
+    LineFields fields = LatheJobFields({}, {}, {}, std::nullopt, {jobs->gearbox ? &name : nullptr, o.inch, inchScrew});
     if (o.top) fields.push_back({"rank", ""});
     return CsvHeader(fields);
   }
@@ -410,12 +472,23 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
     return kBadOptions;
   }
 
+  Outcome outcome;
+  std::optional<MachineProfile> profile;
+  if (o.machineFile) {
+    try {
+      profile = LoadMachineProfile(*o.machineFile);
+    } catch (const ProgramError& e) {
+      outcome.Report(err, FileReport(*o.machineFile, e));
+      return outcome.Status();
+    }
+  }
   std::optional<JobMode> jobs;
   std::optional<HobMachine> hob;
   try {
     if (o.pair3) ParseThirdPairLimits(*o.pair3, ThirdPairLimits{});
     if (o.layout && o.suggest) throw UsageError("--suggest takes --method single or two");
-    jobs = TakeJobMode(o);
+    if (o.layout && o.gearbox) throw UsageError("--gearbox takes --method single or two");
+    jobs = TakeJobMode(o, profile ? &*profile : nullptr);
     hob = TakeHobMachine(o.hob);
   } catch (const InputError& e) {
     err << "shesteran-calc: --pair3: " << e.what() << "\n" << kUsage << "\n";
@@ -424,26 +497,34 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
     err << "shesteran-calc: " << e.what() << "\n" << kUsage << "\n";
     return kBadOptions;
   }
+  const std::string profileSet = profile ? ProfileGearSet(*o.machineFile, *profile) : "";
+  if (!o.gears && !o.setFile && profileSet.empty() && !o.check) {
+    err << "shesteran-calc: no gears: give --gears LIST or --set FILE\n" << kUsage << "\n";
+    return kBadOptions;
+  }
 
-  Outcome outcome;
   CalcRequest request;
   if (!LoadSettings(o, accuracy, request.settings, outcome, err)) return outcome.Status();
   GearSet set;
   try {
-    set = ReadGears(o, outcome, err);
+    set = ReadGears(o, profileSet, outcome, err);
   } catch (const ProgramError& e) {
-    outcome.Report(err, FileReport(*o.setFile, e));  // only the gear-set file throws
+    outcome.Report(err, FileReport(o.setFile.value_or(profileSet), e));  // only the gear-set file throws
     return outcome.Status();
   }
   request.gears = set.gears.Entries();
   request.sumText = CutText(o.sum ? *o.sum : set.meshingSum);
   request.method = o.method;
   if (hob) return EndOutput(out, err, RunHobJobs(*hob, o, request, outcome.Status(), progressOnTerminal, out, err));
+  if (o.check) {
+    const bool withGears = o.gears || o.setFile || !profileSet.empty();
+    return EndOutput(out, err, std::max(outcome.Status(), RunCheck(o, jobs, request, withGears, out, err)));
+  }
 
   std::vector<RatioItem> ratios = RatioItems(o.ratios, in);
   const std::vector<ThreadJob> chart = jobs ? ChartJobs(*jobs) : std::vector<ThreadJob>{};
   for (const ThreadJob& job : chart) ratios.push_back({JobText(job)});
-  if (o.csv) out << Header(o);
+  if (o.csv) out << Header(o, jobs);
   BatchProgress progress(o.suggest ? 0 : static_cast<int>(ratios.size()), progressOnTerminal);
   BatchRun run(o, jobs, request, progress, outcome, out, err);
   if (o.suggest) {

@@ -8,8 +8,15 @@
 
 namespace shesteran::cli {
 
-// 64 and 74 are the usage and input/output errors of sysexits.h.
-enum ExitStatus { kAllCalculated = 0, kWarnings = 2, kErrorReports = 3, kBadOptions = 64, kWriteFailed = 74 };
+// 1 is a checked train that breaks a rule; 64 and 74 are the usage and input/output errors of sysexits.h.
+enum ExitStatus {
+  kAllCalculated = 0,
+  kTrainBreaks = 1,
+  kWarnings = 2,
+  kErrorReports = 3,
+  kBadOptions = 64,
+  kWriteFailed = 74
+};
 
 // A batch whose lines did not all reach their file must not look finished:
 // flushes `out`, and when that or an earlier write failed, says why on `err`

@@ -69,10 +69,14 @@ Options ParseOptions(const std::vector<std::string>& args) {
       {"--top", [&](const std::string& v) { o.top = TopCount(v); }},
       {"--chart", [&](const std::string& v) { o.chart = v; }},
       {"--tolerance", [&](const std::string& v) { o.tolerance = CutText(v); }},
+      {"--gearbox", [&](const std::string& v) { o.gearbox = CutText(v); }},
+      {"--feed-rod", [&](const std::string& v) { o.feedRod = CutText(v); }},
+      {"--check", [&](const std::string& v) { o.check = CutText(v); }},
+      {"--machine", [&](const std::string& v) { o.machineFile = v; }},
   };
-  const std::map<std::string, bool*> flags = {{"--best", &o.best}, {"--json", &o.json},
-                                              {"--csv", &o.csv},   {"--suggest", &o.suggest},
-                                              {"--help", &o.help}, {"--version", &o.version}};
+  const std::map<std::string, bool*> flags = {{"--best", &o.best},       {"--json", &o.json}, {"--csv", &o.csv},
+                                              {"--suggest", &o.suggest}, {"--help", &o.help}, {"--version", &o.version},
+                                              {"--inch", &o.inch}};
 
   std::set<std::string> given;
   bool onlyRatios = false;
@@ -112,11 +116,19 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (o.help || o.version) return o;
   if (o.gears && o.setFile) throw UsageError("--gears and --set cannot be used together");
   if (o.best && o.accuracy) throw UsageError("--best and --first cannot be used together");
-  if ((o.starts || o.constant) && !o.leadScrew) throw UsageError("--starts and --constant need --lead-screw");
+  if ((o.starts || o.constant) && !o.leadScrew && !o.feedRod && !o.machineFile)
+    throw UsageError("--starts and --constant need --lead-screw");
   if (o.top && o.suggest) throw UsageError("--top and --suggest cannot be used together");
-  if (!o.gears && !o.setFile) throw UsageError("no gears: give --gears LIST or --set FILE");
+  if (!o.gears && !o.setFile && !o.check && !o.machineFile)
+    throw UsageError("no gears: give --gears LIST or --set FILE");
+  if (o.check && (o.chart || o.top || o.csv)) throw UsageError("--check takes no --chart, --top or --csv");
+  if (o.check && o.ratios.size() > 1) throw UsageError("--check takes one JOB at most");
+  if (o.check) return o;
   if (o.json && o.csv) throw UsageError("--json and --csv cannot be used together");
-  if (o.chart && !o.leadScrew) throw UsageError("--chart needs --lead-screw");
+  if (o.chart && !o.leadScrew && !o.machineFile) throw UsageError("--chart needs --lead-screw");
+  if (o.suggest && o.gearbox) throw UsageError("--suggest takes no --gearbox");
+  if ((o.gearbox || o.inch) && !o.leadScrew && !o.feedRod && !o.machineFile)
+    throw UsageError("--gearbox and --inch need --lead-screw or --feed-rod");
   if (o.suggest && !o.chart) throw UsageError("--suggest needs --chart");
   if (o.tolerance && !o.suggest) throw UsageError("--tolerance needs --suggest");
   if (o.pair3 && o.layout != LayoutChoice::Three && o.layout != LayoutChoice::Any)
@@ -127,7 +139,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     if (!o.ratios.empty()) throw UsageError("--chart takes no JOB arguments");
     return o;
   }
-  if (o.ratios.empty()) throw UsageError(o.leadScrew ? "no job given" : "no ratio given");
+  const bool jobs = o.leadScrew || o.feedRod || o.machineFile;
+  if (o.ratios.empty()) throw UsageError(jobs ? "no job given" : "no ratio given");
   return o;
 }
 

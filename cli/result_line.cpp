@@ -6,7 +6,6 @@
 #include "core/numbers/number_format.h"
 
 namespace shesteran::cli {
-namespace {
 
 std::string JsonString(const std::string& text) {
   std::string out = "\"";
@@ -29,6 +28,8 @@ std::string JsonString(const std::string& text) {
   }
   return out + "\"";
 }
+
+namespace {
 
 std::vector<std::string> Values(const LineFields& fields) {
   std::vector<std::string> values;

@@ -40,6 +40,9 @@ LineFields JobFields(const JobTexts& job, const std::string& ratioText, const Re
 // after the first four, which keep their places).
 LineFields SuggestionFields(const GearSuggestion& suggestion);
 
+// A text as a JSON string, quotes included.
+std::string JsonString(const std::string& text);
+
 enum class LineFormat { Tab, Json, Csv };
 
 // One line with its line end ("\n"; CR LF for CSV). JSON objects of results

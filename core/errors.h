@@ -41,6 +41,13 @@ class FloatError : public ProgramError {
   using ProgramError::ProgramError;
 };
 
+// A file that was read but cannot be taken: written by a newer version of
+// the program, or damaged. Nothing of it is used.
+class RefusedFileError : public ProgramError {
+ public:
+  using ProgramError::ProgramError;
+};
+
 // A failed file operation, with the program's file-error code
 // (2 "File not found", 5 "File access denied", 101 "Disk full", ...).
 class FileError : public ProgramError {

@@ -68,7 +68,7 @@ std::optional<JobOutcome> LayoutJobOutcome(const JobRatio& job, const LayoutTrai
   const Rational obtained = Rational::Of(static_cast<std::uint64_t>(p), static_cast<std::uint64_t>(q));
   const Rational relative = obtained / job.Exact() - Rational::Of(1);
   return JobOutcome{NearestExtended(obtained * job.leadPerRatio), NearestExtended(relative * Rational::Of(1000000)),
-                    NearestExtended(relative * Rational::Of(100)), relative};
+                    NearestExtended(relative * Rational::Of(100)), relative, obtained * job.leadPerRatio};
 }
 
 }  // namespace shesteran

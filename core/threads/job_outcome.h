@@ -16,6 +16,7 @@ struct JobOutcome {
   long double ppm = 0;       // signed: (obtained − wanted) / wanted · 10^6
   long double mmPer100 = 0;  // signed: the same per 100 mm of thread
   Rational relative;         // (obtained − wanted) / wanted, exact up to the π fraction
+  Rational exactLead;        // mm, the train's exact ratio × lead-screw pitch × i0
 
   // |relative deviation| <= tolerance (a fraction, not percent).
   bool Within(const Rational& tolerance) const { return MagnitudeAtMost(relative, tolerance); }
@@ -23,6 +24,9 @@ struct JobOutcome {
 
 // The exact ratio of a found train: A/B, or (A·C)/(B·D).
 Rational TrainRatio(const SearchResult& result, Method method);
+
+// What a train of the exact ratio `obtained` cuts.
+JobOutcome OutcomeOfRatio(const JobRatio& job, const Rational& obtained);
 
 // Nothing when the search found no train.
 std::optional<JobOutcome> OutcomeOf(const JobRatio& job, const SearchResult& result, Method method);

@@ -66,10 +66,16 @@ void CheckMachine(const Machine& machine) {
 JobRatio ComputeJobRatio(const ThreadJob& job, const Machine& machine) {
   const Rational value = Positive(job.value, ValueMessage(job.kind));
   const Rational starts = Starts(job.starts);
+  const Rational leadPerRatio = LeadScrewPitch(machine.leadScrew) * Positive(machine.constant, kConstantMessage);
+  const bool withPi = job.kind == JobKind::ModuleWorm || job.kind == JobKind::DiametralWorm;
+  return RatioForLead(LeadWithoutPi(job.kind, value) * starts, withPi, leadPerRatio);
+}
+
+JobRatio RatioForLead(const Rational& leadWithoutPi, bool withPi, const Rational& leadPerRatio) {
   JobRatio ratio;
-  ratio.leadPerRatio = LeadScrewPitch(machine.leadScrew) * Positive(machine.constant, kConstantMessage);
-  ratio.fraction = (LeadWithoutPi(job.kind, value) * starts / ratio.leadPerRatio).Reduced();
-  ratio.withPi = job.kind == JobKind::ModuleWorm || job.kind == JobKind::DiametralWorm;
+  ratio.leadPerRatio = leadPerRatio;
+  ratio.fraction = (leadWithoutPi / leadPerRatio).Reduced();
+  ratio.withPi = withPi;
   ratio.value = NearestExtended(ratio.Exact());
   ratio.text = ratio.withPi ? DecimalRatioText(ratio.Exact()) : RatioTextOf(ratio.fraction);
   ratio.exactText = (ratio.withPi ? "π·" : "") + FractionText(ratio.fraction);

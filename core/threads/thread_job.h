@@ -65,6 +65,11 @@ struct JobRatio {
 // each must be a positive number (starts a positive whole number).
 JobRatio ComputeJobRatio(const ThreadJob& job, const Machine& machine);
 
+// The ratio for a lead of `leadWithoutPi` mm (times π when `withPi`) on a
+// train that cuts `leadPerRatio` mm at ratio 1: the same texts as a job's.
+// Fails with an InputError when the ratio has no text the calculation reads.
+JobRatio RatioForLead(const Rational& leadWithoutPi, bool withPi, const Rational& leadPerRatio);
+
 // The checks of the machine alone (the lead screw, then the constant) and of
 // the starts, for front ends that take them before any job.
 void CheckMachine(const Machine& machine);

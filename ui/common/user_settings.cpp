@@ -185,4 +185,18 @@ void UserSettings::Remove(const QString& key) {
     it = it.key().startsWith(group + QLatin1Char('/')) ? run_->memory.erase(it) : std::next(it);
 }
 
+QStringList UserSettings::KeysUnder(const QString& group) const {
+  if (file_) {
+    file_->beginGroup(group);
+    const QStringList keys = file_->allKeys();
+    file_->endGroup();
+    return keys;
+  }
+  const QString prefix = NormalKey(group) + QLatin1Char('/');
+  QStringList keys;
+  for (auto it = run_->memory.cbegin(); it != run_->memory.cend(); ++it)
+    if (it.key().startsWith(prefix)) keys.append(it.key().mid(prefix.size()));
+  return keys;
+}
+
 }  // namespace shesteran

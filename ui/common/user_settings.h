@@ -9,6 +9,7 @@
 // the user is told so once.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -43,6 +44,8 @@ class UserSettings {
   void SetValue(const QString& key, const QVariant& value);
   // The key and every key under it.
   void Remove(const QString& key);
+  // Every key under `group` ("machines/16К20/"), written from inside it.
+  QStringList KeysUnder(const QString& group) const;
 
  private:
   void OpenFile();

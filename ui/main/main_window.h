@@ -38,6 +38,7 @@ class ProgramError;
 class TAboutBox;
 class TForm3;
 class ThreadDialog;
+class TrainCheckDialog;
 
 inline constexpr const char* kGearSetFilter = QT_TRANSLATE_NOOP("shesteran::TForm1", "Наборы шестерен (*.pmz)|*.pmz");
 inline constexpr const char* kOpenDialogTitle =
@@ -140,6 +141,10 @@ class TForm1 : public QMainWindow {
   void ThreadRatioChosen(const QString& ratioText, bool calculate);
   // Gear hobbing (main_window_hobbing.cpp).
   void miHobbingClick();
+  // The lathe (main_window_lathe.cpp): machine profiles, a mounted train checked.
+  void miExportMachineClick();
+  void miImportMachineClick();
+  void miCheckTrainClick();
 
   // Other menu commands.
   void N4Click();
@@ -156,6 +161,7 @@ class TForm1 : public QMainWindow {
   RecentFiles recent_;
   QString savedCaption_;
   QString captionSource_;  // the saved caption before its translation
+  QString gearSetFile_;  // the file the gears came from or went to last; "" for a new set
   bool running_ = false;
   bool closeAfterRun_ = false;
   bool centred_ = false;
@@ -172,6 +178,7 @@ class TForm1 : public QMainWindow {
   HobWindow* hobWindow_ = nullptr;
   ThirdPairDialog* thirdPairDialog_ = nullptr;
   DividingHeadWindow* headWindow_ = nullptr;
+  TrainCheckDialog* trainCheck_ = nullptr;
 
   QGroupBox* IshData = nullptr;
   QLineEdit* Edit3 = nullptr;

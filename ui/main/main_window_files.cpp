@@ -73,6 +73,7 @@ bool TForm1::LoadGearSetFile(const QString& fileName) {
   ShowGearSetFields();
   Edit1->clear();
   SetDocumentCaption(QString::fromStdString(GearSetCaption(fileName.toStdString())));
+  gearSetFile_ = fileName;
   ClearResults();
   return true;
 }
@@ -84,6 +85,7 @@ void TForm1::miNewClick() {
   ShowGearSetFields();
   Edit1->clear();
   SetDocumentCaption(QString::fromUtf8(kNewCaption));
+  gearSetFile_.clear();
   ClearResults();
   SetMethodItem(0);
   Label3->setEnabled(true);
@@ -111,6 +113,7 @@ void TForm1::miSaveClick() {
     return;
   }
   SetDocumentCaption(QString::fromStdString(GearSetCaption(name.toStdString())));
+  gearSetFile_ = name;
   PushRecentFile(name);
 }
 

@@ -232,6 +232,13 @@ void TForm1::CreateMenu() {
   miThirdPair->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
   miDividingHead = Item(miCalc, "miDividingHead", QT_TR_NOOP("&Делительная головка..."));
   miDividingHead->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+  QAction* miCheckTrain = Item(miCalc, "miCheckTrain", QT_TR_NOOP("Проверка &гитары..."));
+  miCheckTrain->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+  miCalc->addSeparator();
+  QAction* miExportMachine = Item(miCalc, "miExportMachine", QT_TR_NOOP("Экспорт станка..."));
+  QAction* miImportMachine = Item(miCalc, "miImportMachine", QT_TR_NOOP("Импорт станка..."));
+  miExportMachine->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+  miImportMachine->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
   N3 = bar->addMenu(QString());
   SetTranslated(N3, "title", kContext, QT_TR_NOOP("&Помощь"));
   N3->setObjectName(QStringLiteral("N3"));
@@ -249,6 +256,9 @@ void TForm1::CreateMenu() {
   connect(miHobbing, &QAction::triggered, this, &TForm1::miHobbingClick);
   connect(miThirdPair, &QAction::triggered, this, &TForm1::miThirdPairClick);
   connect(miDividingHead, &QAction::triggered, this, &TForm1::miDividingHeadClick);
+  connect(miCheckTrain, &QAction::triggered, this, &TForm1::miCheckTrainClick);
+  connect(miExportMachine, &QAction::triggered, this, &TForm1::miExportMachineClick);
+  connect(miImportMachine, &QAction::triggered, this, &TForm1::miImportMachineClick);
 }
 
 void TForm1::SetTabOrder() {

@@ -36,6 +36,8 @@ std::optional<Machine> MachineMemory::Recall(const QString& model, Dialogs& dial
   return std::nullopt;
 }
 
+QString MachineMemory::GroupOf(const QString& model) { return Group(model); }
+
 void MachineMemory::Remember(const QString& model, const Machine& machine, Dialogs& dialogs, QWidget* parent) {
   UserSettings settings(dialogs, parent);
   if (OldGroup(model) != Group(model)) settings.Remove(OldGroup(model));

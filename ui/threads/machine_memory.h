@@ -24,6 +24,9 @@ class MachineMemory {
   // settings file is told through `dialogs`, over `parent`.
   static std::optional<Machine> Recall(const QString& model, Dialogs& dialogs, QWidget* parent);
   static void Remember(const QString& model, const Machine& machine, Dialogs& dialogs, QWidget* parent);
+  // The group of the user's settings that holds everything of the model
+  // ("machines/<model>/"); the other windows keep their constants under it.
+  static QString GroupOf(const QString& model);
 };
 
 }  // namespace shesteran
