@@ -1207,6 +1207,18 @@ Obtained: %2 (deviation %3 ppm)</translation>
         <source>&amp;Делительная головка...</source>
         <translation>&amp;Dividing head...</translation>
     </message>
+    <message>
+        <source>Проверка &amp;гитары...</source>
+        <translation>Chec&amp;k a train...</translation>
+    </message>
+    <message>
+        <source>Экспорт станка...</source>
+        <translation>Export machine...</translation>
+    </message>
+    <message>
+        <source>Импорт станка...</source>
+        <translation>Import machine...</translation>
+    </message>
 </context>
 <context>
     <name>shesteran::TForm2</name>
@@ -1394,6 +1406,41 @@ Obtained: %2 (deviation %3 ppm)</translation>
     <message>
         <source>Десятичная дробь:</source>
         <translation>Decimal:</translation>
+    </message>
+</context>
+<context>
+    <name>shesteran::TrainCheckDialog</name>
+    <message>
+        <source>Проверка гитары</source>
+        <translation>Check a train</translation>
+    </message>
+    <message>
+        <source>Зубья колес через запятую: A,B или A,B,C,D</source>
+        <translation>Teeth of the gears, separated by commas: A,B or A,B,C,D</translation>
+    </message>
+    <message>
+        <source>Необязательно: 1,25mm, 11tpi, m2, dp10, 0,1mm/rev</source>
+        <translation>Optional: 1,25mm, 11tpi, m2, dp10, 0,1mm/rev</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Карта наладки...</source>
+        <translation>Set-up card...</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Гитара на станке:</source>
+        <translation>Train on the machine:</translation>
+    </message>
+    <message>
+        <source>Задание:</source>
+        <translation>Job:</translation>
     </message>
 </context>
 <context>

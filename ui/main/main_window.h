@@ -161,7 +161,7 @@ class TForm1 : public QMainWindow {
   RecentFiles recent_;
   QString savedCaption_;
   QString captionSource_;  // the saved caption before its translation
-  QString gearSetFile_;  // the file the gears came from or went to last; "" for a new set
+  QString gearSetFile_;    // the file the gears came from or went to last; "" for a new set
   bool running_ = false;
   bool closeAfterRun_ = false;
   bool centred_ = false;
