@@ -81,6 +81,7 @@ DividingHeadWindow::DividingHeadWindow(Dialogs& dialogs, QWidget* parent)
 
 void DividingHeadWindow::hideEvent(QHideEvent* event) {
   KeepPlace(dialogs_, *this, kPlaceKey);
+  if (columnsChosen_) KeepColumns(dialogs_, *TableDivisions->horizontalHeader(), kPlaceKey);
   QWidget::hideEvent(event);
 }
 
@@ -227,6 +228,10 @@ QWidget* DividingHeadWindow::TableSection() {
   SpinFrom->setAccessibleName(tr("Таблица делений от"));
   SpinTo->setAccessibleName(tr("Таблица делений до"));
   TableDivisions->setAccessibleName(tr("Таблица делений"));
+  // Columns fit their contents until the setter sizes one; from then on the
+  // widths chosen come back with every table.
+  connect(TableDivisions->horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this] { columnsChosen_ = columnsChosen_ || !fillingTable_; });
   range->addWidget(SpinTo);
   range->addWidget(ButtonTable);
   range->addStretch(1);
@@ -365,6 +370,7 @@ void DividingHeadWindow::ButtonTableClick() {
   rows_ = DivisionRange(head, HeadTrains(head), from, to);
   rowsHead_ = HeadText(head);
   const std::vector<DivisionColumn>& columns = DivisionColumns();
+  fillingTable_ = true;
   TableDivisions->clear();
   TableDivisions->setColumnCount(static_cast<int>(columns.size()));
   QStringList titles;
@@ -377,6 +383,8 @@ void DividingHeadWindow::ButtonTableClick() {
       TableDivisions->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(Text(cells[c])));
   }
   TableDivisions->resizeColumnsToContents();
+  RestoreColumns(dialogs_, *TableDivisions->horizontalHeader(), kPlaceKey);
+  fillingTable_ = false;
 }
 
 void DividingHeadWindow::ButtonCsvClick() {

@@ -65,6 +65,8 @@ class DividingHeadWindow : public QWidget {
   Indexing indexing_;
   std::vector<DivisionRow> rows_;
   QString rowsHead_;  // the head the table was made for
+  bool fillingTable_ = false;
+  bool columnsChosen_ = false;  // the setter widened or narrowed a column
 
   QComboBox* CBPreset = nullptr;
   QPushButton* ButtonPreset = nullptr;

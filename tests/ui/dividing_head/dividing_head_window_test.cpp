@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -116,6 +117,20 @@ class DividingHeadWindowTest : public QObject {
     QVERIFY(f->dialogs.shown[0].text.startsWith(QStringLiteral("Число делений должно быть")));
     QVERIFY(f->dialogs.shown[1].text.startsWith(QStringLiteral("Делительная пластина должна")));
     QVERIFY(Answers().isEmpty());
+  }
+
+  // Columns fit their contents until the setter sizes one; the widths chosen
+  // come back in the next run's tables.
+  void columnWidthsChosenComeBack() {
+    OpenHead();
+    QTest::mouseClick(In<QPushButton>("ButtonTable"), Qt::LeftButton);
+    QHeaderView* header = In<QTableWidget>("TableDivisions")->horizontalHeader();
+    const int fitted = header->sectionSize(1);
+    header->resizeSection(1, fitted + 37);
+    Window()->close();
+    OpenHead();
+    QTest::mouseClick(In<QPushButton>("ButtonTable"), Qt::LeftButton);
+    QCOMPARE(In<QTableWidget>("TableDivisions")->horizontalHeader()->sectionSize(1), fitted + 37);
   }
 
   // The head of a model comes back for that model, under the machine's group.
