@@ -33,6 +33,7 @@
 #include "ui/common/program_locale.h"
 #include "ui/common/push_button.h"
 #include "ui/common/window_place.h"
+#include "ui/setup_card/card_button.h"
 
 namespace shesteran {
 namespace {
@@ -64,6 +65,7 @@ AlternativesWindow::AlternativesWindow(RequestSource source, ModelSource model, 
   setObjectName(QStringLiteral("AlternativesWindow"));
   setWindowTitle(tr("Варианты"));
   CreateControls();
+  machineModel_ = model;
   PanelTrain->SetModelSource(std::move(model));
   SetNames();
   resize(kPreferredSize);
@@ -181,6 +183,8 @@ QWidget* AlternativesWindow::CreateTablePane() {
   ButtonToMain->setEnabled(false);
   auto* row = new QHBoxLayout;
   row->addWidget(ButtonToMain);
+  ButtonCard = MakeCardButton(pane);
+  row->addWidget(ButtonCard);
   row->addStretch(1);
   auto* column = new QVBoxLayout(pane);
   column->setContentsMargins(0, 0, 0, 0);
@@ -192,6 +196,7 @@ QWidget* AlternativesWindow::CreateTablePane() {
   connect(TableTrains->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           &AlternativesWindow::ShowCurrentTrain);
   connect(TableTrains, &QTableView::doubleClicked, this, &AlternativesWindow::SendRow);
+  connect(ButtonCard, &QPushButton::clicked, this, &AlternativesWindow::CardClick);
   return pane;
 }
 
@@ -307,6 +312,7 @@ void AlternativesWindow::ShowProblem(const QString& text) {
 
 void AlternativesWindow::ShowCurrentTrain(const QModelIndex& current) {
   ButtonToMain->setEnabled(current.isValid());
+  OfferCard(*ButtonCard, current.isValid(), current.isValid());
   if (!current.isValid()) {
     PanelTrain->Clear();
     return;

@@ -82,6 +82,10 @@ class AlternativesWindow : public QWidget {
   // The picture follows the table's current row.
   void ShowCurrentTrain(const QModelIndex& current);
   void SendRow(const QModelIndex& index);
+  // "Карта наладки...": the set-up card of the current row's train.
+  void CardClick();
+
+  ModelSource machineModel_;
 
   RequestSource source_;
   Dialogs& dialogs_;
@@ -105,6 +109,7 @@ class AlternativesWindow : public QWidget {
   QPushButton* ButtonRecalc = nullptr;
   QTableView* TableTrains = nullptr;
   QPushButton* ButtonToMain = nullptr;
+  QPushButton* ButtonCard = nullptr;
   TrainPanel* PanelTrain = nullptr;
 };
 

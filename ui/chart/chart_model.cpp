@@ -25,8 +25,9 @@ QColor ChartModel::MarkColour(ChartMark mark) {
   return {};
 }
 
-void ChartModel::SetChart(const ThreadChart& chart) {
+void ChartModel::SetChart(const ThreadChart& chart, const QStringList& positions) {
   beginResetModel();
+  positions_ = positions;
   rows_ = chart.rows;
   cells_.clear();
   shown_.clear();
@@ -52,6 +53,8 @@ QVariant ChartModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole: return shown_[row][index.column()];
     case kFullTextRole: return cells_[row][index.column()];
     case Qt::ToolTipRole:
+      if (index.column() == kJobColumn && index.row() < positions_.size())
+        return tr("Положение коробки передач: %1").arg(positions_[index.row()]);
       return cells_[row][index.column()] != shown_[row][index.column()] ? QVariant(cells_[row][index.column()])
                                                                         : QVariant();
     case Qt::BackgroundRole: {

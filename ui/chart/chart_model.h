@@ -23,7 +23,8 @@ class ChartModel : public QAbstractTableModel {
 
   using QAbstractTableModel::QAbstractTableModel;
 
-  void SetChart(const ThreadChart& chart);
+  // `positions`: per row, the gearbox position its tooltip names; none without a gearbox.
+  void SetChart(const ThreadChart& chart, const QStringList& positions = {});
   void Clear();
   const ChartRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
 
@@ -37,6 +38,7 @@ class ChartModel : public QAbstractTableModel {
 
   std::vector<ChartRow> rows_;
   std::vector<QStringList> cells_, shown_;
+  QStringList positions_;
 };
 
 }  // namespace shesteran

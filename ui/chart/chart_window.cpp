@@ -40,6 +40,7 @@
 #include "ui/common/short_text.h"
 #include "ui/common/user_settings.h"
 #include "ui/common/window_place.h"
+#include "ui/setup_card/card_button.h"
 
 namespace shesteran {
 namespace {
@@ -161,6 +162,7 @@ void ChartWindow::CreateControls() {
   TextSuggest->setAccessibleName(tr("Шестерня к покупке"));
   ButtonCsv = PushButton("ButtonCsv", "Сохранить &CSV...");
   ButtonPrint = PushButton("ButtonPrint", "&Печать...");
+  ButtonCard = MakeCardButton();
 
   auto* seriesLabel = new QLabel(tr("&Ряд:"));
   seriesLabel->setBuddy(CBSeries);
@@ -202,13 +204,14 @@ void ChartWindow::CreateControls() {
   buttons->addStretch();
   buttons->addWidget(ButtonCsv);
   buttons->addWidget(ButtonPrint);
+  buttons->addWidget(ButtonCard);
   auto* column = new QVBoxLayout(this);
   column->addLayout(series);
   column->addWidget(LabelMachine);
   column->addWidget(SplitterChart, 1);
   column->addLayout(buttons);
-  QWidget* order[] = {CBSeries,   EditSeries,    ButtonSeriesDefault, EditTolerance, CheckRunnerUp,
-                      TableChart, ButtonSuggest, TextSuggest,         ButtonCsv,     ButtonPrint};
+  QWidget* order[] = {CBSeries,      EditSeries,  ButtonSeriesDefault, EditTolerance, CheckRunnerUp, TableChart,
+                      ButtonSuggest, TextSuggest, ButtonCsv,           ButtonPrint,   ButtonCard};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(close, &QShortcut::activated, this, &QWidget::close);
@@ -227,6 +230,9 @@ void ChartWindow::CreateControls() {
   connect(ButtonSuggest, &QPushButton::clicked, this, &ChartWindow::SuggestClick);
   connect(ButtonCsv, &QPushButton::clicked, this, &ChartWindow::SaveCsvClick);
   connect(ButtonPrint, &QPushButton::clicked, this, &ChartWindow::PrintClick);
+  connect(ButtonCard, &QPushButton::clicked, this, &ChartWindow::CardClick);
+  connect(TableChart->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ChartWindow::OfferCurrentCard);
+  connect(sorted_, &QAbstractItemModel::modelReset, this, &ChartWindow::OfferCurrentCard);
   SeriesChosen();
 }
 
@@ -326,7 +332,7 @@ void ChartWindow::Recalculate() {
   frozen_->Follow();
   try {
     BusyCursor busy;
-    chart_ = ComputeChart(Jobs(), context_.setup);
+    chart_ = ComputeOnGearbox();
   } catch (const InputError& e) {
     chart_.reset();
     LabelStatus->setText(QString::fromUtf8(e.what()));
@@ -339,7 +345,7 @@ void ChartWindow::Recalculate() {
     frozen_->Follow();
     return;
   }
-  model_->SetChart(*chart_);
+  model_->SetChart(*chart_, PositionNames());
   // The widths the user left the columns at outlast a recalculation and the
   // window; the first chart sizes them to its texts.
   if (!columnsSized_ && !chart_->rows.empty()) {

@@ -10,6 +10,7 @@
 
 #include "core/chart/chart_table.h"
 #include "core/chart/thread_chart.h"
+#include "core/gearbox/gearbox.h"
 
 class QCheckBox;
 class QComboBox;
@@ -62,6 +63,15 @@ class ChartWindow : public QWidget {
   void SuggestClick();
   void SaveCsvClick();
   void PrintClick();
+  // "Карта наладки...": the set-up card of the current row's train.
+  void CardClick();
+  void OfferCurrentCard();
+  // The table's current row in the chart, or -1.
+  int CurrentChartRow() const;
+  // The chart on the model's gearbox positions, if it has any.
+  ThreadChart ComputeOnGearbox();
+  // Per row, its position's name; empty without a gearbox.
+  QStringList PositionNames() const;
   void CopyClick();
   void KeepPlaces();
   std::vector<ThreadJob> Jobs();
@@ -74,6 +84,8 @@ class ChartWindow : public QWidget {
   Dialogs& dialogs_;
   ChartContext context_;
   std::optional<ThreadChart> chart_;
+  Gearbox gearbox_;                     // empty without one
+  std::vector<std::size_t> positions_;  // per row of the chart
 
   QComboBox* CBSeries = nullptr;
   QLineEdit* EditSeries = nullptr;
@@ -89,6 +101,7 @@ class ChartWindow : public QWidget {
   QSplitter* SplitterChart = nullptr;
   QPushButton* ButtonCsv = nullptr;
   QPushButton* ButtonPrint = nullptr;
+  QPushButton* ButtonCard = nullptr;
   ChartModel* model_ = nullptr;
   QSortFilterProxyModel* sorted_ = nullptr;
   FrozenColumns* frozen_ = nullptr;

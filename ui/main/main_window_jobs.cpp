@@ -17,6 +17,7 @@ void TForm1::miThreadsClick() {
   if (!threadDialog_) {
     threadDialog_ = new ThreadDialog(dialogs_, this);
     connect(threadDialog_, &ThreadDialog::RatioChosen, this, &TForm1::ThreadRatioChosen);
+    threadDialog_->SetCalcSource([this] { return TakeCalcRequest(); });
   }
   threadDialog_->Open(Edit3->text());
 }

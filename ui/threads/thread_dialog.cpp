@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/errors.h"
+#include "core/gearbox/gearbox.h"
 #include "core/numbers/number_format.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/one_line_field.h"
@@ -20,6 +21,7 @@
 #include "ui/common/push_button.h"
 #include "ui/common/radio_tab_focus.h"
 #include "ui/common/short_text.h"
+#include "ui/threads/gearbox_memory.h"
 #include "ui/threads/machine_memory.h"
 
 namespace shesteran {
@@ -70,7 +72,11 @@ void ThreadDialog::CreateControls() {
   EditConstant = Named(new QLineEdit, "EditConstant",
                        "Передаточное отношение постоянной передачи от шпинделя к гитаре "
                        "(1, если гитара получает оборот шпинделя напрямую)");
-  for (QLineEdit* edit : {EditValue, EditLeadScrew, EditConstant}) {
+  EditGearbox = Named(new QLineEdit, "EditGearbox");
+  EditGearbox->setToolTip(
+      tr("Положения коробки передач станка: ИМЯ=ОТНОШЕНИЕ через точку с запятой "
+         "(A=1/2;B=1;C=2); пусто, если коробки нет"));
+  for (QLineEdit* edit : {EditValue, EditLeadScrew, EditConstant, EditGearbox}) {
     KeepOnOneLine(edit);
     KeepShort(edit);
   }
@@ -98,6 +104,7 @@ void ThreadDialog::CreateControls() {
   form->addRow(tr("Число &заходов:"), SpinStarts);
   form->addRow(screwLabel, screw);
   form->addRow(tr("&Постоянная станка:"), EditConstant);
+  form->addRow(tr("Ко&робка передач:"), EditGearbox);
   form->addRow(tr("Передаточное отношение:"), LabelExact);
   form->addRow(tr("Десятичная дробь:"), LabelDecimal);
 
@@ -105,9 +112,12 @@ void ThreadDialog::CreateControls() {
   ButtonOK->setDefault(true);
   ButtonCalc = PushButton("ButtonCalc", "&Вычислить");
   ButtonCancel = PushButton("ButtonCancel", "&Отмена");
+  ButtonCard = PushButton("ButtonCard", "");
+  ButtonCard->setText(tr("Карта на&ладки..."));
+  ButtonCard->setEnabled(false);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  for (QPushButton* b : {ButtonOK, ButtonCalc, ButtonCancel}) buttons->addWidget(b);
+  for (QPushButton* b : {ButtonOK, ButtonCalc, ButtonCard, ButtonCancel}) buttons->addWidget(b);
 
   auto* column = new QVBoxLayout(this);
   column->addWidget(kindBox);
@@ -118,19 +128,21 @@ void ThreadDialog::CreateControls() {
   connect(kinds_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
     if (checked) UpdateRatio();
   });
-  for (QLineEdit* edit : {EditValue, EditLeadScrew, EditConstant})
+  for (QLineEdit* edit : {EditValue, EditLeadScrew, EditConstant, EditGearbox})
     connect(edit, &QLineEdit::textChanged, this, &ThreadDialog::UpdateRatio);
   connect(SpinStarts, &QSpinBox::valueChanged, this, &ThreadDialog::UpdateRatio);
   connect(CBLeadScrewUnit, &QComboBox::currentIndexChanged, this, &ThreadDialog::UpdateRatio);
   connect(ButtonOK, &QPushButton::clicked, this, [this] { Choose(false); });
   connect(ButtonCalc, &QPushButton::clicked, this, [this] { Choose(true); });
   connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ButtonCard, &QPushButton::clicked, this, &ThreadDialog::CardClick);
 }
 
 void ThreadDialog::Open(const QString& model) {
   model_ = model;
   if (const std::optional<Machine> machine = MachineMemory::Recall(model, dialogs_, parentWidget()))
     ShowMachine(*machine);
+  EditGearbox->setText(RecallGearboxText(model, dialogs_, parentWidget()));
   UpdateRatio();
   // Showing the dialog gives the focus back to the control that had it last
   // and so makes a button that had it the default: the value field has it
@@ -166,10 +178,12 @@ void ThreadDialog::UpdateRatio() {
     LabelExact->setText(QString::fromStdString(ratio.exactText));
     LabelExact->setToolTip(LabelExact->text());
     LabelDecimal->setText(QString::fromStdString(FormatGeneral(ratio.value)));
+    OfferJobCard({});
   } catch (const InputError& e) {
     LabelExact->setText(QString::fromUtf8(e.what()));
     LabelExact->setToolTip(LabelExact->text());
     LabelDecimal->setText(QStringLiteral("-"));
+    OfferJobCard(LabelExact->text());
   }
 }
 
@@ -177,11 +191,13 @@ void ThreadDialog::Choose(bool calculate) {
   JobRatio ratio;
   try {
     ratio = ComputeJobRatio(Job(), TakeMachine());
+    ParseGearbox(EditGearbox->text().toStdString());
   } catch (const InputError& e) {
     dialogs_.Warning(this, QString::fromUtf8(e.what()));
     return;
   }
   MachineMemory::Remember(model_, TakeMachine(), dialogs_, this);
+  RememberGearboxText(model_, EditGearbox->text(), dialogs_, this);
   accept();
   emit RatioChosen(QString::fromStdString(ratio.text), calculate);
 }

@@ -5,7 +5,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
+#include "core/calc/calc_run.h"
 #include "core/threads/thread_job.h"
 
 class QButtonGroup;
@@ -33,6 +35,10 @@ class ThreadDialog : public QDialog {
   ThreadJob Job() const;
   Machine TakeMachine() const;
 
+  // The main window's gears and settings, which "Карта наладки..." searches
+  // the job's train with; without them the button stays off.
+  void SetCalcSource(std::function<CalcRequest()> source);
+
  signals:
   // The job's ratio text, once the dialog has closed; `calculate` for "Вычислить".
   void RatioChosen(const QString& ratioText, bool calculate);
@@ -42,9 +48,14 @@ class ThreadDialog : public QDialog {
   void ShowMachine(const Machine& machine);
   void UpdateRatio();
   void Choose(bool calculate);
+  // The card of the train the calculate command finds for the job on the
+  // gearbox position that cuts it best.
+  void CardClick();
+  void OfferJobCard(const QString& trouble);
 
   Dialogs& dialogs_;
   QString model_;
+  std::function<CalcRequest()> calcSource_;
 
   QButtonGroup* kinds_ = nullptr;
   QLineEdit* EditValue = nullptr;
@@ -52,11 +63,13 @@ class ThreadDialog : public QDialog {
   QLineEdit* EditLeadScrew = nullptr;
   QComboBox* CBLeadScrewUnit = nullptr;
   QLineEdit* EditConstant = nullptr;
+  QLineEdit* EditGearbox = nullptr;
   QLabel* LabelExact = nullptr;
   QLabel* LabelDecimal = nullptr;
   QPushButton* ButtonOK = nullptr;
   QPushButton* ButtonCalc = nullptr;
   QPushButton* ButtonCancel = nullptr;
+  QPushButton* ButtonCard = nullptr;
 };
 
 }  // namespace shesteran

@@ -158,8 +158,8 @@ class AlternativesWindowTest : public QObject {
                                                 << "ButtonSavePicture";
     // Tab goes through the window as it is laid out: the top row, the table
     // and its button, then the picture's controls.
-    const QStringList order = {"EditCount",  "ButtonRecalc",      "TableTrains",      "ButtonToMain",
-                               "EditModule", "ButtonCopyPicture", "ButtonSavePicture"};
+    const QStringList order = {"EditCount",  "ButtonRecalc", "TableTrains",       "ButtonToMain",
+                               "ButtonCard", "EditModule",   "ButtonCopyPicture", "ButtonSavePicture"};
     for (int k = 0; k + 1 < order.size(); ++k)
       QTest::newRow(qPrintable("Tab from " + order[k])) << order[k] << "Tab" << order[k + 1];
     QTest::newRow("Shift+Tab from ButtonToMain") << "ButtonToMain"
@@ -234,7 +234,7 @@ class AlternativesWindowTest : public QObject {
       QVERIFY2(!letters.contains(text.at(amp + 1).toUpper()), qPrintable(text));
       letters << text.at(amp + 1).toUpper();
     }
-    QCOMPARE(letters.size(), 6);
+    QCOMPARE(letters.size(), 7);
 
     struct Key {
       QChar letter;
@@ -430,7 +430,7 @@ class AlternativesWindowTest : public QObject {
       QVERIFY2(!names.contains(name), qPrintable(name));
       names << name;
     }
-    QCOMPARE(names.size(), 7);
+    QCOMPARE(names.size(), 8);
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Table());
     QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Варианты гитар"));
     QAccessibleTableInterface* cells = table->tableInterface();

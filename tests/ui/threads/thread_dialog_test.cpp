@@ -264,9 +264,9 @@ class ThreadDialogTest : public QObject {
     QTRY_COMPARE(QApplication::activeWindow(), Dialog());
     QStringList order{"RGKindItem0"};
     In<QRadioButton>("RGKindItem0")->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 8; ++i) order << FocusAfter(QApplication::focusWidget(), QKeySequence(Qt::Key_Tab));
+    for (int i = 0; i < 10; ++i) order << FocusAfter(QApplication::focusWidget(), QKeySequence(Qt::Key_Tab));
     QCOMPARE(order.join(' '), QStringLiteral("RGKindItem0 EditValue SpinStarts EditLeadScrew CBLeadScrewUnit "
-                                             "EditConstant ButtonOK ButtonCalc ButtonCancel"));
+                                             "EditConstant EditGearbox ButtonOK ButtonCalc ButtonCard ButtonCancel"));
   }
 
   void leadScrewAndConstantAreRememberedPerMachine() {
