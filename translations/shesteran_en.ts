@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CardButton</name>
+    <message>
+        <source>Карта на&amp;ладки...</source>
+        <translation>Set-up car&amp;d...</translation>
+    </message>
+    <message>
+        <source>Выберите строку, чтобы напечатать карту наладки ее гитары</source>
+        <translation>Choose a row to print the set-up card of its train</translation>
+    </message>
+    <message>
+        <source>Для этой строки гитара не найдена: карту наладки печатать нечего</source>
+        <translation>No train was found for this row: there is no set-up card to print</translation>
+    </message>
+    <message>
+        <source>Напечатать карту наладки гитары выбранной строки</source>
+        <translation>Print the set-up card of the chosen row&apos;s train</translation>
+    </message>
+</context>
+<context>
     <name>DivisionPrint</name>
     <message>
         <source>&lt;h3&gt;Таблица делений: %1&lt;/h3&gt;&lt;p&gt;%2&lt;/p&gt;</source>
@@ -480,6 +499,13 @@
     </message>
 </context>
 <context>
+    <name>shesteran::ChartModel</name>
+    <message>
+        <source>Положение коробки передач: %1</source>
+        <translation>Gearbox position: %1</translation>
+    </message>
+</context>
+<context>
     <name>shesteran::ChartWindow</name>
     <message>
         <source>Значения ряда</source>
@@ -532,6 +558,10 @@
     <message>
         <source> Печатать нечего.</source>
         <translation> Nothing to print.</translation>
+    </message>
+    <message>
+        <source>, коробка передач %1</source>
+        <translation>, gearbox %1</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1436,30 @@ Obtained: %2 (deviation %3 ppm)</translation>
     <message>
         <source>Десятичная дробь:</source>
         <translation>Decimal:</translation>
+    </message>
+    <message>
+        <source>Карта наладки печатается из главного окна программы</source>
+        <translation>The set-up card is printed from the program&apos;s main window</translation>
+    </message>
+    <message>
+        <source>Напечатать карту наладки гитары, найденной для задания по колесам и настройкам главного окна</source>
+        <translation>Print the set-up card of the train found for the job with the main window&apos;s gears and settings</translation>
+    </message>
+    <message>
+        <source>Гитара для задания не найдена: %1</source>
+        <translation>No train was found for the job: %1</translation>
+    </message>
+    <message>
+        <source>Положения коробки передач станка: ИМЯ=ОТНОШЕНИЕ через точку с запятой (A=1/2;B=1;C=2); пусто, если коробки нет</source>
+        <translation>The machine&apos;s gearbox positions: NAME=RATIO separated by semicolons (A=1/2;B=1;C=2); empty without a gearbox</translation>
+    </message>
+    <message>
+        <source>Ко&amp;робка передач:</source>
+        <translation>Gear&amp;box:</translation>
+    </message>
+    <message>
+        <source>Карта на&amp;ладки...</source>
+        <translation>Set-up car&amp;d...</translation>
     </message>
 </context>
 <context>
