@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "core/gearbox/gearbox_solution.h"
 #include "core/setup_card/setup_card.h"
+#include "ui/common/busy_cursor.h"
 #include "ui/common/dialogs.h"
 #include "ui/setup_card/setup_card_print.h"
 #include "ui/threads/thread_dialog.h"
@@ -44,7 +45,10 @@ void ThreadDialog::CardClick() {
     const JobRatio base = ComputeJobRatio(Job(), machine);
     const Gearbox gearbox = ParseGearbox(EditGearbox->text().toStdString());
     const CalcRequest request = calcSource_();
-    const GearboxSolution solution = SolveOnGearbox(base, gearbox, request);
+    const GearboxSolution solution = [&] {
+      BusyCursor busy;
+      return SolveOnGearbox(base, gearbox, request);
+    }();
     if (!solution.best) {
       const PositionRun& first = solution.runs.front();
       const std::string why = !first.warning.empty() ? first.warning : first.errorReport;
