@@ -140,6 +140,15 @@ class CardFromWindowsTest : public QObject {
     QVERIFY(table->model()->index(12, kJobColumn).data(Qt::ToolTipRole).isNull());
     table->setCurrentIndex(table->model()->index(12, kJobColumn));
     QVERIFY(!PrintedBy(card).contains(QStringLiteral("Положение коробки")));
+
+    // A stored gearbox that does not read leaves no chart, says why and offers no card.
+    UserSettings(f->dialogs, nullptr)
+        .SetValue(QStringLiteral("machines/") + kModel + QStringLiteral("/gearbox"), QStringLiteral("A=1;A=2"));
+    f->Edit("Edit3")->setText(kModel + QStringLiteral(" "));
+    f->Edit("Edit3")->setText(kModel);
+    QCOMPARE(table->model()->rowCount(), 0);
+    QVERIFY(Control<QLabel>(window, "LabelStatus")->text().contains(QStringLiteral("названо дважды")));
+    QVERIFY(!card->isEnabled());
   }
 
   void alternativesPrintTheSelectedRowsCard() {
