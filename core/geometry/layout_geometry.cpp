@@ -1,56 +1,15 @@
 #include "core/geometry/layout_geometry.h"
 
-#include <algorithm>
 #include <cmath>
+
+#include "core/geometry/plane_parts.h"
 
 namespace shesteran {
 namespace {
 
-PlanePoint Plus(PlanePoint p, PlanePoint q) { return {p.x + q.x, p.y + q.y}; }
-PlanePoint Minus(PlanePoint p, PlanePoint q) { return {p.x - q.x, p.y - q.y}; }
-PlanePoint Times(double k, PlanePoint p) { return {k * p.x, k * p.y}; }
-
-PlanePoint Towards(PlanePoint from, PlanePoint to) {
-  const PlanePoint d = Minus(to, from);
-  const double length = std::hypot(d.x, d.y);
-  return length > 0 ? Times(1 / length, d) : PlanePoint{0, 1};
-}
-
 // The unit vector at a right angle to `d`, turned clockwise on the screen
 // (y downwards) when `clockwise`.
 PlanePoint Across(PlanePoint d, bool clockwise) { return clockwise ? PlanePoint{-d.y, d.x} : PlanePoint{d.y, -d.x}; }
-
-PitchCircle Gear(char name, int plane, int teeth, PlanePoint centre, double module, PlanePoint away) {
-  const double radius = module * teeth / 2;
-  return {name, plane, teeth, centre, radius, Plus(centre, Times(radius * 0.55, away))};
-}
-
-CentreLine Line(PlanePoint from, PlanePoint to, int teethSum, double module, PlanePoint side) {
-  return {from, to, teethSum, module * teethSum / 2, side};
-}
-
-Clearance Gap(char gear, PlanePoint shaft, PlanePoint gearShaft, int teeth, int margin, double module,
-              PlanePoint side) {
-  const double length = module * teeth / 2;
-  return {gear,
-          shaft,
-          Plus(shaft, Times(length, Towards(shaft, gearShaft))),
-          teeth,
-          margin,
-          length,
-          module * margin / 2,
-          teeth <= margin,
-          side};
-}
-
-void Enclose(TrainGeometry& g) {
-  if (g.gears.empty()) return;
-  g.min = g.max = g.gears.front().centre;
-  for (const PitchCircle& c : g.gears) {
-    g.min = {std::min(g.min.x, c.centre.x - c.radius), std::min(g.min.y, c.centre.y - c.radius)};
-    g.max = {std::max(g.max.x, c.centre.x + c.radius), std::max(g.max.y, c.centre.y + c.radius)};
-  }
-}
 
 // Two meshing distances at a right angle at the middle shaft: the middle
 // shaft out to the right, the far one straight below the first.
@@ -74,7 +33,7 @@ TrainGeometry ThreePairs(const LayoutTrain& t, double module, int k1, int k2, in
   const double ab = module * (t.a + t.b) / 2, cd = module * (t.c + t.d) / 2, ef = module * (t.e + t.f) / 2;
   const PlanePoint s0{0, 0}, s1 = Corner(ab, cd), s2{0, std::hypot(ab, cd)};
   // F at a right angle to the line of C and D, on the side away from B and C.
-  const PlanePoint s3 = Plus(s2, Times(ef, Across(Towards(s1, s2), true)));
+  const PlanePoint s3 = s2 + ef * Across(Towards(s1, s2), true);
   const PlanePoint outAB = Towards(s2, s1), outCD = Towards(s0, s1), outEF = Towards(s1, s2);
   TrainGeometry g;
   g.shafts = {s0, s1, s2, s3};
@@ -83,10 +42,10 @@ TrainGeometry ThreePairs(const LayoutTrain& t, double module, int k1, int k2, in
              Gear('E', 3, t.e, s2, module, Towards(s3, s2)), Gear('F', 3, t.f, s3, module, Towards(s2, s3))};
   g.centreLines = {Line(s0, s1, t.a + t.b, module, outAB), Line(s1, s2, t.c + t.d, module, outCD),
                    Line(s2, s3, t.e + t.f, module, outEF)};
-  g.clearances = {Gap('C', s0, s1, t.a + t.b - t.c, k1, module, Times(-1, outAB)),
-                  Gap('B', s2, s1, t.c + t.d - t.b, k2, module, Times(-1, outCD)),
+  g.clearances = {Gap('C', s0, s1, t.a + t.b - t.c, k1, module, -1 * outAB),
+                  Gap('B', s2, s1, t.c + t.d - t.b, k2, module, -1 * outCD),
                   Gap('E', s1, s2, t.c + t.d - t.e, k3, module, outAB),
-                  Gap('D', s3, s2, t.e + t.f - t.d, k4, module, Times(-1, outEF))};
+                  Gap('D', s3, s2, t.e + t.f - t.d, k4, module, -1 * outEF)};
   return g;
 }
 

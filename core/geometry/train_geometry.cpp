@@ -1,56 +1,11 @@
 #include "core/geometry/train_geometry.h"
 
-#include <algorithm>
 #include <cmath>
+
+#include "core/geometry/plane_parts.h"
 
 namespace shesteran {
 namespace {
-
-PlanePoint operator+(PlanePoint p, PlanePoint q) { return {p.x + q.x, p.y + q.y}; }
-PlanePoint operator-(PlanePoint p, PlanePoint q) { return {p.x - q.x, p.y - q.y}; }
-PlanePoint operator*(double k, PlanePoint p) { return {k * p.x, k * p.y}; }
-
-// The direction from `from` to `to`; straight down where the two coincide
-// (only gears of 0 teeth make them coincide).
-PlanePoint Towards(PlanePoint from, PlanePoint to) {
-  const PlanePoint d = to - from;
-  const double length = std::hypot(d.x, d.y);
-  return length > 0 ? (1 / length) * d : PlanePoint{0, 1};
-}
-
-// The tooth count halfway out from the shaft, in the direction `away`.
-PitchCircle Gear(char name, int plane, int teeth, PlanePoint centre, double module, PlanePoint away) {
-  const double radius = module * teeth / 2;
-  return {name, plane, teeth, centre, radius, centre + (radius * 0.55) * away};
-}
-
-CentreLine Line(PlanePoint from, PlanePoint to, int teethSum, double module, PlanePoint side) {
-  return {from, to, teethSum, module * teethSum / 2, side};
-}
-
-// `gear` on the shaft at `gearShaft`, against the shaft at `shaft`.
-Clearance Gap(char gear, PlanePoint shaft, PlanePoint gearShaft, int teeth, int margin, double module,
-              PlanePoint side) {
-  const double length = module * teeth / 2;
-  return {gear,
-          shaft,
-          shaft + length * Towards(shaft, gearShaft),
-          teeth,
-          margin,
-          length,
-          module * margin / 2,
-          teeth <= margin,
-          side};
-}
-
-void Enclose(TrainGeometry& g) {
-  if (g.gears.empty()) return;
-  g.min = g.max = g.gears.front().centre;
-  for (const PitchCircle& c : g.gears) {
-    g.min = {std::min(g.min.x, c.centre.x - c.radius), std::min(g.min.y, c.centre.y - c.radius)};
-    g.max = {std::max(g.max.x, c.centre.x + c.radius), std::max(g.max.y, c.centre.y + c.radius)};
-  }
-}
 
 TrainGeometry SinglePair(const GearTeeth& t, double module) {
   const PlanePoint a{0, 0}, b{0, module * (t.a + t.b) / 2};
