@@ -1,65 +1,32 @@
 // Runs the built shesteran-calc as a user would, in a directory of its own.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "support/calc_process.h"
 #include "support/example_runs.h"
 #include "support/temp_dir.h"
 #include "version.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
+using Outcome = shesteran::testing::CalcOutcome;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string ReadAll(const fs::path& path) { return shesteran::testing::ReadWhole(path); }
 
 void WriteAll(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 class CalculatorRun : public ::testing::Test {
  protected:
-  // Where standard output goes: a file of the test's folder, a full device, nowhere.
-  enum class Output { File, Full, Closed };
+  using Output = shesteran::testing::CalcOutput;
 
   Outcome Calc(const std::vector<std::string>& args, const std::string& input = "", Output output = Output::File) {
-    WriteAll(dir_ / "stdin", input);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, dir_.c_str());
-    posix_spawn_file_actions_addopen(&actions, 0, (dir_ / "stdin").c_str(), O_RDONLY, 0);
-    if (output == Output::File)
-      posix_spawn_file_actions_addopen(&actions, 1, (dir_ / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    else if (output == Output::Full) posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
-    else posix_spawn_file_actions_addclose(&actions, 1);
-    posix_spawn_file_actions_addopen(&actions, 2, (dir_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> argv = {const_cast<char*>(SHESTERAN_CALC)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid;
-    EXPECT_EQ(posix_spawn(&pid, SHESTERAN_CALC, &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1, ReadAll(dir_ / "stdout"), ReadAll(dir_ / "stderr")};
+    return shesteran::testing::RunCalc(dir_, args, input, output);
   }
 
   const shesteran::testing::TempDir temp_;

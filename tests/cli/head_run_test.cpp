@@ -2,43 +2,19 @@
 // them: lines, formats, warnings and refused heads.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "support/calc_process.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-struct CalcRun {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Each argument in single quotes for the shell, its own quotes escaped.
-std::string ShellWord(const std::string& arg) {
-  std::string word = "'";
-  for (char c : arg) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return word + "'";
-}
+using CalcRun = shesteran::testing::CalcOutcome;
 
 CalcRun Calc(const std::vector<std::string>& args, const std::string& input = "") {
   const shesteran::testing::TempDir dir;
-  std::ofstream(dir.Root() / "in") << input;
-  std::string command = "cd " + ShellWord(dir.Root().string()) + " && " + ShellWord(SHESTERAN_CALC);
-  for (const std::string& a : args) command += " " + ShellWord(a);
-  command += " <in >out 2>err";
-  const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(dir.Root() / "out"), Slurp(dir.Root() / "err")};
+  return shesteran::testing::RunCalc(dir.Root(), args, input);
 }
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }

@@ -2,34 +2,18 @@
 // hobber's gears.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "support/calc_process.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using Outcome = shesteran::testing::CalcOutcome;
 
 std::vector<std::string> Columns(const std::string& line) {
   std::vector<std::string> columns;
@@ -45,21 +29,7 @@ class HobbingRun : public ::testing::Test {
   // On the example hobber's gears with two-pair trains, then `args`.
   Outcome Calc(std::vector<std::string> args) {
     args.insert(args.begin(), {"--set", SHESTERAN_EXAMPLES_DIR "/gear-hobber.pmz", "--method", "two"});
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, dir_.c_str());
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, (dir_ / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, (dir_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> argv = {const_cast<char*>(SHESTERAN_CALC)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid;
-    EXPECT_EQ(posix_spawn(&pid, SHESTERAN_CALC, &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1, ReadAll(dir_ / "stdout"), ReadAll(dir_ / "stderr")};
+    return shesteran::testing::RunCalc(dir_, args);
   }
 
   const shesteran::testing::TempDir temp_;

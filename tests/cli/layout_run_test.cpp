@@ -3,39 +3,22 @@
 // ranked list gives what the jobs and the single search give one by one.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/calc_process.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-struct Result {
-  int status;
-  std::string out, err;
-};
+using Result = shesteran::testing::CalcOutcome;
 
 class LayoutRun : public ::testing::Test {
  protected:
-  // The arguments are the tests' own, free of quotes.
-  Result Calc(const std::vector<std::string>& args) {
-    std::string command = "cd '" + dir_.string() + "' && '" SHESTERAN_CALC "'";
-    for (const std::string& a : args) command += " '" + a + "'";
-    command += " >out 2>err";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read("out"), Read("err")};
-  }
-  std::string Read(const std::string& name) {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  Result Calc(const std::vector<std::string>& args) { return shesteran::testing::RunCalc(dir_, args); }
   // Sums 20..500, ratios 0,05..20, margins 10, best result.
   std::string WideConfig() {
     std::ofstream(dir_ / "wide.cfg", std::ios::binary)
