@@ -1,11 +1,10 @@
 #include "ui/hobbing/setup_card_print.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextDocument>
 
+#include "ui/common/html_print.h"
 #include "ui/common/translated_message.h"
 
 namespace shesteran {
@@ -40,18 +39,7 @@ QString SetupCardHtml(const std::vector<CardSection>& card) {
 void PrintSetupCard(QPrinter& printer, const std::vector<CardSection>& card) { PrintOn(printer, card); }
 
 QByteArray SetupCardPdf(const QPrinter& printer, const std::vector<CardSection>& card) {
-  QByteArray pdf;
-  QBuffer buffer(&pdf);
-  buffer.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&buffer);
-  writer.setPdfVersion(printer.pdfVersion());
-  writer.setTitle(printer.docName());
-  writer.setCreator(printer.creator());
-  writer.setResolution(printer.resolution());
-  writer.setPageLayout(printer.pageLayout());
-  writer.setPageRanges(printer.pageRanges());
-  PrintOn(writer, card);
-  return pdf;
+  return PagesPdf(printer, [&card](QPagedPaintDevice& device) { PrintOn(device, card); });
 }
 
 }  // namespace shesteran
