@@ -21,10 +21,96 @@
     </message>
 </context>
 <context>
+    <name></name>
+    <message>
+        <source>%1 и %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1, пластина %2</source>
+        <translation>%1, plate %2</translation>
+    </message>
+    <message>
+        <source>рукоятка: %1, затем пластина: %2, пластина %3</source>
+        <translation>crank: %1, then the plate: %2, plate %3</translation>
+    </message>
+    <message>
+        <source>без паразитных колес</source>
+        <translation>no idlers</translation>
+    </message>
+    <message>
+        <source>пластина вращается вместе с рукояткой</source>
+        <translation>the plate turns with the crank</translation>
+    </message>
+    <message>
+        <source>пластина вращается против рукоятки</source>
+        <translation>the plate turns against the crank</translation>
+    </message>
+    <message>
+        <source>по числу %1: %2; колеса %3 (i = %4), %5, %6</source>
+        <translation>by the number %1: %2; gears %3 (i = %4), %5, %6</translation>
+    </message>
+    <message>
+        <source>Для %1 делений не подходит ни одна окружность.</source>
+        <translation>No circle suits %1 divisions.</translation>
+    </message>
+    <message>
+        <source>Для %1 делений не подходит ни одна окружность; ближайшие числа: %2.</source>
+        <translation>No circle suits %1 divisions; the nearest numbers: %2.</translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation> and </translation>
+    </message>
+</context>
+<context>
+    <name>AlternativesModel</name>
+    <message>
+        <source>Передаточное отношение</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>Точная дробь</source>
+        <translation>Exact fraction</translation>
+    </message>
+    <message>
+        <source>Погрешность</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Отклонение</source>
+        <translation>Deviation</translation>
+    </message>
+</context>
+<context>
     <name>DivisionPrint</name>
     <message>
         <source>&lt;h3&gt;Таблица делений: %1&lt;/h3&gt;&lt;p&gt;%2&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Division table: %1&lt;/h3&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>IndexingWords</name>
+    <message numerus="yes">
+        <source>%n отверстие(й)</source>
+        <translation>
+            <numerusform>%n hole</numerusform>
+            <numerusform>%n holes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n оборот(ов)</source>
+        <translation>
+            <numerusform>%n turn</numerusform>
+            <numerusform>%n turns</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n паразитное колесо(а)</source>
+        <translation>
+            <numerusform>%n idler</numerusform>
+            <numerusform>%n idlers</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -368,6 +454,130 @@
     <message>
         <source>Суммы зубьев пары гитары головки: от 0 до 500, нижняя не больше верхней (0 - без ограничения).</source>
         <translation>Tooth sums of a pair of the head&apos;s change gears: from 0 to 500, the lower not above the upper (0: no limit).</translation>
+    </message>
+    <message>
+        <source>Резьба</source>
+        <translation>Thread</translation>
+    </message>
+    <message>
+        <source>Отношение</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>Получено</source>
+        <translation>Obtained</translation>
+    </message>
+    <message>
+        <source>Погрешность</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Шаг, мм</source>
+        <translation>Lead, mm</translation>
+    </message>
+    <message>
+        <source>Отклонение, ppm</source>
+        <translation>Deviation, ppm</translation>
+    </message>
+    <message>
+        <source>мм на 100 мм</source>
+        <translation>mm per 100 mm</translation>
+    </message>
+    <message>
+        <source>Отметка</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Второй вариант</source>
+        <translation>Runner-up</translation>
+    </message>
+    <message>
+        <source>Его отклонение, ppm</source>
+        <translation>Its deviation, ppm</translation>
+    </message>
+    <message>
+        <source>Ходовой винт %1, постоянная %2, заходов %3</source>
+        <translation>Lead screw %1, constant %2, starts %3</translation>
+    </message>
+    <message>
+        <source>%1 нитка на дюйм</source>
+        <translation>%1 TPI</translation>
+    </message>
+    <message>
+        <source>%1 нитки на дюйм</source>
+        <translation>%1 TPI</translation>
+    </message>
+    <message>
+        <source>%1 ниток на дюйм</source>
+        <translation>%1 TPI</translation>
+    </message>
+    <message>
+        <source>модуль %1</source>
+        <translation>module %1</translation>
+    </message>
+    <message>
+        <source>%1 мм</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>вне допуска</source>
+        <translation>out of tolerance</translation>
+    </message>
+    <message>
+        <source>нет колес</source>
+        <translation>no gears</translation>
+    </message>
+    <message>
+        <source>Задание</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Делений</source>
+        <translation>Divisions</translation>
+    </message>
+    <message>
+        <source>Способ</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Обороты</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Отверстия</source>
+        <translation>Holes</translation>
+    </message>
+    <message>
+        <source>Окружность</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Пластина</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Отверстия 2</source>
+        <translation>Holes 2</translation>
+    </message>
+    <message>
+        <source>Окружность 2</source>
+        <translation>Circle 2</translation>
+    </message>
+    <message>
+        <source>Число A</source>
+        <translation>Number A</translation>
+    </message>
+    <message>
+        <source>Паразитные</source>
+        <translation>Idlers</translation>
+    </message>
+    <message>
+        <source>Направление</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Наладка</source>
+        <translation>Setting</translation>
     </message>
 </context>
 <context>

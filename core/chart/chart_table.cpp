@@ -9,9 +9,16 @@
 namespace shesteran {
 namespace {
 
+enum Pattern { kMachinePattern, kInchOnePattern, kInchFewPattern, kInchManyPattern, kModulePattern, kMmPattern };
+
 std::string PerInch(const std::string& number) {
-  return number + " " + std::string(RussianPlural(number, {"нитка", "нитки", "ниток"})) + " на дюйм";
+  const std::string_view pattern = RussianPlural(
+      number,
+      {kChartTextPatterns[kInchOnePattern], kChartTextPatterns[kInchFewPattern], kChartTextPatterns[kInchManyPattern]});
+  return FillMessage(pattern, {number});
 }
+
+std::string Millimetres(const std::string& number) { return FillMessage(kChartTextPatterns[kMmPattern], {number}); }
 
 constexpr int kDigits = 6;
 constexpr std::size_t kShortFraction = 12;
@@ -39,20 +46,20 @@ std::vector<std::string> ChartShownCells(const ChartRow& row) {
 }
 
 std::vector<std::string> ChartTitles() {
-  return {"Резьба",
-          "Отношение",
+  return {TRANSLATABLE("Message", "Резьба"),
+          TRANSLATABLE("Message", "Отношение"),
           "A",
           "B",
           "C",
           "D",
-          "Получено",
-          "Погрешность",
-          "Шаг, мм",
-          "Отклонение, ppm",
-          "мм на 100 мм",
-          "Отметка",
-          "Второй вариант",
-          "Его отклонение, ppm"};
+          TRANSLATABLE("Message", "Получено"),
+          TRANSLATABLE("Message", "Погрешность"),
+          TRANSLATABLE("Message", "Шаг, мм"),
+          TRANSLATABLE("Message", "Отклонение, ppm"),
+          TRANSLATABLE("Message", "мм на 100 мм"),
+          TRANSLATABLE("Message", "Отметка"),
+          TRANSLATABLE("Message", "Второй вариант"),
+          TRANSLATABLE("Message", "Его отклонение, ppm")};
 }
 
 std::vector<std::string> ChartCells(const ChartRow& row) {
@@ -80,9 +87,9 @@ std::string TrainText(const SearchResult& t, Method method) {
 
 std::string JobTitle(const ThreadJob& job) {
   switch (job.kind) {
-    case JobKind::MetricThread: return job.value + " мм";
+    case JobKind::MetricThread: return Millimetres(job.value);
     case JobKind::InchThread: return PerInch(job.value);
-    case JobKind::ModuleWorm: return "модуль " + job.value;
+    case JobKind::ModuleWorm: return FillMessage(kChartTextPatterns[kModulePattern], {job.value});
     case JobKind::DiametralWorm: return "DP " + job.value;
   }
   return job.value;
@@ -90,8 +97,9 @@ std::string JobTitle(const ThreadJob& job) {
 
 std::string MachineTitle(const Machine& machine, const std::string& starts) {
   const bool mm = machine.leadScrew.unit == LeadScrewUnit::Millimetres;
-  return "Ходовой винт " + (mm ? machine.leadScrew.value + " мм" : PerInch(machine.leadScrew.value)) + ", постоянная " +
-         machine.constant + ", заходов " + starts;
+  return FillMessage(
+      kChartTextPatterns[kMachinePattern],
+      {mm ? Millimetres(machine.leadScrew.value) : PerInch(machine.leadScrew.value), machine.constant, starts});
 }
 
 std::string ChartCsv(const ThreadChart& chart, const std::string& model) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/chart/thread_chart.h"
+#include "core/common/message_text.h"
 
 namespace shesteran {
 
@@ -44,6 +45,17 @@ std::string JobTitle(const ThreadJob& job);
 // The lead screw, constant and starts as a heading says them:
 // "Ходовой винт 6 мм, постоянная 1, заходов 1".
 std::string MachineTitle(const Machine& machine, const std::string& starts);
+
+// The patterns of the jobs' and machine's titles, for the windows to
+// translate; the inch thread's in the three Russian forms of "нитка".
+inline constexpr const char* kChartTextPatterns[] = {
+    TRANSLATABLE("Message", "Ходовой винт %1, постоянная %2, заходов %3"),
+    TRANSLATABLE("Message", "%1 нитка на дюйм"),
+    TRANSLATABLE("Message", "%1 нитки на дюйм"),
+    TRANSLATABLE("Message", "%1 ниток на дюйм"),
+    TRANSLATABLE("Message", "модуль %1"),
+    TRANSLATABLE("Message", "%1 мм"),
+};
 
 // The chart as RFC 4180 CSV: a header line, then one record per job, the
 // machine model in the first column.

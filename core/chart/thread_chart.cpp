@@ -74,8 +74,8 @@ ThreadChart ComputeChart(const std::vector<ThreadJob>& jobs, const ChartSetup& s
 const char* MarkText(ChartMark mark) {
   switch (mark) {
     case ChartMark::Within: return "";
-    case ChartMark::OutOfTolerance: return "вне допуска";
-    case ChartMark::NoTrain: return "нет колес";
+    case ChartMark::OutOfTolerance: return TRANSLATABLE("Message", "вне допуска");
+    case ChartMark::NoTrain: return TRANSLATABLE("Message", "нет колес");
   }
   return "";
 }

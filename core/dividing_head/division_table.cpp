@@ -69,24 +69,24 @@ void SetNone(std::vector<std::string>& c, const Indexing& x) {
 }  // namespace
 
 const std::vector<DivisionColumn>& DivisionColumns() {
-  static const std::vector<DivisionColumn> columns = {{"job", "Задание"},
-                                                      {"divisions", "Делений"},
-                                                      {"kind", "Способ"},
-                                                      {"turns", "Обороты"},
-                                                      {"holes", "Отверстия"},
-                                                      {"circle", "Окружность"},
-                                                      {"plate", "Пластина"},
-                                                      {"holes2", "Отверстия 2"},
-                                                      {"circle2", "Окружность 2"},
-                                                      {"approx", "Число A"},
+  static const std::vector<DivisionColumn> columns = {{"job", TRANSLATABLE("Message", "Задание")},
+                                                      {"divisions", TRANSLATABLE("Message", "Делений")},
+                                                      {"kind", TRANSLATABLE("Message", "Способ")},
+                                                      {"turns", TRANSLATABLE("Message", "Обороты")},
+                                                      {"holes", TRANSLATABLE("Message", "Отверстия")},
+                                                      {"circle", TRANSLATABLE("Message", "Окружность")},
+                                                      {"plate", TRANSLATABLE("Message", "Пластина")},
+                                                      {"holes2", TRANSLATABLE("Message", "Отверстия 2")},
+                                                      {"circle2", TRANSLATABLE("Message", "Окружность 2")},
+                                                      {"approx", TRANSLATABLE("Message", "Число A")},
                                                       {"a", "A"},
                                                       {"b", "B"},
                                                       {"c", "C"},
                                                       {"d", "D"},
-                                                      {"idlers", "Паразитные"},
+                                                      {"idlers", TRANSLATABLE("Message", "Паразитные")},
                                                       {"exact", "i"},
-                                                      {"direction", "Направление"},
-                                                      {"text", "Наладка"}};
+                                                      {"direction", TRANSLATABLE("Message", "Направление")},
+                                                      {"text", TRANSLATABLE("Message", "Наладка")}};
   return columns;
 }
 

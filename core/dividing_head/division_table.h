@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/message_text.h"
 #include "core/dividing_head/indexing.h"
 
 namespace shesteran {

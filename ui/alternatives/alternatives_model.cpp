@@ -1,5 +1,7 @@
 #include "ui/alternatives/alternatives_model.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace shesteran {
@@ -7,8 +9,16 @@ namespace {
 
 enum Column { kRank, kA, kB, kC, kD, kRatio, kExact, kError, kDeviation, kPpm, kColumns };
 
-const std::array<const char*, kColumns> kHeaders = {
-    "№", "A", "B", "C", "D", "Передаточное отношение", "Точная дробь", "Погрешность", "Отклонение", "ppm"};
+const std::array<const char*, kColumns> kHeaders = {"№",
+                                                    "A",
+                                                    "B",
+                                                    "C",
+                                                    "D",
+                                                    QT_TRANSLATE_NOOP("AlternativesModel", "Передаточное отношение"),
+                                                    QT_TRANSLATE_NOOP("AlternativesModel", "Точная дробь"),
+                                                    QT_TRANSLATE_NOOP("AlternativesModel", "Погрешность"),
+                                                    QT_TRANSLATE_NOOP("AlternativesModel", "Отклонение"),
+                                                    "ppm"};
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -82,7 +92,7 @@ QVariant AlternativesModel::data(const QModelIndex& index, int role) const {
 
 QVariant AlternativesModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumns) return {};
-  return QString::fromUtf8(kHeaders[static_cast<std::size_t>(section)]);
+  return QCoreApplication::translate("AlternativesModel", kHeaders[static_cast<std::size_t>(section)]);
 }
 
 QString AlternativesModel::TabText(const QList<int>& rows) const {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/chart/chart_table.h"
+#include "ui/chart/chart_texts.h"
 
 namespace shesteran {
 namespace {
@@ -12,6 +13,12 @@ QStringList ToQt(const std::vector<std::string>& texts) {
   QStringList list;
   for (const std::string& t : texts) list << QString::fromStdString(t);
   return list;
+}
+
+// The words among the cells; the numbers read the same in both languages.
+QStringList Translated(QStringList cells) {
+  for (int column : {kJobColumn, kMarkColumn}) cells[column] = ChartText(cells[column].toStdString());
+  return cells;
 }
 
 }  // namespace
@@ -32,8 +39,8 @@ void ChartModel::SetChart(const ThreadChart& chart, const QStringList& positions
   cells_.clear();
   shown_.clear();
   for (const ChartRow& row : rows_) {
-    cells_.push_back(ToQt(ChartCells(row)));
-    shown_.push_back(ToQt(ChartShownCells(row)));
+    cells_.push_back(Translated(ToQt(ChartCells(row))));
+    shown_.push_back(Translated(ToQt(ChartShownCells(row))));
   }
   endResetModel();
 }
@@ -103,8 +110,9 @@ QVariant ChartModel::SortKey(int r, int column) const {
 QVariant ChartModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
-  static const QStringList titles = ToQt(ChartTitles());
-  return titles.value(section);
+  const std::vector<std::string> titles = ChartTitles();
+  if (section < 0 || static_cast<std::size_t>(section) >= titles.size()) return {};
+  return ChartText(titles[static_cast<std::size_t>(section)]);
 }
 
 }  // namespace shesteran

@@ -30,6 +30,7 @@
 #include "data/files/safe_save.h"
 #include "ui/chart/chart_model.h"
 #include "ui/chart/chart_print.h"
+#include "ui/chart/chart_texts.h"
 #include "ui/chart/frozen_columns.h"
 #include "ui/common/busy_cursor.h"
 #include "ui/common/dialogs.h"
@@ -67,7 +68,7 @@ QString JobList(const std::vector<std::string>& jobs, const ThreadChart& chart) 
   for (const std::string& job : jobs) {
     const auto row =
         std::find_if(chart.rows.begin(), chart.rows.end(), [&](const ChartRow& r) { return r.jobText == job; });
-    texts << QString::fromStdString(row != chart.rows.end() ? JobTitle(row->job) : job);
+    texts << (row != chart.rows.end() ? ChartText(JobTitle(row->job)) : QString::fromStdString(job));
   }
   return texts.isEmpty() ? QString() : QStringLiteral(" (") + texts.join(QStringLiteral(", ")) + QStringLiteral(")");
 }
@@ -323,7 +324,7 @@ std::vector<ThreadJob> ChartWindow::Jobs() {
 // A chart that cannot be formed says why below the table, without a box: it
 // is recalculated at every change of the main window.
 void ChartWindow::Recalculate() {
-  LabelMachine->setText(QString::fromStdString(MachineTitle(context_.setup.machine, context_.starts)));
+  LabelMachine->setText(ChartText(MachineTitle(context_.setup.machine, context_.starts)));
   TextSuggest->clear();
   context_.setup.tolerance = EditTolerance->text().toStdString();
   context_.setup.runnerUp = CheckRunnerUp->isChecked();

@@ -78,6 +78,16 @@ QString Fill(const QString& translation, const QStringList& parts) {
   return text;
 }
 
+std::optional<QString> Patterned(const QString& message, std::span<const char* const> patterns) {
+  for (const char* pattern : patterns) {
+    const QString translation = Translate(pattern);
+    const QString original = QString::fromUtf8(pattern);
+    if (translation == original) continue;
+    if (const std::optional<QStringList> parts = PartsOf(original, message)) return Fill(translation, *parts);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 QString TranslatedMessage(const QString& message) {
@@ -88,12 +98,25 @@ QString TranslatedMessage(const QString& message) {
   // would take a longer message.
   for (const std::span<const char* const> patterns :
        {std::span<const char* const>(kPatterns), std::span<const char* const>(kCardPatterns)}) {
-    for (const char* pattern : patterns) {
-      const QString translation = Translate(pattern);
-      const QString original = QString::fromUtf8(pattern);
-      if (translation == original) continue;
-      if (const std::optional<QStringList> parts = PartsOf(original, message)) return Fill(translation, *parts);
-    }
+    if (std::optional<QString> text = Patterned(message, patterns)) return *text;
+  }
+  return message;
+}
+
+QString TranslatedMessage(const QString& message, std::span<const char* const> patterns) {
+  const QByteArray source = message.toUtf8();
+  const QString whole = Translate(source.constData());
+  if (whole != message) return whole;
+  for (const char* pattern : patterns) {
+    const QString translation = Translate(pattern);
+    const QString original = QString::fromUtf8(pattern);
+    if (translation == original) continue;
+    std::optional<QStringList> parts = PartsOf(original, message);
+    if (!parts) continue;
+    // A part may be one of these texts itself ("6 мм" in a heading); each
+    // is shorter than the message, as every pattern has words of its own.
+    for (QString& part : *parts) part = TranslatedMessage(part, patterns);
+    return Fill(translation, *parts);
   }
   return message;
 }

@@ -39,6 +39,7 @@
 #include "ui/common/window_place.h"
 #include "ui/dividing_head/division_print.h"
 #include "ui/dividing_head/head_memory.h"
+#include "ui/dividing_head/indexing_words.h"
 
 namespace shesteran {
 namespace {
@@ -336,8 +337,7 @@ void DividingHeadWindow::ButtonIndexClick() {
                            tr("Дифференциальное деление"), tr("Деление невозможно")};
   LabelKind->setText(
       tr("%1, делений: %2").arg(kinds[static_cast<int>(indexing_.kind)], Text(DivisionsText(indexing_.divisions))));
-  for (std::size_t k = 0; k < AnswerCount(indexing_); ++k)
-    ListAnswers->addItem(Text(DivisionCells({}, indexing_, k).back()));
+  for (std::size_t k = 0; k < AnswerCount(indexing_); ++k) ListAnswers->addItem(IndexingWords(indexing_, k));
   ListAnswers->setCurrentRow(0);
 }
 
@@ -374,13 +374,15 @@ void DividingHeadWindow::ButtonTableClick() {
   TableDivisions->clear();
   TableDivisions->setColumnCount(static_cast<int>(columns.size()));
   QStringList titles;
-  for (const DivisionColumn& column : columns) titles << QString::fromUtf8(column.title);
+  for (const DivisionColumn& column : columns) titles << TranslatedMessage(QString::fromUtf8(column.title));
   TableDivisions->setHorizontalHeaderLabels(titles);
   TableDivisions->setRowCount(static_cast<int>(rows_.size()));
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     const std::vector<std::string> cells = DivisionCells(rows_[r].job, rows_[r].indexing, 0);
-    for (std::size_t c = 0; c < cells.size(); ++c)
+    for (std::size_t c = 0; c + 1 < cells.size(); ++c)
       TableDivisions->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(Text(cells[c])));
+    TableDivisions->setItem(static_cast<int>(r), static_cast<int>(cells.size() - 1),
+                            new QTableWidgetItem(IndexingWords(rows_[r].indexing, 0)));
   }
   TableDivisions->resizeColumnsToContents();
   RestoreColumns(dialogs_, *TableDivisions->horizontalHeader(), kPlaceKey);

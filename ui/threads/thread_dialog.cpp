@@ -21,6 +21,7 @@
 #include "ui/common/push_button.h"
 #include "ui/common/radio_tab_focus.h"
 #include "ui/common/short_text.h"
+#include "ui/common/translated_message.h"
 #include "ui/threads/gearbox_memory.h"
 #include "ui/threads/machine_memory.h"
 
@@ -180,7 +181,7 @@ void ThreadDialog::UpdateRatio() {
     LabelDecimal->setText(QString::fromStdString(FormatGeneral(ratio.value)));
     OfferJobCard({});
   } catch (const InputError& e) {
-    LabelExact->setText(QString::fromUtf8(e.what()));
+    LabelExact->setText(TranslatedMessage(std::string(e.what())));
     LabelExact->setToolTip(LabelExact->text());
     LabelDecimal->setText(QStringLiteral("-"));
     OfferJobCard(LabelExact->text());
@@ -193,7 +194,7 @@ void ThreadDialog::Choose(bool calculate) {
     ratio = ComputeJobRatio(Job(), TakeMachine());
     ParseGearbox(EditGearbox->text().toStdString());
   } catch (const InputError& e) {
-    dialogs_.Warning(this, QString::fromUtf8(e.what()));
+    dialogs_.Warning(this, TranslatedMessage(std::string(e.what())));
     return;
   }
   MachineMemory::Remember(model_, TakeMachine(), dialogs_, this);
