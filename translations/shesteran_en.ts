@@ -623,6 +623,17 @@
     </message>
 </context>
 <context>
+    <name>TrainDrawing</name>
+    <message>
+        <source> мм</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>зазор %1 (мин. %2)</source>
+        <translation>clearance %1 (min. %2)</translation>
+    </message>
+</context>
+<context>
     <name>TrainPanel</name>
     <message>
         <source>Гитара %1, модуль %2 мм, отношение %3 (%4)</source>
@@ -772,6 +783,58 @@
     <message>
         <source>, коробка передач %1</source>
         <translation>, gearbox %1</translation>
+    </message>
+    <message>
+        <source>%1 зуб.: в допуске еще %2</source>
+        <translation>%1 teeth: %2 more within the tolerance</translation>
+    </message>
+    <message>
+        <source>; выйдут из допуска %1</source>
+        <translation>; %1 go out of the tolerance</translation>
+    </message>
+    <message>
+        <source>; в допуске будет %1 из %2</source>
+        <translation>; %1 of %2 will be within the tolerance</translation>
+    </message>
+    <message>
+        <source>; без колес: %1</source>
+        <translation>; without gears: %1</translation>
+    </message>
+    <message>
+        <source>; наибольшее отклонение %1 ppm</source>
+        <translation>; the largest deviation %1 ppm</translation>
+    </message>
+    <message>
+        <source>Значения ряда через пробел</source>
+        <translation>The values of the series separated by blanks</translation>
+    </message>
+    <message>
+        <source>По &amp;умолчанию</source>
+        <translation>&amp;Default</translation>
+    </message>
+    <message>
+        <source>Лучший другой набор колес, если первый не встает на станок</source>
+        <translation>The best other set of gears, if the first does not fit the machine</translation>
+    </message>
+    <message>
+        <source>Какую шестерню &amp;купить</source>
+        <translation>Which gear to &amp;buy</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;CSV...</source>
+        <translation>Save &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Печать...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Резьб: %1, вне допуска: %2, нет колес: %3</source>
+        <translation>Threads: %1, out of tolerance: %2, no gears: %3</translation>
+    </message>
+    <message>
+        <source>Сохранение таблицы резьб</source>
+        <translation>Saving the thread chart</translation>
     </message>
 </context>
 <context>
@@ -1671,6 +1734,62 @@ Obtained: %2 (deviation %3 ppm)</translation>
         <source>Карта на&amp;ладки...</source>
         <translation>Set-up car&amp;d...</translation>
     </message>
+    <message>
+        <source>&amp;метрическая резьба, шаг (мм)</source>
+        <translation>&amp;metric thread, pitch (mm)</translation>
+    </message>
+    <message>
+        <source>&amp;дюймовая резьба, ниток на дюйм</source>
+        <translation>&amp;inch thread, threads per inch</translation>
+    </message>
+    <message>
+        <source>мод&amp;ульный червяк, модуль (мм)</source>
+        <translation>mo&amp;dule worm, module (mm)</translation>
+    </message>
+    <message>
+        <source>пит&amp;чевый червяк, DP</source>
+        <translation>diametral &amp;pitch worm, DP</translation>
+    </message>
+    <message>
+        <source>Передаточное отношение по резьбе</source>
+        <translation>Ratio for a thread</translation>
+    </message>
+    <message>
+        <source>Задание</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Шаг, число ниток на дюйм, модуль или DP</source>
+        <translation>Pitch, threads per inch, module or DP</translation>
+    </message>
+    <message>
+        <source>Число заходов резьбы или червяка</source>
+        <translation>Number of starts of the thread or worm</translation>
+    </message>
+    <message>
+        <source>Шаг ходового винта станка</source>
+        <translation>Pitch of the machine&apos;s lead screw</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>ниток на дюйм</source>
+        <translation>threads per inch</translation>
+    </message>
+    <message>
+        <source>Передаточное отношение постоянной передачи от шпинделя к гитаре (1, если гитара получает оборот шпинделя напрямую)</source>
+        <translation>Ratio of the fixed drive from the spindle to the change gears (1 if the change gears take the spindle&apos;s turn directly)</translation>
+    </message>
+    <message>
+        <source>&amp;Вычислить</source>
+        <translation>C&amp;alculate</translation>
+    </message>
+    <message>
+        <source>&amp;Отмена</source>
+        <translation>Cance&amp;l</translation>
+    </message>
 </context>
 <context>
     <name>shesteran::TrainCheckDialog</name>
@@ -1736,6 +1855,17 @@ Obtained: %2 (deviation %3 ppm)</translation>
     <message>
         <source>Сохранение рисунка гитары</source>
         <translation>Save the picture of the train</translation>
+    </message>
+    <message>
+        <source>Модуль зубчатых колес: делительный диаметр = модуль × число зубьев</source>
+        <translation>Module of the gears: pitch diameter = module × number of teeth</translation>
+    </message>
+</context>
+<context>
+    <name>shesteran::TrainPicture</name>
+    <message>
+        <source>Выберите вариант в таблице</source>
+        <translation>Choose a train in the table</translation>
     </message>
 </context>
 <context>

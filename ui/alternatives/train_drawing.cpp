@@ -1,5 +1,6 @@
 #include "ui/alternatives/train_drawing.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -21,7 +22,9 @@ const QColor kCentreLineColour{120, 120, 120};
 QPointF At(const QTransform& t, PlanePoint p) { return t.map(QPointF(p.x, p.y)); }
 PlanePoint Plane(QPointF p) { return {p.x(), p.y()}; }
 PlanePoint Middle(PlanePoint p, PlanePoint q) { return {(p.x + q.x) / 2, (p.y + q.y) / 2}; }
-QString Millimetres(double length) { return QString::fromStdString(FormatGeneral(length)) + QStringLiteral(" мм"); }
+QString Millimetres(double length) {
+  return QString::fromStdString(FormatGeneral(length)) + QCoreApplication::translate("TrainDrawing", " мм");
+}
 QColor PlaneColour(int plane) { return kPlaneColours[plane == 2 ? 1 : 0]; }
 
 QFont DrawingFont(const QFont& base, const QRectF& area) {
@@ -60,7 +63,7 @@ std::vector<Wish> Wishes(const QTransform& t, const TrainGeometry& train) {
   for (const CentreLine& line : train.centreLines)
     wishes.push_back({Millimetres(line.length), Qt::black, Plane(At(t, Middle(line.from, line.to))), line.side});
   for (const Clearance& gap : train.clearances)
-    wishes.push_back({QStringLiteral("зазор %1 (мин. %2)")
+    wishes.push_back({QCoreApplication::translate("TrainDrawing", "зазор %1 (мин. %2)")
                           .arg(Millimetres(gap.length), QString::fromStdString(FormatGeneral(gap.required))),
                       gap.atLimit ? kClearanceAtLimitColour : kClearanceColour.darker(120),
                       Plane(At(t, Middle(gap.from, gap.to))), gap.side});

@@ -76,7 +76,7 @@ void TrainPanel::CreateControls() {
   moduleCaption->setObjectName(QStringLiteral("LabelModule"));
   EditModule = new ModuleBox(this);
   EditModule->setObjectName(QStringLiteral("EditModule"));
-  EditModule->setToolTip(QStringLiteral("Модуль зубчатых колес: делительный диаметр = модуль × число зубьев"));
+  EditModule->setToolTip(tr("Модуль зубчатых колес: делительный диаметр = модуль × число зубьев"));
   EditModule->setRange(kModuleMin, kModuleMax);
   EditModule->setDecimals(2);
   EditModule->setSingleStep(0.25);

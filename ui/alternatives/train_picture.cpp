@@ -85,7 +85,7 @@ void TrainPicture::paintEvent(QPaintEvent*) {
   }
   painter.fillRect(rect(), palette().base());
   painter.setPen(palette().color(QPalette::PlaceholderText));
-  painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Выберите вариант в таблице"));
+  painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, tr("Выберите вариант в таблице"));
 }
 
 }  // namespace shesteran

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -76,12 +77,21 @@ QString JobList(const std::vector<std::string>& jobs, const ThreadChart& chart) 
 // The chart with the gear: what it brings within the tolerance and what it
 // takes out of it (a train met before the job's own), then what is left.
 QString SuggestionText(const GearSuggestion& s, const ThreadChart& chart) {
-  QString text = QStringLiteral("%1 зуб.: в допуске еще %2").arg(s.tooth).arg(s.fixed.size()) + JobList(s.fixed, chart);
-  if (!s.lost.empty()) text += QStringLiteral("; выйдут из допуска %1").arg(s.lost.size()) + JobList(s.lost, chart);
-  text += QStringLiteral("; в допуске будет %1 из %2").arg(s.within).arg(chart.rows.size());
-  if (s.withoutTrain > 0) text += QStringLiteral("; без колес: %1").arg(s.withoutTrain);
+  QString text = QCoreApplication::translate("shesteran::ChartWindow", "%1 зуб.: в допуске еще %2")
+                     .arg(s.tooth)
+                     .arg(s.fixed.size()) +
+                 JobList(s.fixed, chart);
+  if (!s.lost.empty())
+    text += QCoreApplication::translate("shesteran::ChartWindow", "; выйдут из допуска %1").arg(s.lost.size()) +
+            JobList(s.lost, chart);
+  text += QCoreApplication::translate("shesteran::ChartWindow", "; в допуске будет %1 из %2")
+              .arg(s.within)
+              .arg(chart.rows.size());
+  if (s.withoutTrain > 0)
+    text += QCoreApplication::translate("shesteran::ChartWindow", "; без колес: %1").arg(s.withoutTrain);
   if (s.largestPpm)
-    text += QStringLiteral("; наибольшее отклонение %1 ppm").arg(QString::fromStdString(FormatGeneral(*s.largestPpm)));
+    text += QCoreApplication::translate("shesteran::ChartWindow", "; наибольшее отклонение %1 ppm")
+                .arg(QString::fromStdString(FormatGeneral(*s.largestPpm)));
   return text;
 }
 
@@ -89,7 +99,7 @@ QString SuggestionText(const GearSuggestion& s, const ThreadChart& chart) {
 
 ChartWindow::ChartWindow(Dialogs& dialogs, QWidget* parent) : QWidget(parent, Qt::Window), dialogs_(dialogs) {
   setObjectName(QStringLiteral("ChartWindow"));
-  setWindowTitle(QStringLiteral("Таблица резьб"));
+  setWindowTitle(tr("Таблица резьб"));
   CreateControls();
 }
 
@@ -108,10 +118,10 @@ void ChartWindow::CreateControls() {
   CBSeries->setCurrentIndex(kAllSeries);
   EditSeries = new QLineEdit;
   EditSeries->setObjectName(QStringLiteral("EditSeries"));
-  EditSeries->setToolTip(QStringLiteral("Значения ряда через пробел"));
+  EditSeries->setToolTip(tr("Значения ряда через пробел"));
   // One label serves the series and its values.
   EditSeries->setAccessibleName(tr("Значения ряда"));
-  ButtonSeriesDefault = PushButton("ButtonSeriesDefault", "По &умолчанию");
+  ButtonSeriesDefault = PushButton("ButtonSeriesDefault", tr("По &умолчанию"));
   EditTolerance =
       new QLineEdit(UserSettings(dialogs_, this).Text(QStringLiteral("chart/tolerance"), QStringLiteral("0,1")));
   EditTolerance->setObjectName(QStringLiteral("EditTolerance"));
@@ -122,7 +132,7 @@ void ChartWindow::CreateControls() {
   }
   CheckRunnerUp = new QCheckBox(tr("Второй &вариант"));
   CheckRunnerUp->setObjectName(QStringLiteral("CheckRunnerUp"));
-  CheckRunnerUp->setToolTip(QStringLiteral("Лучший другой набор колес, если первый не встает на станок"));
+  CheckRunnerUp->setToolTip(tr("Лучший другой набор колес, если первый не встает на станок"));
   CheckRunnerUp->setChecked(UserSettings(dialogs_, this).Value(QStringLiteral("chart/runnerUp"), true).toBool());
   LabelMachine = new QLabel;
   LabelMachine->setObjectName(QStringLiteral("LabelMachine"));
@@ -156,13 +166,13 @@ void ChartWindow::CreateControls() {
   LabelStatus = new QLabel;
   LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
   LabelStatus->setWordWrap(true);
-  ButtonSuggest = PushButton("ButtonSuggest", "Какую шестерню &купить");
+  ButtonSuggest = PushButton("ButtonSuggest", tr("Какую шестерню &купить"));
   TextSuggest = new QPlainTextEdit;
   TextSuggest->setObjectName(QStringLiteral("TextSuggest"));
   TextSuggest->setReadOnly(true);
   TextSuggest->setAccessibleName(tr("Шестерня к покупке"));
-  ButtonCsv = PushButton("ButtonCsv", "Сохранить &CSV...");
-  ButtonPrint = PushButton("ButtonPrint", "&Печать...");
+  ButtonCsv = PushButton("ButtonCsv", tr("Сохранить &CSV..."));
+  ButtonPrint = PushButton("ButtonPrint", tr("&Печать..."));
   ButtonCard = MakeCardButton();
 
   auto* seriesLabel = new QLabel(tr("&Ряд:"));
@@ -360,8 +370,7 @@ void ChartWindow::Recalculate() {
     out += row.mark == ChartMark::OutOfTolerance;
     none += row.mark == ChartMark::NoTrain;
   }
-  LabelStatus->setText(
-      QStringLiteral("Резьб: %1, вне допуска: %2, нет колес: %3").arg(chart_->rows.size()).arg(out).arg(none));
+  LabelStatus->setText(tr("Резьб: %1, вне допуска: %2, нет колес: %3").arg(chart_->rows.size()).arg(out).arg(none));
 }
 
 void ChartWindow::SuggestClick() {
@@ -426,9 +435,8 @@ void ChartWindow::SaveCsvClick() {
     return dialogs_.Warning(this, reason + tr(" Сохранять нечего."));
   }
   const QString filter = QString::fromUtf8(kCsvFilter);
-  const ChosenFile chosen =
-      AskSaveFile(dialogs_, this, QStringLiteral("chart"), QStringLiteral("Сохранение таблицы резьб"), filter,
-                  ProposedFileName({context_.model, tr("таблица резьб")}, tr("таблица резьб")));
+  const ChosenFile chosen = AskSaveFile(dialogs_, this, QStringLiteral("chart"), tr("Сохранение таблицы резьб"), filter,
+                                        ProposedFileName({context_.model, tr("таблица резьб")}, tr("таблица резьб")));
   if (chosen.fileName.isEmpty()) return;
   const bool semicolons = QtFileFilter(filter).split(QStringLiteral(";;")).indexOf(chosen.filter) == 1;
   try {

@@ -5,7 +5,11 @@
 namespace shesteran {
 
 QPushButton* PushButton(const char* name, const char* caption, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+  return PushButton(name, QString::fromUtf8(caption), parent);
+}
+
+QPushButton* PushButton(const char* name, const QString& caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
   button->setObjectName(QLatin1String(name));
   button->setAutoDefault(true);
   return button;

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,13 +30,16 @@ namespace shesteran {
 namespace {
 
 // Each access key once in the dialog.
-constexpr const char* kKindCaptions[] = {"&метрическая резьба, шаг (мм)", "&дюймовая резьба, ниток на дюйм",
-                                         "мод&ульный червяк, модуль (мм)", "пит&чевый червяк, DP"};
+constexpr const char* kKindCaptions[] = {
+    QT_TRANSLATE_NOOP("shesteran::ThreadDialog", "&метрическая резьба, шаг (мм)"),
+    QT_TRANSLATE_NOOP("shesteran::ThreadDialog", "&дюймовая резьба, ниток на дюйм"),
+    QT_TRANSLATE_NOOP("shesteran::ThreadDialog", "мод&ульный червяк, модуль (мм)"),
+    QT_TRANSLATE_NOOP("shesteran::ThreadDialog", "пит&чевый червяк, DP")};
 
 template <typename W>
 W* Named(W* widget, const char* name, const char* hint = nullptr) {
   widget->setObjectName(QLatin1String(name));
-  if (hint) widget->setToolTip(QString::fromUtf8(hint));
+  if (hint) widget->setToolTip(QCoreApplication::translate("shesteran::ThreadDialog", hint));
   return widget;
 }
 
@@ -43,7 +47,7 @@ W* Named(W* widget, const char* name, const char* hint = nullptr) {
 
 ThreadDialog::ThreadDialog(Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
   setObjectName(QStringLiteral("ThreadDialog"));
-  setWindowTitle(QStringLiteral("Передаточное отношение по резьбе"));
+  setWindowTitle(tr("Передаточное отношение по резьбе"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   CreateControls();
   ShowMachine(DefaultMachine());
@@ -51,11 +55,11 @@ ThreadDialog::ThreadDialog(Dialogs& dialogs, QWidget* parent) : QDialog(parent),
 }
 
 void ThreadDialog::CreateControls() {
-  auto* kindBox = Named(new QGroupBox(QStringLiteral("Задание"), this), "RGKind");
+  auto* kindBox = Named(new QGroupBox(tr("Задание"), this), "RGKind");
   auto* kindColumn = new QVBoxLayout(kindBox);
   kinds_ = new QButtonGroup(this);
   for (int i = 0; i < 4; ++i) {
-    auto* item = new QRadioButton(QString::fromUtf8(kKindCaptions[i]), kindBox);
+    auto* item = new QRadioButton(tr(kKindCaptions[i]), kindBox);
     item->setObjectName(QStringLiteral("RGKindItem%1").arg(i));
     kinds_->addButton(item, i);
     kindColumn->addWidget(item);
@@ -63,16 +67,20 @@ void ThreadDialog::CreateControls() {
   kinds_->button(0)->setChecked(true);
   KeepTabOnCheckedItem(kinds_);
 
-  EditValue = Named(new QLineEdit(QStringLiteral("1")), "EditValue", "Шаг, число ниток на дюйм, модуль или DP");
-  SpinStarts = Named(new QSpinBox, "SpinStarts", "Число заходов резьбы или червяка");
+  EditValue = Named(new QLineEdit(QStringLiteral("1")), "EditValue",
+                    QT_TRANSLATE_NOOP("shesteran::ThreadDialog", "Шаг, число ниток на дюйм, модуль или DP"));
+  SpinStarts = Named(new QSpinBox, "SpinStarts",
+                     QT_TRANSLATE_NOOP("shesteran::ThreadDialog", "Число заходов резьбы или червяка"));
   UseProgramLocale(SpinStarts);
   SpinStarts->setRange(1, 99);
-  EditLeadScrew = Named(new QLineEdit, "EditLeadScrew", "Шаг ходового винта станка");
+  EditLeadScrew =
+      Named(new QLineEdit, "EditLeadScrew", QT_TRANSLATE_NOOP("shesteran::ThreadDialog", "Шаг ходового винта станка"));
   CBLeadScrewUnit = Named(new QComboBox, "CBLeadScrewUnit");
-  CBLeadScrewUnit->addItems({QStringLiteral("мм"), QStringLiteral("ниток на дюйм")});
+  CBLeadScrewUnit->addItems({tr("мм"), tr("ниток на дюйм")});
   EditConstant = Named(new QLineEdit, "EditConstant",
-                       "Передаточное отношение постоянной передачи от шпинделя к гитаре "
-                       "(1, если гитара получает оборот шпинделя напрямую)");
+                       QT_TRANSLATE_NOOP("shesteran::ThreadDialog",
+                                         "Передаточное отношение постоянной передачи от шпинделя к гитаре "
+                                         "(1, если гитара получает оборот шпинделя напрямую)"));
   EditGearbox = Named(new QLineEdit, "EditGearbox");
   EditGearbox->setToolTip(
       tr("Положения коробки передач станка: ИМЯ=ОТНОШЕНИЕ через точку с запятой "
@@ -111,8 +119,8 @@ void ThreadDialog::CreateControls() {
 
   ButtonOK = PushButton("ButtonOK", "&OK");
   ButtonOK->setDefault(true);
-  ButtonCalc = PushButton("ButtonCalc", "&Вычислить");
-  ButtonCancel = PushButton("ButtonCancel", "&Отмена");
+  ButtonCalc = PushButton("ButtonCalc", tr("&Вычислить"));
+  ButtonCancel = PushButton("ButtonCancel", tr("&Отмена"));
   ButtonCard = PushButton("ButtonCard", "");
   ButtonCard->setText(tr("Карта на&ладки..."));
   ButtonCard->setEnabled(false);
