@@ -90,7 +90,50 @@
     </message>
 </context>
 <context>
-    <name>IndexingWords</name>
+    <name>HeadWords</name>
+    <message>
+        <source>%1, пластина %2</source>
+        <translation>%1, plate %2</translation>
+    </message>
+    <message>
+        <source>рукоятка: %1, затем пластина: %2, пластина %3</source>
+        <translation>crank: %1, then the plate: %2, plate %3</translation>
+    </message>
+    <message>
+        <source>без паразитных колес</source>
+        <translation>no idlers</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n паразитное колесо(а)</source>
+        <translation>
+            <numerusform>%n idler</numerusform>
+            <numerusform>%n idlers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>пластина вращается вместе с рукояткой</source>
+        <translation>the plate turns with the crank</translation>
+    </message>
+    <message>
+        <source>пластина вращается против рукоятки</source>
+        <translation>the plate turns against the crank</translation>
+    </message>
+    <message>
+        <source>по числу %1: %2; колеса %3 (i = %4), %5, %6</source>
+        <translation>by the number %1: %2; gears %3 (i = %4), %5, %6</translation>
+    </message>
+    <message>
+        <source>Для %1 делений не подходит ни одна окружность.</source>
+        <translation>No circle suits %1 divisions.</translation>
+    </message>
+    <message>
+        <source>Для %1 делений не подходит ни одна окружность; ближайшие числа: %2.</source>
+        <translation>No circle suits %1 divisions; the nearest numbers: %2.</translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation> and </translation>
+    </message>
     <message numerus="yes">
         <source>%n отверстие(й)</source>
         <translation>
@@ -98,18 +141,23 @@
             <numerusform>%n holes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 назад на окружности %2</source>
+        <translation>%1 back on the %2-hole circle</translation>
+    </message>
+    <message>
+        <source>%1 на окружности %2</source>
+        <translation>%1 on the %2-hole circle</translation>
+    </message>
+    <message>
+        <source>%1 и %2</source>
+        <translation>%1 and %2</translation>
+    </message>
     <message numerus="yes">
         <source>%n оборот(ов)</source>
         <translation>
             <numerusform>%n turn</numerusform>
             <numerusform>%n turns</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n паразитное колесо(а)</source>
-        <translation>
-            <numerusform>%n idler</numerusform>
-            <numerusform>%n idlers</numerusform>
         </translation>
     </message>
 </context>

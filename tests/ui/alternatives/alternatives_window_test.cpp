@@ -16,6 +16,8 @@
 #include "support/ui/screenshot.h"
 #include "support/ui/user_config_fixture.h"
 #include "ui/alternatives/alternatives_window.h"
+#include "ui/alternatives/train_picture.h"
+#include "ui/common/program_language.h"
 #include "ui/common/user_settings.h"
 
 namespace shesteran::testing {
@@ -55,7 +57,30 @@ class AlternativesWindowTest : public QObject {
     fixture = std::make_unique<UserConfigFixture>();
     f = fixture->main.get();
   }
-  void cleanup() { fixture.reset(); }
+  void cleanup() {
+    fixture.reset();
+    InstallLanguage(Language::Russian);
+  }
+
+  // The table's headers, the lines above it and the picture in English; the
+  // numbers read the same.
+  void theWindowInEnglish() {
+    InstallLanguage(Language::English);
+    f->Start();
+    EnterWorkedExample();
+    f->Action("miAlternatives")->trigger();
+    QCOMPARE(Window()->windowTitle(), QStringLiteral("Alternatives"));
+    QStringList headers;
+    for (int c = 0; c < Table()->model()->columnCount(); ++c)
+      headers << Table()->model()->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(headers, (QStringList{"№", "A", "B", "C", "D", "Ratio", "Exact fraction", "Error", "Deviation", "ppm"}));
+    QCOMPARE(Cell(0, 6), QStringLiteral("55/63"));
+    QVERIFY2(!Label("LabelRatio").contains(QStringLiteral("Передаточное")), qPrintable(Label("LabelRatio")));
+    QCOMPARE(Window()->findChild<QPushButton*>("ButtonCopyPicture")->text(), QStringLiteral("&Copy the picture"));
+    Table()->setCurrentIndex(Table()->model()->index(0, 0));
+    const QString title = Window()->findChild<TrainPicture*>()->Title();
+    QVERIFY2(title.startsWith(QStringLiteral("Train 40/56 · 55/45, module ")), qPrintable(title));
+  }
 
   void menuHoldsTheItemBetweenFileAndHelp() {
     f->Start();

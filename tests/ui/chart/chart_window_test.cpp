@@ -28,6 +28,7 @@
 #include "support/ui/user_config_fixture.h"
 #include "ui/chart/chart_model.h"
 #include "ui/chart/chart_window.h"
+#include "ui/common/program_language.h"
 #include "ui/common/user_settings.h"
 #include "ui/threads/machine_memory.h"
 #include "ui/threads/thread_dialog.h"
@@ -87,7 +88,41 @@ class ChartWindowTest : public QObject {
     fixture = std::make_unique<UserConfigFixture>();
     f = fixture->main.get();
   }
-  void cleanup() { fixture.reset(); }
+  void cleanup() {
+    fixture.reset();
+    InstallLanguage(Language::Russian);
+  }
+
+  // Titles, jobs, marks and the machine's line in English; the CSV keeps the
+  // Russian texts, as files do in either language.
+  void theChartInEnglish() {
+    InstallLanguage(Language::English);
+    OpenChart();
+    QCOMPARE(Window()->windowTitle(), QStringLiteral("Thread chart"));
+    QCOMPARE(In<QPushButton>("ButtonSuggest")->text(), QStringLiteral("Which gear to &buy"));
+    QStringList titles;
+    for (int column : {kJobColumn, kLeadColumn, kMm100Column, kMarkColumn, kRunnerUpColumn})
+      titles << Table()->headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(titles, (QStringList{"Thread", "Lead, mm", "mm per 100 mm", "Mark", "Runner-up"}));
+    QStringList jobs;
+    for (int r = 0; r < Rows(); ++r) jobs << Shown(r, kJobColumn);
+    for (const char* job : {"0,2 mm", "1,25 mm", "4 TPI", "11 TPI", "11,5 TPI", "module 1", "DP 64"})
+      QVERIFY2(jobs.contains(QString::fromUtf8(job)), job);
+    QCOMPARE(Cell(0, kJobColumn), QStringLiteral("0,2 mm"));
+    QCOMPARE(Cell(0, kMarkColumn), QStringLiteral("out of tolerance"));
+    QCOMPARE(In<QLabel>("LabelMachine")->text(), QStringLiteral("Lead screw 6 mm, constant 1, starts 1"));
+    QVERIFY2(In<QLabel>("LabelStatus")->text().startsWith(QStringLiteral("Threads: 82, out of tolerance: ")),
+             qPrintable(In<QLabel>("LabelStatus")->text()));
+    QTest::mouseClick(In<QPushButton>("ButtonSuggest"), Qt::LeftButton);
+    QVERIFY2(In<QPlainTextEdit>("TextSuggest")->toPlainText().contains(QStringLiteral(" more within the tolerance")),
+             qPrintable(In<QPlainTextEdit>("TextSuggest")->toPlainText()));
+
+    f->dialogs.nextFileNames = {f->Path("chart.csv")};
+    QTest::mouseClick(In<QPushButton>("ButtonCsv"), Qt::LeftButton);
+    const QStringList lines = QString::fromUtf8(f->Read("chart.csv")).split(QStringLiteral("\r\n"));
+    QVERIFY2(lines[0].contains(QStringLiteral("Станок,Резьба,Отметка,Отношение,A,B,C,D,")), qPrintable(lines[0]));
+    QVERIFY(lines[1].contains(QStringLiteral("\"0,2 мм\",вне допуска")));
+  }
 
   void menuItemOpensTheWholeChart() {
     OpenChart();

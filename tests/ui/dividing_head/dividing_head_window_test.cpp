@@ -108,6 +108,50 @@ class DividingHeadWindowTest : public QObject {
     QTRY_COMPARE(Window()->windowTitle(), QStringLiteral("Делительная головка"));
   }
 
+  // The written answers take English plural forms, where a translation of
+  // the Russian words could not ("21 оборот", "2 оборота").
+  void answersInEnglish_data() {
+    QTest::addColumn<QString>("divisions");
+    QTest::addColumn<QString>("plates");
+    QTest::addColumn<bool>("noGears");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("turns and holes") << "15"
+                                     << "" << false << "2 turns and 10 holes on the 15-hole circle, plate 1";
+    QTest::newRow("one turn") << "40"
+                              << "" << false << "1 turn and 0 holes on the 15-hole circle, plate 1";
+    QTest::newRow("one hole") << "600"
+                              << "" << false << "1 hole on the 15-hole circle, plate 1";
+    QTest::newRow("compound") << "69"
+                              << "" << true
+                              << "crank: 14 holes on the 21-hole circle, then the plate: 2 holes back on the "
+                                 "23-hole circle, plate 2";
+    QTest::newRow("differential") << "127"
+                                  << "" << false
+                                  << "by the number 120: 5 holes on the 15-hole circle, plate 1; gears 56/24 "
+                                     "(i = 7/3), 2 idlers, the plate turns against the crank";
+    QTest::newRow("none") << "7"
+                          << "17" << true << "No circle suits 7 divisions; the nearest numbers: 5 and 8.";
+  }
+
+  void answersInEnglish() {
+    QFETCH(QString, divisions);
+    QFETCH(QString, plates);
+    QFETCH(bool, noGears);
+    InstallLanguage(Language::English);
+    OpenHead();
+    if (!plates.isEmpty()) In<QLineEdit>("EditPlates")->setText(plates);
+    if (noGears) In<QLineEdit>("EditGears")->clear();
+    Index(divisions);
+    QTEST(Answers().value(0), "answer");
+    if (qstrcmp(QTest::currentDataTag(), "turns and holes") == 0) {
+      QVERIFY(Answers().contains(QStringLiteral("2 turns and 18 holes on the 27-hole circle, plate 2")));
+      QTest::mouseClick(In<QPushButton>("ButtonTable"), Qt::LeftButton);
+      const QTableWidget* table = In<QTableWidget>("TableDivisions");
+      QCOMPARE(table->horizontalHeaderItem(table->columnCount() - 1)->text(), QStringLiteral("Setting"));
+      QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("Turns"));
+    }
+  }
+
   void refusalsGoToTheWarningBox() {
     OpenHead();
     Index(QStringLiteral("0"));

@@ -13,6 +13,7 @@
 #include "support/ui/accessible_names.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/user_config_fixture.h"
+#include "ui/common/program_language.h"
 #include "ui/threads/machine_memory.h"
 #include "ui/threads/thread_dialog.h"
 
@@ -51,7 +52,28 @@ class ThreadDialogTest : public QObject {
     fixture = std::make_unique<UserConfigFixture>();
     f = fixture->main.get();
   }
-  void cleanup() { fixture.reset(); }
+  void cleanup() {
+    fixture.reset();
+    InstallLanguage(Language::Russian);
+  }
+
+  // The captions and the ratio's reading in English; the ratio itself reads
+  // the same.
+  void theDialogInEnglish() {
+    InstallLanguage(Language::English);
+    f->Start();
+    OpenAndFill(0, "1,25", 1, "6", 0, "1");
+    QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Ratio for a thread"));
+    QCOMPARE(In<QRadioButton>("RGKindItem1")->text(), QStringLiteral("&inch thread, threads per inch"));
+    QCOMPARE(In<QPushButton>("ButtonCalc")->text(), QStringLiteral("C&alculate"));
+    QCOMPARE(In<QComboBox>("CBLeadScrewUnit")->itemText(1), QStringLiteral("threads per inch"));
+    QCOMPARE(Label("LabelExact"), QStringLiteral("5/24"));
+    Field("EditValue")->setText(QStringLiteral("0"));
+    QCOMPARE(Label("LabelExact"), QStringLiteral("The thread pitch must be a number greater than zero."));
+    QTest::mouseClick(In<QPushButton>("ButtonOK"), Qt::LeftButton);
+    QCOMPARE(f->dialogs.Count("warning"), 1);
+    QCOMPARE(f->dialogs.shown.last().text, QStringLiteral("The thread pitch must be a number greater than zero."));
+  }
 
   void menuItemAndShortcut() {
     TForm1& form = f->Start();
