@@ -32,6 +32,7 @@
 #include "ui/common/one_line_field.h"
 #include "ui/common/program_locale.h"
 #include "ui/common/push_button.h"
+#include "ui/common/translated_texts.h"
 #include "ui/common/window_place.h"
 #include "ui/setup_card/card_button.h"
 
@@ -63,7 +64,7 @@ bool IsEnter(const QKeyEvent& key) {
 AlternativesWindow::AlternativesWindow(RequestSource source, ModelSource model, Dialogs& dialogs, QWidget* owner)
     : QWidget(owner, Qt::Window), source_(std::move(source)), dialogs_(dialogs) {
   setObjectName(QStringLiteral("AlternativesWindow"));
-  setWindowTitle(tr("Варианты"));
+  SetTranslated(this, "windowTitle", "shesteran::AlternativesWindow", QT_TR_NOOP("Варианты"));
   CreateControls();
   machineModel_ = model;
   PanelTrain->SetModelSource(std::move(model));

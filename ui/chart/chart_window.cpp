@@ -40,6 +40,7 @@
 #include "ui/common/qt_dialogs.h"
 #include "ui/common/save_choice.h"
 #include "ui/common/short_text.h"
+#include "ui/common/translated_texts.h"
 #include "ui/common/user_settings.h"
 #include "ui/common/window_place.h"
 #include "ui/setup_card/card_button.h"
@@ -99,7 +100,7 @@ QString SuggestionText(const GearSuggestion& s, const ThreadChart& chart) {
 
 ChartWindow::ChartWindow(Dialogs& dialogs, QWidget* parent) : QWidget(parent, Qt::Window), dialogs_(dialogs) {
   setObjectName(QStringLiteral("ChartWindow"));
-  setWindowTitle(tr("Таблица резьб"));
+  SetTranslated(this, "windowTitle", "shesteran::ChartWindow", QT_TR_NOOP("Таблица резьб"));
   CreateControls();
 }
 

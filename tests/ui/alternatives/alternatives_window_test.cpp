@@ -80,6 +80,8 @@ class AlternativesWindowTest : public QObject {
     Table()->setCurrentIndex(Table()->model()->index(0, 0));
     const QString title = Window()->findChild<TrainPicture*>()->Title();
     QVERIFY2(title.startsWith(QStringLiteral("Train 40/56 · 55/45, module ")), qPrintable(title));
+    InstallLanguage(Language::Russian);
+    QTRY_COMPARE(Window()->windowTitle(), QStringLiteral("Варианты"));
   }
 
   void menuHoldsTheItemBetweenFileAndHelp() {

@@ -122,6 +122,8 @@ class ChartWindowTest : public QObject {
     const QStringList lines = QString::fromUtf8(f->Read("chart.csv")).split(QStringLiteral("\r\n"));
     QVERIFY2(lines[0].contains(QStringLiteral("Станок,Резьба,Отметка,Отношение,A,B,C,D,")), qPrintable(lines[0]));
     QVERIFY(lines[1].contains(QStringLiteral("\"0,2 мм\",вне допуска")));
+    InstallLanguage(Language::Russian);
+    QTRY_COMPARE(Window()->windowTitle(), QStringLiteral("Таблица резьб"));
   }
 
   void menuItemOpensTheWholeChart() {
