@@ -2,11 +2,14 @@
 
 #include <QCoreApplication>
 
+#include "ui/common/translated_message.h"
+#include "ui/dividing_head/indexing_words.h"
+
 namespace shesteran {
 namespace {
 
-QString Cell(const std::string& text, const char* tag) {
-  return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), QString::fromStdString(text).toHtmlEscaped());
+QString Cell(const QString& text, const char* tag) {
+  return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), text.toHtmlEscaped());
 }
 
 }  // namespace
@@ -18,13 +21,14 @@ QString DivisionTableHtml(const QString& model, const QString& head, const std::
   // The job repeats the divisions of a range, and the kind is in the text.
   const std::vector<DivisionColumn>& columns = DivisionColumns();
   for (std::size_t k = 1; k < columns.size(); ++k)
-    if (k != 2) html += Cell(columns[k].title, "th");
+    if (k != 2) html += Cell(TranslatedMessage(QString::fromUtf8(columns[k].title)), "th");
   html += QStringLiteral("</tr></thead>");
   for (const DivisionRow& row : rows) {
     const std::vector<std::string> cells = DivisionCells(row.job, row.indexing, 0);
     html += QStringLiteral("<tr>");
-    for (std::size_t k = 1; k < cells.size(); ++k)
-      if (k != 2) html += Cell(cells[k], "td");
+    for (std::size_t k = 1; k + 1 < cells.size(); ++k)
+      if (k != 2) html += Cell(QString::fromStdString(cells[k]), "td");
+    html += Cell(IndexingWords(row.indexing, 0), "td");
     html += QStringLiteral("</tr>");
   }
   return html + QStringLiteral("</table>");
