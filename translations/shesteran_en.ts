@@ -2,68 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>CardButton</name>
-    <message>
-        <source>Карта на&amp;ладки...</source>
-        <translation>Set-up car&amp;d...</translation>
-    </message>
-    <message>
-        <source>Выберите строку, чтобы напечатать карту наладки ее гитары</source>
-        <translation>Choose a row to print the set-up card of its train</translation>
-    </message>
-    <message>
-        <source>Для этой строки гитара не найдена: карту наладки печатать нечего</source>
-        <translation>No train was found for this row: there is no set-up card to print</translation>
-    </message>
-    <message>
-        <source>Напечатать карту наладки гитары выбранной строки</source>
-        <translation>Print the set-up card of the chosen row&apos;s train</translation>
-    </message>
-</context>
-<context>
-    <name></name>
-    <message>
-        <source>%1 и %2</source>
-        <translation>%1 and %2</translation>
-    </message>
-    <message>
-        <source>%1, пластина %2</source>
-        <translation>%1, plate %2</translation>
-    </message>
-    <message>
-        <source>рукоятка: %1, затем пластина: %2, пластина %3</source>
-        <translation>crank: %1, then the plate: %2, plate %3</translation>
-    </message>
-    <message>
-        <source>без паразитных колес</source>
-        <translation>no idlers</translation>
-    </message>
-    <message>
-        <source>пластина вращается вместе с рукояткой</source>
-        <translation>the plate turns with the crank</translation>
-    </message>
-    <message>
-        <source>пластина вращается против рукоятки</source>
-        <translation>the plate turns against the crank</translation>
-    </message>
-    <message>
-        <source>по числу %1: %2; колеса %3 (i = %4), %5, %6</source>
-        <translation>by the number %1: %2; gears %3 (i = %4), %5, %6</translation>
-    </message>
-    <message>
-        <source>Для %1 делений не подходит ни одна окружность.</source>
-        <translation>No circle suits %1 divisions.</translation>
-    </message>
-    <message>
-        <source>Для %1 делений не подходит ни одна окружность; ближайшие числа: %2.</source>
-        <translation>No circle suits %1 divisions; the nearest numbers: %2.</translation>
-    </message>
-    <message>
-        <source> и </source>
-        <translation> and </translation>
-    </message>
-</context>
-<context>
     <name>AlternativesModel</name>
     <message>
         <source>Передаточное отношение</source>
@@ -80,6 +18,25 @@
     <message>
         <source>Отклонение</source>
         <translation>Deviation</translation>
+    </message>
+</context>
+<context>
+    <name>CardButton</name>
+    <message>
+        <source>Карта на&amp;ладки...</source>
+        <translation>Set-up car&amp;d...</translation>
+    </message>
+    <message>
+        <source>Выберите строку, чтобы напечатать карту наладки ее гитары</source>
+        <translation>Choose a row to print the set-up card of its train</translation>
+    </message>
+    <message>
+        <source>Для этой строки гитара не найдена: карту наладки печатать нечего</source>
+        <translation>No train was found for this row: there is no set-up card to print</translation>
+    </message>
+    <message>
+        <source>Напечатать карту наладки гитары выбранной строки</source>
+        <translation>Print the set-up card of the chosen row&apos;s train</translation>
     </message>
 </context>
 <context>
@@ -1792,7 +1749,7 @@ Obtained: %2 (deviation %3 ppm)</translation>
     </message>
     <message>
         <source>мод&amp;ульный червяк, модуль (мм)</source>
-        <translation>mo&amp;dule worm, module (mm)</translation>
+        <translation>module &amp;worm, module (mm)</translation>
     </message>
     <message>
         <source>пит&amp;чевый червяк, DP</source>
