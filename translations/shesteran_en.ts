@@ -119,6 +119,29 @@
     </message>
 </context>
 <context>
+    <name>LayoutChoiceBox</name>
+    <message>
+        <source>как в главном окне</source>
+        <translation>as in the main window</translation>
+    </message>
+    <message>
+        <source>через паразитное колесо</source>
+        <translation>through an idler</translation>
+    </message>
+    <message>
+        <source>трехпарная</source>
+        <translation>three pairs</translation>
+    </message>
+    <message>
+        <source>любая</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>Схема гитары, по которой ищутся наборы</source>
+        <translation>The layout of the change-gear train the search uses</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1 (Расчет %2 %)</source>
