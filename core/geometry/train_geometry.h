@@ -22,8 +22,10 @@ struct GearTeeth {
 };
 
 struct PitchCircle {
-  char name = 'A';  // 'A', 'B', 'C' or 'D'
-  int plane = 1;    // 1: the first pair (A, B), 2: the second pair (C, D), behind it
+  char name = 'A';  // 'A' to 'F', or 'I' for an idler
+  // 1: the first pair (A, B; an idler train's three gears), 2: the second
+  // pair (C, D), behind it, 3: the third pair (E, F), behind that
+  int plane = 1;
   int teeth = 0;
   PlanePoint centre;
   double radius = 0;  // module x teeth / 2
@@ -55,10 +57,10 @@ struct Clearance {
 };
 
 struct TrainGeometry {
-  std::vector<PitchCircle> gears;  // A, B, then C, D
-  std::vector<PlanePoint> shafts;  // spindle, intermediate (two-pair), output
+  std::vector<PitchCircle> gears;  // A, B, then C, D (A, I, B; then E, F)
+  std::vector<PlanePoint> shafts;  // spindle, intermediate ones, output
   std::vector<CentreLine> centreLines;
-  std::vector<Clearance> clearances;  // two-pair only
+  std::vector<Clearance> clearances;  // two and three pairs
   PlanePoint min, max;                // the box around every pitch circle
 };
 

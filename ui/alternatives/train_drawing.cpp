@@ -13,10 +13,11 @@
 namespace shesteran {
 namespace {
 
-constexpr double kBorder = 14;                                  // px around the circles
-constexpr double kSvgMargin = 10 * kSvgScale;                   // room for texts outside the circles
-constexpr double kShaftDot = 3.5;                               // px
-const QColor kPlaneColours[] = {{30, 90, 170}, {150, 90, 20}};  // first pair, second pair
+constexpr double kBorder = 14;                 // px around the circles
+constexpr double kSvgMargin = 10 * kSvgScale;  // room for texts outside the circles
+constexpr double kShaftDot = 3.5;              // px
+// The first pair (and an idler train), the second pair, the third pair.
+const QColor kPlaneColours[] = {{30, 90, 170}, {150, 90, 20}, {120, 50, 150}};
 const QColor kCentreLineColour{120, 120, 120};
 
 QPointF At(const QTransform& t, PlanePoint p) { return t.map(QPointF(p.x, p.y)); }
@@ -25,7 +26,9 @@ PlanePoint Middle(PlanePoint p, PlanePoint q) { return {(p.x + q.x) / 2, (p.y + 
 QString Millimetres(double length) {
   return QString::fromStdString(FormatGeneral(length)) + QCoreApplication::translate("TrainDrawing", " мм");
 }
-QColor PlaneColour(int plane) { return kPlaneColours[plane == 2 ? 1 : 0]; }
+QColor PlaneColour(int plane) { return kPlaneColours[std::clamp(plane, 1, 3) - 1]; }
+// Each pair behind the one before it: dashes for the second, dots for the third.
+Qt::PenStyle PlaneLine(int plane) { return plane == 3 ? Qt::DotLine : plane == 2 ? Qt::DashLine : Qt::SolidLine; }
 
 QFont DrawingFont(const QFont& base, const QRectF& area) {
   QFont font = base;
@@ -100,12 +103,12 @@ std::vector<DrawingText> PlacedTexts(const QFont& font, const QTransform& t, con
 
 void DrawGears(QPainter& p, const QTransform& t, const TrainGeometry& train) {
   const double scale = t.m11();
-  for (int plane : {2, 1}) {  // the second pair lies behind the first
+  for (int plane : {3, 2, 1}) {  // the later pairs lie behind the first
     for (const PitchCircle& gear : train.gears) {
       if (gear.plane != plane) continue;
       QColor fill = PlaneColour(plane);
       fill.setAlpha(40);
-      p.setPen(QPen(PlaneColour(plane), 1.5, plane == 2 ? Qt::DashLine : Qt::SolidLine));
+      p.setPen(QPen(PlaneColour(plane), 1.5, PlaneLine(plane)));
       p.setBrush(fill);
       p.drawEllipse(At(t, gear.centre), gear.radius * scale, gear.radius * scale);
     }

@@ -9,6 +9,7 @@
 
 #include "core/errors.h"
 #include "core/gearbox/gearbox.h"
+#include "core/layouts/layout_texts.h"
 #include "core/search/two_pair_limits.h"
 #include "core/threads/feed_job.h"
 #include "core/threads/job_text.h"
@@ -69,6 +70,13 @@ std::size_t NearestPosition(const TrainToCheck& train, const std::optional<JobRa
     if (!least || !MagnitudeAtMost(*least, relative)) least = relative, best = p;
   }
   return best;
+}
+
+// The card lays out an idler train and three pairs from a train of its layout.
+LayoutTrain LayoutOf(const TrainToCheck& t) {
+  LayoutTrain train{t.layout, t.teeth.a, t.teeth.b, t.teeth.c, t.teeth.d, t.e, t.f};
+  train.idler = t.idler;
+  return train;
 }
 
 }  // namespace
@@ -161,8 +169,11 @@ void TrainCheckDialog::ButtonCheckClick() {
                         context_.calc.settings.K1(),
                         context_.calc.settings.K2()};
     if (job) card.outcome = OutcomeOf(ThroughPosition(*job, memory.gearbox[p].ratio), train.teeth, train.method);
-    // The card lays out one or two pairs.
-    if (train.layout != Layout::Single && train.layout != Layout::Two) return;
+    if (train.layout == Layout::Idler || train.layout == Layout::Three) {
+      card.layoutTrain = LayoutOf(train);
+      card.k3 = third.k3, card.k4 = third.k4;
+      if (job) card.outcome = LayoutJobOutcome(ThroughPosition(*job, memory.gearbox[p].ratio), *card.layoutTrain);
+    }
     card_ = card;
     ButtonCard->setEnabled(true);
   } catch (const InputError& e) {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -22,6 +23,20 @@ class TrainCheckDialogTest : public QObject {
 
   MainFixture& Main() { return *f->main; }
   QWidget* Dialog() { return Main().form->findChild<QWidget*>(QStringLiteral("TrainCheckDialog")); }
+  // The card the dialog prints for its last check, read back from the PDF.
+  QString PrintedCard() {
+    auto* button = Control<QPushButton>(Dialog(), "ButtonCard");
+    if (!button->isEnabled()) return {};
+    const QString pdf = Main().Path(QStringLiteral("card.pdf"));
+    QFile::remove(pdf);
+    Main().dialogs.nextPrintFile = pdf;
+    button->click();
+    Main().dialogs.nextPrintFile.clear();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    text.waitForFinished();
+    return QString::fromUtf8(text.readAllStandardOutput());
+  }
   QString Check(const QString& train, const QString& job) {
     Main().Action("miCheckTrain")->trigger();
     Control<QLineEdit>(Dialog(), "EditTrain")->setText(train);
@@ -81,13 +96,20 @@ class TrainCheckDialogTest : public QObject {
     QCOMPARE(lines.value(2), QStringLiteral("отклонение 0 тыс. дюйма на дюйм, 0 на фут, 0 ppm, 0 мм на 100 мм"));
   }
 
-  // Three gears are a train through an idler; three pairs have no card.
+  // Three gears are a train through an idler; its card and that of three
+  // pairs name every gear on its shaft and the third pair's clearances.
   void anIdlerAndThreePairs() {
     QVERIFY(Check(QStringLiteral("40,60,80"), QString()).contains(QStringLiteral("\n  SumABMax: I+B=140 > 120\n")));
-    QVERIFY(!Control<QPushButton>(Dialog(), "ButtonCard")->isEnabled());
-    QVERIFY(
-        Check(QStringLiteral("20,80,70,60,50,60"), QString()).startsWith(QStringLiteral("Отношение гитары: 35/144")));
-    QVERIFY(!Control<QPushButton>(Dialog(), "ButtonCard")->isEnabled());
+    QVERIFY(PrintedCard().contains(QStringLiteral("2. I 60: паразитное колесо на палец гитары, в зацепление с A")));
+    QVERIFY(Check(QStringLiteral("20,80,70,60,50,60"), QStringLiteral("1mm"))
+                .startsWith(QStringLiteral("Отношение гитары: 35/144")));
+    const QString card = PrintedCard();
+    for (const char* line :
+         {"Отношение гитары: 35/144", "5. E 50: на второй промежуточный вал вместе с D",
+          "6. F 60: на ведомый вал, в зацепление с E", "E до вала B: 80 мм при модуле 2 (C+D-E = 80, K3 = 20)",
+          "D до вала F: 50 мм при модуле 2 (E+F-D = 50, K4 = 20)", "Шаг получится, мм: 1,45833333333333",
+          "Рисунок: масштаб 1:"})
+      QVERIFY2(card.contains(QString::fromUtf8(line)), line);
   }
 
   void refusalsGoToTheWarningBox() {
