@@ -97,10 +97,14 @@ AlternativeTexts TextsOf(const Alternatives& list, std::size_t index) {
 
 TrainDeviation DeviationOf(const Alternatives& list, std::size_t index) {
   const auto [p, q] = ExactFraction(list, list.trains.at(index));
+  return DeviationOfFraction(p, q, list.target);
+}
+
+TrainDeviation DeviationOfFraction(long long p, long long q, long double requested) {
   // From the exact values, rounded only at the end, so that trains of one exact
   // ratio read alike even where the search's error tells them apart in its
   // last place.
-  const Rational target = ExactValue(list.target);
+  const Rational target = ExactValue(requested);
   Rational deviation = Rational::Of(p, q) - target;
   // Below 1E-15 the error field shows 0; the deviation follows it.
   if (std::fabs(NearestExtended(deviation)) < 1E-15L) deviation = Rational();

@@ -68,5 +68,7 @@ struct TrainDeviation {
 };
 
 TrainDeviation DeviationOf(const Alternatives& list, std::size_t index);
+// The same for the obtained ratio p/q (p, q > 0) and the requested value.
+TrainDeviation DeviationOfFraction(long long p, long long q, long double requested);
 
 }  // namespace shesteran

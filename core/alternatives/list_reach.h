@@ -19,5 +19,7 @@ struct ListReach {
 };
 
 ListReach ReachOf(const Alternatives& list);
+// The reach of a list whose best train deviates by `best`.
+ListReach ReachOfBest(const TrainDeviation& best);
 
 }  // namespace shesteran

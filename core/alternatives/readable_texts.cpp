@@ -17,10 +17,13 @@ std::string Small(long double value) {
 ReadableTexts ReadableTextsOf(const Alternatives& list, std::size_t index) {
   const RankedTrain& t = list.trains.at(index);
   const SearchResult result{t.a, t.b, t.c, t.d, list.target};
-  const TrainDeviation deviation = DeviationOf(list, index);
+  return ReadableTextsFrom(RatioObtained(result, list.method), t.error, DeviationOf(list, index));
+}
+
+ReadableTexts ReadableTextsFrom(long double ratio, long double error, const TrainDeviation& deviation) {
   ReadableTexts texts;
-  texts.ratio = SignificantText(RatioObtained(result, list.method), kReadableDigits);
-  texts.error = Small(t.error);
+  texts.ratio = SignificantText(ratio, kReadableDigits);
+  texts.error = Small(error);
   texts.deviation = Small(deviation.deviation);
   // An exact train reads 0, one that only rounds to nothing 0,0.
   if (!deviation.ppm) {

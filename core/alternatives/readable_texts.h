@@ -17,5 +17,7 @@ struct ReadableTexts {
 };
 
 ReadableTexts ReadableTextsOf(const Alternatives& list, std::size_t index);
+// The same from a train's obtained ratio, error and deviation.
+ReadableTexts ReadableTextsFrom(long double ratio, long double error, const TrainDeviation& deviation);
 
 }  // namespace shesteran

@@ -124,7 +124,7 @@ LayoutOutcome SearchLayout(const LayoutRequest& r, ProgressSink& sink, LayoutCac
   return out;
 }
 
-LayoutList ListLayout(const LayoutRequest& r, int limit, LayoutCache& cache) {
+LayoutList ListLayout(const LayoutRequest& r, int limit, LayoutCache& cache, ProgressSink* sink) {
   const Inputs in = ReadInputs(r);
   LayoutList list;
   list.target = in.target;
@@ -146,10 +146,11 @@ LayoutList ListLayout(const LayoutRequest& r, int limit, LayoutCache& cache) {
     add(RankIdler(tables, in.target, in.firstWithin, in.accuracy, limit));
     list.count += CountIdler(tables, in.target, in.firstWithin, in.accuracy);
   }
-  if (r.choice != LayoutChoice::Idler) {
+  auto cancelled = [&] { return sink && sink->Cancelled(); };
+  if (r.choice != LayoutChoice::Idler && !cancelled()) {
     const ThreePairSearch& three = cache.ThreePairFor(in.sorted, in.limits, in.third);
-    add(three.Rank(in.target, in.firstWithin, in.accuracy, limit));
-    list.count += three.Count(in.target, in.firstWithin, in.accuracy);
+    add(three.Rank(in.target, in.firstWithin, in.accuracy, limit, sink));
+    if (!cancelled()) list.count += three.Count(in.target, in.firstWithin, in.accuracy);
   }
   // Each layout's list is in its own order already (the single pair's in the
   // visiting order of its list positions); across layouts, fewer gears first.

@@ -67,6 +67,8 @@ struct LayoutList {
   long double target = 0;
 };
 
-LayoutList ListLayout(const LayoutRequest& request, int limit, LayoutCache& cache);
+// `sink`, when given, is polled between the layouts and through the
+// three-pair ranking; a cancelled list is incomplete.
+LayoutList ListLayout(const LayoutRequest& request, int limit, LayoutCache& cache, ProgressSink* sink = nullptr);
 
 }  // namespace shesteran

@@ -13,15 +13,14 @@ namespace {
 
 std::string Teeth(int v) { return std::to_string(v); }
 
-// The obtained ratio as the fraction of the tooth counts, unreduced.
-std::pair<long long, long long> FractionOf(const LayoutTrain& t) {
+}  // namespace
+
+std::pair<long long, long long> LayoutFraction(const LayoutTrain& t) {
   long long p = t.a, q = t.b;
   if (t.layout == Layout::Two || t.layout == Layout::Three) p *= t.c, q *= t.d;
   if (t.layout == Layout::Three) p *= t.e, q *= t.f;
   return {p, q};
 }
-
-}  // namespace
 
 long double LayoutRatio(const LayoutTrain& t) {
   switch (t.layout) {
@@ -50,7 +49,7 @@ LayoutTexts LayoutTextsOf(const LayoutTrain& t, long double target) {
 }
 
 LayoutExactTexts ExactTextsOf(const LayoutTrain& t, long double target) {
-  const auto [p, q] = FractionOf(t);
+  const auto [p, q] = LayoutFraction(t);
   const long long g = std::gcd(p, q);
   LayoutExactTexts x;
   x.exact = std::to_string(p / g) + "/" + std::to_string(q / g);
@@ -64,7 +63,7 @@ LayoutExactTexts ExactTextsOf(const LayoutTrain& t, long double target) {
 
 std::optional<JobOutcome> LayoutJobOutcome(const JobRatio& job, const LayoutTrain& t) {
   if (!t.Found()) return std::nullopt;
-  const auto [p, q] = FractionOf(t);
+  const auto [p, q] = LayoutFraction(t);
   const Rational obtained = Rational::Of(static_cast<std::uint64_t>(p), static_cast<std::uint64_t>(q));
   const Rational relative = obtained / job.Exact() - Rational::Of(1);
   return JobOutcome{NearestExtended(obtained * job.leadPerRatio), NearestExtended(relative * Rational::Of(1000000)),

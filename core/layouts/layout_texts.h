@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/search/layout_train.h"
 #include "core/search/search_result.h"
@@ -23,6 +24,8 @@ LayoutTexts LayoutTextsOf(const LayoutTrain& train, long double target);
 
 // The obtained ratio as the texts show it.
 long double LayoutRatio(const LayoutTrain& train);
+// The obtained ratio as the fraction of the tooth counts, unreduced.
+std::pair<long long, long long> LayoutFraction(const LayoutTrain& train);
 
 // The obtained ratio as a reduced fraction, the deviation (obtained -
 // requested) and the same in ppm, from the exact values ("-" for a requested

@@ -262,8 +262,8 @@ LayoutTrain ThreePairSearch::Best(long double target, bool firstWithin, long dou
   return recorded;
 }
 
-std::vector<LayoutTrain> ThreePairSearch::Rank(long double target, bool firstWithin, long double accuracy,
-                                               int limit) const {
+std::vector<LayoutTrain> ThreePairSearch::Rank(long double target, bool firstWithin, long double accuracy, int limit,
+                                               ProgressSink* sink) const {
   LayoutRanking ranking(static_cast<std::size_t>(std::max(limit, 0)));
   if (limit <= 0 || (firstWithin && !(accuracy > 0))) return {};
   const std::vector<Quotient>& entries = quotients_.Entries();
@@ -291,7 +291,7 @@ std::vector<LayoutTrain> ThreePairSearch::Rank(long double target, bool firstWit
         ForEachTail(tr, ends.lo, ends.hi, offer);
         return false;
       },
-      nullptr);
+      sink);
   return ranking.Sorted();
 }
 

@@ -37,8 +37,10 @@ class ThreePairSearch {
   // polled at every A and B and may cancel, which returns what was recorded.
   LayoutTrain Best(long double target, bool firstWithin, long double accuracy, ProgressSink* sink = nullptr) const;
   // Up to `limit` trains best first (RanksBefore); in first-within-accuracy
-  // mode only those below the accuracy.
-  std::vector<LayoutTrain> Rank(long double target, bool firstWithin, long double accuracy, int limit) const;
+  // mode only those below the accuracy. `sink` as for Best: a cancelled list
+  // holds what was ranked by then.
+  std::vector<LayoutTrain> Rank(long double target, bool firstWithin, long double accuracy, int limit,
+                                ProgressSink* sink = nullptr) const;
   // The admissible trains, each distinct tooth-count tuple once; in
   // first-within-accuracy mode those below the accuracy. The best-result
   // count does not depend on the target, so it is counted once per search.

@@ -14,6 +14,7 @@ namespace shesteran {
 void AlternativesWindow::CardClick() {
   const QModelIndex current = TableTrains->currentIndex();
   if (!current.isValid() || !shown_) return;
+  if (LayoutListShown()) return LayoutCardClick(sorted_->mapToSource(current).row());
   const Alternatives& list = model_->List();
   const RankedTrain& t = list.trains[static_cast<std::size_t>(sorted_->mapToSource(current).row())];
   SetupCardInput card;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
@@ -26,6 +28,8 @@
 #include "core/errors.h"
 #include "core/numbers/readable_number.h"
 #include "ui/alternatives/alternatives_model.h"
+#include "ui/alternatives/layout_list_job.h"
+#include "ui/alternatives/layout_list_model.h"
 #include "ui/alternatives/train_panel.h"
 #include "ui/common/busy_cursor.h"
 #include "ui/common/dialogs.h"
@@ -34,6 +38,8 @@
 #include "ui/common/push_button.h"
 #include "ui/common/translated_texts.h"
 #include "ui/common/window_place.h"
+#include "ui/layouts/layout_choice_box.h"
+#include "ui/layouts/layout_settings.h"
 #include "ui/setup_card/card_button.h"
 
 namespace shesteran {
@@ -54,6 +60,8 @@ QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
 // The table's columns whole, the rest for the picture.
 constexpr QSize kPreferredSize(1520, 600);
 const QString kPlaceKey = QStringLiteral("alternatives");
+// A layout's table has columns of its own.
+const QString kLayoutColumnsKey = QStringLiteral("alternativesLayouts");
 
 bool IsEnter(const QKeyEvent& key) {
   return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && !(key.modifiers() & ~Qt::KeypadModifier);
@@ -93,7 +101,11 @@ void AlternativesWindow::hideEvent(QHideEvent* event) {
 void AlternativesWindow::KeepLayout() {
   KeepPlace(dialogs_, *this, kPlaceKey);
   KeepSplitter(dialogs_, *split_, kPlaceKey);
-  if (model_->rowCount() > 0) KeepColumns(dialogs_, *TableTrains->horizontalHeader(), kPlaceKey);
+  if (LayoutListShown()) {
+    if (layoutModel_->rowCount() > 0) KeepColumns(dialogs_, *TableTrains->horizontalHeader(), kLayoutColumnsKey);
+  } else if (model_->rowCount() > 0) {
+    KeepColumns(dialogs_, *TableTrains->horizontalHeader(), kPlaceKey);
+  }
 }
 
 // The number field, if it has the focus, finishes its editing as it is
@@ -102,14 +114,23 @@ AlternativesWindow::~AlternativesWindow() { EditCount->disconnect(this); }
 
 void AlternativesWindow::CreateControls() {
   auto* grid = new QGridLayout(this);
+  // First in the Tab order, as on the screen.
+  CreateLayoutControls();
+  auto* layoutRow = new QHBoxLayout;
+  layoutRow->addWidget(LabelLayout);
+  layoutRow->addWidget(ComboLayout);
+  layoutRow->addWidget(ProgressList);
+  layoutRow->addWidget(ButtonStop);
+  layoutRow->addStretch(1);
+  grid->addLayout(layoutRow, 0, 0, 1, 4);
   CreateHeader();
-  grid->addWidget(LabelRatio, 0, 0);
-  grid->addWidget(LabelMethod, 0, 1);
-  grid->addWidget(LabelShow, 0, 2);
-  grid->addWidget(EditCount, 0, 3);
-  grid->addWidget(LabelCount, 1, 0, 1, 3);
-  grid->addWidget(ButtonRecalc, 1, 3);
-  grid->addWidget(LabelFar, 2, 0, 1, 4);
+  grid->addWidget(LabelRatio, 1, 0);
+  grid->addWidget(LabelMethod, 1, 1);
+  grid->addWidget(LabelShow, 1, 2);
+  grid->addWidget(EditCount, 1, 3);
+  grid->addWidget(LabelCount, 2, 0, 1, 3);
+  grid->addWidget(ButtonRecalc, 2, 3);
+  grid->addWidget(LabelFar, 3, 0, 1, 4);
   grid->setColumnStretch(1, 1);
 
   split_ = new QSplitter(this);
@@ -120,8 +141,8 @@ void AlternativesWindow::CreateControls() {
   split_->setStretchFactor(0, 1);
   split_->setSizes({960, 520});  // the table's columns whole, the rest for the picture
   split_->setChildrenCollapsible(false);
-  grid->addWidget(split_, 3, 0, 1, 4);
-  grid->setRowStretch(3, 1);
+  grid->addWidget(split_, 4, 0, 1, 4);
+  grid->setRowStretch(4, 1);
 
   follow_ = new QTimer(this);
   follow_->setSingleShot(true);
@@ -164,6 +185,7 @@ void AlternativesWindow::CreateHeader() {
 QWidget* AlternativesWindow::CreateTablePane() {
   auto* pane = new QWidget(this);
   model_ = new AlternativesModel(this);
+  layoutModel_ = new LayoutListModel(this);
   sorted_ = new QSortFilterProxyModel(this);
   sorted_->setSourceModel(model_);
   sorted_->setSortRole(AlternativesModel::kSortRole);
@@ -240,8 +262,18 @@ void AlternativesWindow::Follow() {
 
 void AlternativesWindow::MakeList(const CalcRequest& request, bool quiet) {
   const RequestCheck check = CheckCalcRequest(request);
-  // An unchanged list keeps its sorting and its current row.
-  if (quiet && !check.warning && shown_ == check.checked && shownCount_ == EditCount->value()) return;
+  const std::optional<LayoutChoice> layout = ChosenLayout(*ComboLayout);
+  const std::string third = layout ? StoredThirdPair(dialogs_, this).toStdString() : std::string();
+  // An unchanged list keeps its sorting and its current row; one being made
+  // goes on.
+  if (quiet && !check.warning && shown_ == check.checked && shownCount_ == EditCount->value() &&
+      shownLayout_ == layout && shownThird_ == third)
+    return;
+  if (quiet && job_ && pending_ == check.checked && shownCount_ == EditCount->value() && pendingChoice_ == layout &&
+      pendingThird_ == third)
+    return;
+  job_.reset();
+  ShowSearching(false);
   // Nothing of an earlier list stays beside inputs it no longer belongs to.
   ClearList();
   if (check.warning) {
@@ -250,6 +282,8 @@ void AlternativesWindow::MakeList(const CalcRequest& request, bool quiet) {
           : dialogs_.Warning(BoxParent(), warning);
     return;
   }
+  if (layout) return StartLayoutList(check.checked, *layout, quiet);
+  ShowModel(false);
   try {
     BusyCursor busy;
     model_->SetList(ListAlternatives(check.checked, EditCount->value(), &cache_));
@@ -269,6 +303,8 @@ void AlternativesWindow::MakeList(const CalcRequest& request, bool quiet) {
 
 void AlternativesWindow::ClearList() {
   model_->Clear();
+  layoutModel_->Clear();
+  shownLayout_.reset();
   PanelTrain->Clear();
   LabelRatio->clear();
   LabelMethod->clear();
@@ -313,11 +349,13 @@ void AlternativesWindow::ShowProblem(const QString& text) {
 
 void AlternativesWindow::ShowCurrentTrain(const QModelIndex& current) {
   ButtonToMain->setEnabled(current.isValid());
+  ButtonToMain->setToolTip(tr("Показать выбранную гитару в результатах главного окна (Enter, двойной щелчок)"));
   OfferCard(*ButtonCard, current.isValid(), current.isValid());
   if (!current.isValid()) {
     PanelTrain->Clear();
     return;
   }
+  if (LayoutListShown()) return ShowCurrentLayoutTrain(sorted_->mapToSource(current).row());
   const Alternatives& list = model_->List();
   const std::size_t row = static_cast<std::size_t>(sorted_->mapToSource(current).row());
   const RankedTrain& t = list.trains[row];
@@ -330,6 +368,12 @@ void AlternativesWindow::ButtonToMainClick() { SendRow(TableTrains->currentIndex
 void AlternativesWindow::SendRow(const QModelIndex& index) {
   if (!index.isValid() || !shown_) return;
   const int row = sorted_->mapToSource(index).row();
+  if (LayoutListShown()) {
+    // The main window's fields hold one or two pairs.
+    if (!ButtonToMain->isEnabled()) return;
+    emit TrainChosen(LayoutRowFields(row), QString::fromStdString(shown_->ratioText));
+    return;
+  }
   emit TrainChosen(model_->TextsAt(row).fields, QString::fromStdString(shown_->ratioText));
 }
 
@@ -339,7 +383,7 @@ void AlternativesWindow::CopyRows() {
   if (rows.isEmpty()) return;
   std::sort(rows.begin(), rows.end());  // in the order the table shows them
   for (int& row : rows) row = sorted_->mapToSource(sorted_->index(row, 0)).row();
-  QApplication::clipboard()->setText(model_->TabText(rows));
+  QApplication::clipboard()->setText(LayoutListShown() ? layoutModel_->TabText(rows) : model_->TabText(rows));
 }
 
 }  // namespace shesteran

@@ -5,16 +5,22 @@
 // follows the main window's inputs while it is open, says what its count
 // counts and when no train comes near, and hands a chosen train back to the
 // main window. Non-modal; owned by the main window and kept between uses.
+// With a layout of its own (an idler, three pairs, any) the list is that
+// layout's, made on a thread of its own with its progress shown and a cancel.
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/calc/calc_run.h"
+#include "core/layouts/layout_calc.h"
 
+class QComboBox;
 class QLabel;
 class QModelIndex;
+class QProgressBar;
 class QPushButton;
 class QSortFilterProxyModel;
 class QSpinBox;
@@ -26,6 +32,8 @@ namespace shesteran {
 
 class AlternativesModel;
 class Dialogs;
+class LayoutListJob;
+class LayoutListModel;
 class TrainPanel;
 
 class AlternativesWindow : public QWidget {
@@ -56,6 +64,8 @@ class AlternativesWindow : public QWidget {
   void ButtonToMainClick();
   // Ctrl+C: the selected rows as tab-separated text with a header line.
   void CopyRows();
+  // "Прервать": the layout's list being made is given up.
+  void ButtonStopClick();
 
  signals:
   // A train for the main window's result fields, as a calculation shows it,
@@ -85,6 +95,19 @@ class AlternativesWindow : public QWidget {
   // "Карта наладки...": the set-up card of the current row's train.
   void CardClick();
 
+  // The layout's own list (alternatives_layouts.cpp).
+  void CreateLayoutControls();
+  bool LayoutListShown() const { return shownLayout_.has_value(); }
+  void StartLayoutList(const CalcRequest& checked, LayoutChoice choice, bool quiet);
+  void PollLayoutList();
+  void ShowLayoutList(const CalcRequest& checked, LayoutChoice choice);
+  void ShowSearching(bool searching);
+  void ShowCurrentLayoutTrain(int row);
+  void LayoutCardClick(int row);
+  ResultTexts LayoutRowFields(int row) const;
+  // The model whose rows the table shows.
+  void ShowModel(bool layouts);
+
   ModelSource machineModel_;
 
   RequestSource source_;
@@ -100,6 +123,25 @@ class AlternativesWindow : public QWidget {
   std::optional<CalcRequest> shown_;
   int shownCount_ = 0;
 
+  LayoutListModel* layoutModel_ = nullptr;
+  // The layout of the list shown, and the third pair's limits it was made with.
+  std::optional<LayoutChoice> shownLayout_;
+  std::string shownThird_;
+  ThirdPairLimits shownLimits_;
+  // The list being made, what it is made for, and whether its failure goes
+  // into the window rather than a box.
+  std::unique_ptr<LayoutListJob> job_;
+  std::optional<CalcRequest> pending_;
+  LayoutChoice pendingChoice_ = LayoutChoice::Three;
+  std::string pendingThird_;
+  bool pendingQuiet_ = false;
+  std::shared_ptr<LayoutCache> layoutCache_;
+  QTimer* poll_ = nullptr;
+
+  QLabel* LabelLayout = nullptr;
+  QComboBox* ComboLayout = nullptr;
+  QProgressBar* ProgressList = nullptr;
+  QPushButton* ButtonStop = nullptr;
   QLabel* LabelRatio = nullptr;
   QLabel* LabelMethod = nullptr;
   QLabel* LabelCount = nullptr;

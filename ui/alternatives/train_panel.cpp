@@ -12,6 +12,8 @@
 
 #include "core/alternatives/readable_texts.h"
 #include "core/errors.h"
+#include "core/geometry/layout_geometry.h"
+#include "core/layouts/layout_texts.h"
 #include "core/numbers/number_format.h"
 #include "core/numbers/readable_number.h"
 #include "data/files/safe_save.h"
@@ -63,6 +65,19 @@ QString TrainTitle(Method method, const GearTeeth& t, double module, const std::
            QString::fromStdString(SignificantText(ratio, kReadableDigits)));
 }
 
+// "20/40 · 30/60 · 50/70", or "48/24" and the idler for the title.
+QString LayoutGears(const LayoutTrain& t) {
+  QString gears = QStringLiteral("%1/%2").arg(t.a).arg(t.b);
+  if (t.layout == Layout::Three) gears += QStringLiteral(" · %1/%2 · %3/%4").arg(t.c).arg(t.d).arg(t.e).arg(t.f);
+  return gears;
+}
+
+// The gears in mounting order, for a file name: "48-30-24" with the idler.
+QString LayoutGearsInOrder(const LayoutTrain& t) {
+  if (t.layout == Layout::Idler) return QStringLiteral("%1-%2-%3").arg(t.a).arg(t.idler).arg(t.b);
+  return QStringLiteral("%1-%2-%3-%4-%5-%6").arg(t.a).arg(t.b).arg(t.c).arg(t.d).arg(t.e).arg(t.f);
+}
+
 }  // namespace
 
 TrainPanel::TrainPanel(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
@@ -108,12 +123,25 @@ void TrainPanel::CreateControls() {
 }
 
 void TrainPanel::ShowTrain(Method method, const GearTeeth& teeth, int k1, int k2, const std::string& exact) {
+  layoutTrain_.reset();
   shown_ = true;
   exact_ = exact;
   method_ = method;
   teeth_ = teeth;
   k1_ = k1;
   k2_ = k2;
+  Redraw();
+}
+
+void TrainPanel::ShowLayoutTrain(const LayoutTrain& train, const ThirdPairLimits& limits, int k1, int k2,
+                                 const std::string& exact) {
+  if (train.layout == Layout::Single || train.layout == Layout::Two)
+    return ShowTrain(train.layout == Layout::Single ? Method::SinglePair : Method::TwoPair,
+                     {train.a, train.b, train.c, train.d}, k1, k2, exact);
+  shown_ = true;
+  exact_ = exact;
+  layoutTrain_ = train;
+  k1_ = k1, k2_ = k2, k3_ = limits.k3, k4_ = limits.k4;
   Redraw();
 }
 
@@ -130,6 +158,16 @@ void TrainPanel::Redraw() {
     return;
   }
   const double module = EditModule->value();
+  if (layoutTrain_) {
+    const LayoutTrain& t = *layoutTrain_;
+    QString gears = LayoutGears(t);
+    if (t.layout == Layout::Idler) gears += tr(" через паразитное %1").arg(t.idler);
+    const QString title = QCoreApplication::translate("TrainPanel", "Гитара %1, модуль %2 мм, отношение %3 (%4)")
+                              .arg(gears, QString::fromStdString(FormatGeneral(module)), QString::fromStdString(exact_),
+                                   QString::fromStdString(SignificantText(LayoutRatio(t), kReadableDigits)));
+    PictureTrain->ShowTrain(LayOutLayoutTrain(t, module, k1_, k2_, k3_, k4_), title);
+    return;
+  }
   PictureTrain->ShowTrain(LayOutTrain(method_, teeth_, module, k1_, k2_), TrainTitle(method_, teeth_, module, exact_));
 }
 
@@ -147,6 +185,7 @@ QString TrainPanel::ProposedName() const {
   const QString model = model_ ? model_() : QString();
   QString gears = QStringLiteral("%1-%2").arg(teeth_.a).arg(teeth_.b);
   if (method_ == Method::TwoPair) gears += QStringLiteral("-%1-%2").arg(teeth_.c).arg(teeth_.d);
+  if (layoutTrain_) gears = LayoutGearsInOrder(*layoutTrain_);
   return ProposedFileName({model == QString::fromUtf8(kUnknownText) ? QString() : model, tr("гитара") + ' ' + gears},
                           tr("гитара"));
 }

@@ -5,9 +5,12 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/geometry/train_geometry.h"
+#include "core/search/layout_train.h"
+#include "core/search/third_pair_limits.h"
 
 class QDoubleSpinBox;
 class QPushButton;
@@ -31,6 +34,9 @@ class TrainPanel : public QWidget {
   // The train of a list entry, checked against the margins of its settings;
   // `exact` is its ratio as a reduced fraction, for the picture's title.
   void ShowTrain(Method method, const GearTeeth& teeth, int k1, int k2, const std::string& exact);
+  // A train of any layout, with the third pair's margins K3 and K4 as well.
+  void ShowLayoutTrain(const LayoutTrain& train, const ThirdPairLimits& limits, int k1, int k2,
+                       const std::string& exact);
   void Clear();
 
   // "Копировать рисунок": the picture as an image and as SVG text.
@@ -54,6 +60,9 @@ class TrainPanel : public QWidget {
   GearTeeth teeth_;
   int k1_ = 0, k2_ = 0;
   std::string exact_;
+  // An idler or three-pair train, drawn in place of `teeth_`.
+  std::optional<LayoutTrain> layoutTrain_;
+  int k3_ = 0, k4_ = 0;
 
   TrainPicture* PictureTrain = nullptr;
   QDoubleSpinBox* EditModule = nullptr;

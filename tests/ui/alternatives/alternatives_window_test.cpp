@@ -261,7 +261,7 @@ class AlternativesWindowTest : public QObject {
       QVERIFY2(!letters.contains(text.at(amp + 1).toUpper()), qPrintable(text));
       letters << text.at(amp + 1).toUpper();
     }
-    QCOMPARE(letters.size(), 7);
+    QCOMPARE(letters.size(), 9);
 
     struct Key {
       QChar letter;
@@ -457,7 +457,7 @@ class AlternativesWindowTest : public QObject {
       QVERIFY2(!names.contains(name), qPrintable(name));
       names << name;
     }
-    QCOMPARE(names.size(), 8);
+    QCOMPARE(names.size(), 9);
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Table());
     QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Варианты гитар"));
     QAccessibleTableInterface* cells = table->tableInterface();
