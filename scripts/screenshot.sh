@@ -10,6 +10,7 @@
 #   docs/dividing-head.png  the dividing head: 127 divisions and the table 2..400
 #   docs/alternatives.png   Варианты for the worked example, 0,875 two-pair
 #   docs/train-picture.png  the picture of its best train as it is copied
+#   docs/three-pair-picture.png the picture of a three-pair train of Варианты
 #   docs/setup-card.png     the printed set-up card of 11 tpi on a 6 mm lead screw
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,6 +24,7 @@ pictures=(
   "dividing_head_window_test docs/dividing-head.png"
   "alternatives_window_test docs/alternatives.png"
   "train_picture_test docs/train-picture.png"
+  "alternatives_layouts_test docs/three-pair-picture.png"
   "setup_card_print_test docs/setup-card.png"
 )
 

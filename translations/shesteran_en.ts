@@ -142,6 +142,49 @@
     </message>
 </context>
 <context>
+    <name>LayoutListModel</name>
+    <message>
+        <source>Паразитное</source>
+        <translation>Idler</translation>
+    </message>
+    <message>
+        <source>Схема</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Передаточное отношение</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>Точная дробь</source>
+        <translation>Exact fraction</translation>
+    </message>
+    <message>
+        <source>Погрешность</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Отклонение</source>
+        <translation>Deviation</translation>
+    </message>
+    <message>
+        <source>однопарная</source>
+        <translation>single pair</translation>
+    </message>
+    <message>
+        <source>через паразитное</source>
+        <translation>through an idler</translation>
+    </message>
+    <message>
+        <source>двухпарная</source>
+        <translation>two pairs</translation>
+    </message>
+    <message>
+        <source>трехпарная</source>
+        <translation>three pairs</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>%1 (Расчет %2 %)</source>
@@ -745,6 +788,50 @@
     <message>
         <source>Ни один вариант не близок к заданному отношению: лучший отличается от него на %1 %.</source>
         <translation>No train comes near the requested ratio: the best differs from it by %1 %.</translation>
+    </message>
+    <message>
+        <source>через паразитное колесо</source>
+        <translation>through an idler</translation>
+    </message>
+    <message>
+        <source>трехпарная</source>
+        <translation>three pairs</translation>
+    </message>
+    <message>
+        <source>любая</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>С&amp;хема гитары:</source>
+        <translation>&amp;Layout:</translation>
+    </message>
+    <message>
+        <source>Схема гитары</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Ход поиска</source>
+        <translation>Search progress</translation>
+    </message>
+    <message>
+        <source>П&amp;рервать</source>
+        <translation>Sto&amp;p</translation>
+    </message>
+    <message>
+        <source>Прервать поиск гитар</source>
+        <translation>Stop the search for trains</translation>
+    </message>
+    <message>
+        <source>Поиск прерван: список не составлен.</source>
+        <translation>Search stopped: no list was made.</translation>
+    </message>
+    <message>
+        <source>Схема: %1</source>
+        <translation>Layout: %1</translation>
+    </message>
+    <message>
+        <source>Главное окно показывает только одно- и двухпарные гитары: эту гитару (через паразитное колесо или трехпарную) в него не передать</source>
+        <translation>The main window shows single-pair and two-pair trains only: this train (through an idler or of three pairs) cannot go there</translation>
     </message>
 </context>
 <context>
@@ -1887,6 +1974,10 @@ Obtained: %2 (deviation %3 ppm)</translation>
     <message>
         <source>Модуль зубчатых колес: делительный диаметр = модуль × число зубьев</source>
         <translation>Module of the gears: pitch diameter = module × number of teeth</translation>
+    </message>
+    <message>
+        <source> через паразитное %1</source>
+        <translation> through the idler %1</translation>
     </message>
 </context>
 <context>

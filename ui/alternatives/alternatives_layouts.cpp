@@ -154,11 +154,7 @@ void AlternativesWindow::ShowLayoutList(const CalcRequest& checked, LayoutChoice
   RestoreColumns(dialogs_, *TableTrains->horizontalHeader(), kLayoutColumnsKey);
   for (int c = 0; c < LayoutListModel::kColumns; ++c) TableTrains->setColumnHidden(c, false);
   for (int c : LayoutListModel::UnusedColumns(choice)) TableTrains->setColumnHidden(c, true);
-  const ListReach reach = ReachOf(list);
-  if (!reach.any)
-    ShowProblem(within ? tr("Нет ни одного варианта с погрешностью меньше %1.").arg(accuracy)
-                       : tr("Нет ни одной допустимой гитары из этих шестерен при этих настройках."));
-  else if (!reach.near) ShowProblem(tr("Ни один вариант не близок к заданному отношению."));
+  ShowReach(ReachOf(list), within, accuracy);
 }
 
 void AlternativesWindow::ShowCurrentLayoutTrain(int row) {

@@ -330,7 +330,11 @@ void AlternativesWindow::ShowList(const CalcRequest& checked) {
   TableTrains->resizeColumnsToContents();
   RestoreColumns(dialogs_, *TableTrains->horizontalHeader(), kPlaceKey);
 
-  const ListReach reach = ReachOf(list);
+  ShowReach(ReachOf(list), within, accuracy);
+}
+
+// What the list says above it when no train comes near the ratio.
+void AlternativesWindow::ShowReach(const ListReach& reach, bool within, const QString& accuracy) {
   if (!reach.any) {
     ShowProblem(within ? tr("Нет ни одного варианта с погрешностью меньше %1.").arg(accuracy)
                        : tr("Нет ни одной допустимой гитары из этих шестерен при этих настройках."));

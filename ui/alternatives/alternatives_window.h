@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "core/alternatives/list_reach.h"
 #include "core/calc/calc_run.h"
 #include "core/layouts/layout_calc.h"
 
@@ -88,6 +89,7 @@ class AlternativesWindow : public QWidget {
   void ClearList();
   void ShowList(const CalcRequest& checked);
   void ShowProblem(const QString& text);
+  void ShowReach(const ListReach& reach, bool within, const QString& accuracy);
   QWidget* BoxParent();
   // The picture follows the table's current row.
   void ShowCurrentTrain(const QModelIndex& current);

@@ -1,8 +1,7 @@
 #pragma once
 // "Карта наладки..." in the windows that list trains: the card of the chosen
-// row's train. The card lays out one or two pairs, which is every train these
-// windows find; a row without a train, or no row at all, leaves the button
-// off with the reason in its tooltip.
+// row's train, of whatever layout the window lists; a row without a train,
+// or no row at all, leaves the button off with the reason in its tooltip.
 
 class QPushButton;
 class QWidget;

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "core/layouts/layout_calc.h"
+#include "support/ui/screenshot.h"
 #include "support/ui/user_config_fixture.h"
 #include "ui/alternatives/alternatives_window.h"
 #include "ui/alternatives/layout_list_model.h"
@@ -143,6 +144,9 @@ class AlternativesLayoutsTest : public QObject {
     QCOMPARE(TextsStarting(QStringLiteral("F ")), QStringList{QStringLiteral("F %1").arg(expected.trains[0].f)});
     TextsApart();
     QVERIFY2(Picture()->Title().contains(QStringLiteral(" · ")), qPrintable(Picture()->Title()));
+    // SHESTERAN_SCREENSHOT=<file.png>: the best three-pair train as it is copied.
+    if (!ScreenshotFile().isEmpty())
+      QVERIFY(WithPalette(TrainImage(train, QSize(620, 720), 1, Picture()->Title())).save(ScreenshotFile(), "PNG", 0));
 
     const QString card = PrintedCard();
     for (const QString& line : {QStringLiteral("6. F %1: на ведомый вал").arg(expected.trains[0].f),
