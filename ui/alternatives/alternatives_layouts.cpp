@@ -87,8 +87,8 @@ void AlternativesWindow::ShowModel(bool layouts) {
 
 void AlternativesWindow::StartLayoutList(const CalcRequest& checked, LayoutChoice choice, bool quiet) {
   const std::string third = StoredThirdPair(dialogs_, this).toStdString();
-  // A cache still in a given-up job's hands stays there.
-  if (!layoutCache_ || job_) layoutCache_ = std::make_shared<LayoutCache>();
+  if (!layoutCache_ || cacheLent_) layoutCache_ = std::make_shared<LayoutCache>();
+  cacheLent_ = true;
   job_ = std::make_unique<LayoutListJob>(LayoutRequest{checked, choice, third}, EditCount->value(), layoutCache_);
   pending_ = checked;
   pendingChoice_ = choice;
@@ -109,6 +109,7 @@ void AlternativesWindow::PollLayoutList() {
   }
   if (!job_->Done()) return;
   const std::unique_ptr<LayoutListJob> job = std::move(job_);
+  cacheLent_ = false;
   ShowSearching(false);
   try {
     layoutModel_->SetList(job->Take());

@@ -95,6 +95,11 @@ void AlternativesWindow::Open() {
 
 void AlternativesWindow::hideEvent(QHideEvent* event) {
   if (!event->spontaneous()) KeepLayout();
+  // A list nobody will see is not worth the cores; Open makes it again.
+  if (!event->spontaneous() && job_) {
+    job_.reset();
+    ShowSearching(false);
+  }
   QWidget::hideEvent(event);
 }
 

@@ -138,6 +138,9 @@ class AlternativesWindow : public QWidget {
   std::string pendingThird_;
   bool pendingQuiet_ = false;
   std::shared_ptr<LayoutCache> layoutCache_;
+  // The cache is in a job's hands until the window has seen the job end; a
+  // job given up keeps it, and the next one gets a cache of its own.
+  bool cacheLent_ = false;
   QTimer* poll_ = nullptr;
 
   QLabel* LabelLayout = nullptr;
