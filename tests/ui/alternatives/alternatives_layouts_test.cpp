@@ -17,6 +17,7 @@
 #include "support/ui/user_config_fixture.h"
 #include "ui/alternatives/alternatives_window.h"
 #include "ui/alternatives/layout_list_model.h"
+#include "ui/alternatives/train_drawing.h"
 #include "ui/alternatives/train_picture.h"
 #include "ui/common/user_settings.h"
 
@@ -152,6 +153,38 @@ class AlternativesLayoutsTest : public QObject {
     for (const QString& line : {QStringLiteral("6. F %1: на ведомый вал").arg(expected.trains[0].f),
                                 QStringLiteral("D до вала F: "), QStringLiteral("E до вала B: ")})
       QVERIFY2(card.contains(line), qPrintable(line));
+  }
+
+  // 20/40 · 24/60 · 32/52 leaves E+F-D = 24 teeth: at K4 = 24 the last
+  // clearance has no room to spare. Every shaft is a dot where the layout
+  // puts it, and the whole train is inside the picture.
+  void theThirdPairsClearancesInTheirColours_data() {
+    QTest::addColumn<QString>("pair3");
+    QTest::addColumn<QColor>("last");
+    QTest::newRow("room to spare") << ";;;;;" << kClearanceColour;
+    QTest::newRow("K4 at the limit") << ";;;;;24" << kClearanceAtLimitColour;
+  }
+  void theThirdPairsClearancesInTheirColours() {
+    QFETCH(QString, pair3);
+    QFETCH(QColor, last);
+    UserSettings(f->dialogs, nullptr).SetValue(QStringLiteral("calc/pair3"), pair3);
+    Open(kLathe, QStringLiteral("0,123"), kThree);
+    QCOMPARE(Gears(0), (QStringList{"20", "40", "24", "60", "32", "52", ""}));
+    const TrainGeometry& train = *Picture()->Train();
+    const QImage image = Picture()->grab().toImage();
+    const auto pixel = [&](PlanePoint at) {
+      const QPointF device = Picture()->Place(at) * image.devicePixelRatio();
+      return image.pixelColor(qRound(device.x()), qRound(device.y()));
+    };
+    for (const PlanePoint& shaft : train.shafts) QCOMPARE(pixel(shaft), kShaftColour);
+    QVERIFY(QRectF(Picture()->rect()).contains(QRectF(Picture()->Place(train.min), Picture()->Place(train.max))));
+    QCOMPARE(train.clearances.size(), 4u);
+    const auto middle = [&](const Clearance& gap) {
+      return PlanePoint{(gap.from.x + gap.to.x) / 2, (gap.from.y + gap.to.y) / 2};
+    };
+    QCOMPARE(train.clearances[3].gear, 'D');
+    QCOMPARE(pixel(middle(train.clearances[3])), last);
+    QCOMPARE(pixel(middle(train.clearances[0])), kClearanceColour);
   }
 
   void anIdlerHasItsOwnColumnAndIsDrawnBetweenTheShafts() {
