@@ -219,6 +219,26 @@ class AlternativesLayoutsTest : public QObject {
     QCOMPARE(f->Results().mid(0, 4), Gears(row).mid(0, 4));
   }
 
+  // A ratio that does not convert fails on the search's thread as it fails
+  // the main window's method: in the window while it follows the typing, in
+  // the box for "Пересчитать".
+  void aFailedConversionIsReportedAsForTheMainWindowsMethod() {
+    Open(kLathe, QStringLiteral("0,123"), kThree);
+    f->Type("Edit5", QStringLiteral("1/0"));
+    QTRY_VERIFY(!Label("LabelFar").isEmpty());
+    QVERIFY(!Control<QProgressBar>(Window(), "ProgressList")->isVisible());
+    QCOMPARE(Table()->model()->rowCount(), 0);
+    QCOMPARE(f->dialogs.shown.size(), 0);
+    const QString far = Label("LabelFar");
+    Button("ButtonRecalc")->click();
+    QTRY_COMPARE(f->dialogs.shown.size(), 1);
+    Control<QComboBox>(Window(), "ComboLayout")->setCurrentIndex(kAsMain);
+    QCOMPARE(f->dialogs.shown.size(), 2);
+    QCOMPARE(f->dialogs.shown[0].kind, f->dialogs.shown[1].kind);
+    QCOMPARE(f->dialogs.shown[0].text, f->dialogs.shown[1].text);
+    QVERIFY2(far.startsWith(f->dialogs.shown[1].text.section(QLatin1Char('\r'), 0, 0)), qPrintable(far));
+  }
+
   // 241 tooth counts take the three-pair list seconds: the bar shows it,
   // "Прервать" gives it up at once and the window goes on.
   void aLongSearchShowsItsProgressAndCancels() {
