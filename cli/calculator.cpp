@@ -22,6 +22,7 @@
 #include "core/common/text_limit.h"
 #include "core/errors.h"
 #include "core/gearbox/gearbox_solution.h"
+#include "core/gearbox/layout_on_gearbox.h"
 #include "core/settings/settings_validation.h"
 #include "core/threads/job_text.h"
 #include "core/threads/thread_job.h"
@@ -179,6 +180,8 @@ class BatchRun {
     } catch (const InputError& e) {
       return outcome_.Warn(err_, e.what());
     }
+    if (jobs_->gearbox && o_.layout)
+      return o_.top ? LayoutGearboxTrains(jobText, ratio) : LayoutGearboxJob(jobText, ratio);
     if (jobs_->gearbox) return o_.top ? GearboxTrains(jobText, ratio) : GearboxJob(jobText, ratio);
     request_.ratioText = ratio.text;
     if (o_.layout) return o_.top ? LayoutTrains(&jobText, &ratio) : LayoutJob(jobText, ratio);
@@ -267,8 +270,7 @@ class BatchRun {
       }
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-      if (!MagnitudeAtMost(b.lead.relative, a.lead.relative)) return true;
-      return MagnitudeAtMost(a.lead.relative, b.lead.relative) && a.gears < b.gears;
+      return CutsBetter(a.lead.relative, a.gears, b.lead.relative, b.gears);
     });
     if (entries.size() > static_cast<std::size_t>(*o_.top)) entries.resize(*o_.top);
     for (std::size_t n = 0; n < entries.size(); ++n) {
@@ -357,6 +359,85 @@ class BatchRun {
     return fields;
   }
 
+  // A layout's job line on a gearbox: the position that cuts the lead best,
+  // or the first position that ran when none found a train.
+  void LayoutGearboxJob(const std::string& jobText, const JobRatio& base) {
+    const Gearbox& box = *jobs_->gearbox;
+    const LayoutGearboxSolution solution =
+        SolveLayoutOnGearbox(base, box, {request_, *o_.layout, o_.pair3.value_or("")}, layoutCache_);
+    std::optional<std::size_t> shown = solution.best;
+    for (std::size_t k = 0; !shown && k < solution.runs.size(); ++k)
+      if (solution.runs[k].warning.empty() && solution.runs[k].errorReport.empty()) shown = k;
+    if (!shown) {
+      const LayoutPositionRun& first = solution.runs.front();
+      if (!first.errorReport.empty()) return outcome_.Report(err_, first.errorReport);
+      return outcome_.Warn(err_, first.warning);
+    }
+    const LayoutPositionRun& run = solution.runs[*shown];
+    LineFields fields = LayoutJobFields(jobText, run.ratio, run.ratioText, run.train, run.target);
+    fields.insert(fields.begin() + 1, {"position", box[*shown].name});
+    out_ << FormatLine(fields, Format(), run.train.Found());
+  }
+
+  // The --top lines of a layout's job on a gearbox: the positions' ranked
+  // lists merged as for the two methods.
+  void LayoutGearboxTrains(const std::string& jobText, const JobRatio& base) {
+    struct Entry {
+      std::size_t position;
+      LayoutPositionRun run;
+    };
+    std::vector<Entry> entries;
+    std::optional<Entry> firstListed;
+    std::string warning, report;
+    const Gearbox& box = *jobs_->gearbox;
+    for (std::size_t p = 0; p < box.size(); ++p) {
+      try {
+        LayoutPositionRun run;
+        run.ratio = ThroughPosition(base, box[p].ratio);
+        CalcRequest request = request_;
+        request.ratioText = run.ratio.text;
+        const RequestCheck check = CheckCalcRequest(request);
+        if (check.warning) throw InputError(check.warning);
+        run.ratioText = check.checked.ratioText;
+        const LayoutList list = ListLayout({check.checked, *o_.layout, o_.pair3.value_or("")}, *o_.top, layoutCache_);
+        run.target = list.target;
+        if (!firstListed) firstListed = Entry{p, run};
+        for (const LayoutTrain& train : list.trains) {
+          run.train = train;
+          run.lead = LayoutJobOutcome(run.ratio, train);
+          entries.push_back({p, run});
+        }
+      } catch (const InputError& e) {
+        if (warning.empty()) warning = e.what();
+      } catch (const ProgramError& e) {
+        if (report.empty()) report = std::string(e.what()) + ".";
+      }
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+      return CutsBetter(a.run.lead->relative, GearsOf(a.run.train.layout), b.run.lead->relative,
+                        GearsOf(b.run.train.layout));
+    });
+    if (entries.size() > static_cast<std::size_t>(*o_.top)) entries.resize(*o_.top);
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+      const LayoutPositionRun& run = entries[n].run;
+      LineFields fields = LayoutJobFields(jobText, run.ratio, run.ratioText, run.train, run.target);
+      fields.insert(fields.begin() + 1, {"position", box[entries[n].position].name});
+      if (o_.json) out_ << RankedJsonLine(fields, std::to_string(n + 1)) << "\n";
+      else if (o_.csv) fields.push_back({"rank", std::to_string(n + 1)}), out_ << FormatLine(fields, Format());
+      else out_ << FormatLine(fields, Format());
+    }
+    if (!entries.empty()) return;
+    if (firstListed) {
+      const LayoutPositionRun& run = firstListed->run;
+      LineFields fields = LayoutJobFields(jobText, run.ratio, run.ratioText, LayoutTrain{}, run.target);
+      fields.insert(fields.begin() + 1, {"position", box[firstListed->position].name});
+      if (o_.csv) fields.push_back({"rank", ""});
+      return void(out_ << FormatLine(fields, Format(), false));
+    }
+    if (!report.empty()) return outcome_.Report(err_, report);
+    outcome_.Warn(err_, warning);
+  }
+
   void LayoutJob(const std::string& jobText, const JobRatio& job) {
     LayoutCommand([&](const LayoutRequest& request, const std::string& ratio) {
       BatchView view(progress_);
@@ -433,6 +514,7 @@ std::string Header(const Options& o, const std::optional<JobMode>& jobs) {
     LineFields fields = LayoutFields({}, {}, LineFormat::Csv);
     if (jobs) {
       fields.insert(fields.begin(), {{"job", ""}, {"jobRatio", ""}});
+      if (jobs->gearbox) fields.insert(fields.begin() + 1, {"position", ""});
       fields.insert(fields.end(), {{"lead", ""}, {"ppm", ""}});
       if (o.top) fields.push_back({"rank", ""});
     } else if (o.top) {
@@ -487,7 +569,6 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
   try {
     if (o.pair3) ParseThirdPairLimits(*o.pair3, ThirdPairLimits{});
     if (o.layout && o.suggest) throw UsageError("--suggest takes --method single or two");
-    if (o.layout && o.gearbox) throw UsageError("--gearbox takes --method single or two");
     jobs = TakeJobMode(o, profile ? &*profile : nullptr);
     hob = TakeHobMachine(o.hob);
   } catch (const InputError& e) {

@@ -9,15 +9,6 @@ namespace {
 // A single-pair train leaves C and D at 0.
 int GearCount(const SearchResult& t) { return (t.a != 0) + (t.b != 0) + (t.c != 0) + (t.d != 0); }
 
-// True when run `a` beats run `b`, `a` coming later in the list.
-bool Better(const PositionRun& a, const PositionRun& b) {
-  const Rational& ra = a.lead->relative;
-  const Rational& rb = b.lead->relative;
-  const bool atMost = MagnitudeAtMost(ra, rb);
-  if (atMost && !MagnitudeAtMost(rb, ra)) return true;
-  return atMost && GearCount(a.train) < GearCount(b.train);
-}
-
 PositionRun RunPosition(const JobRatio& base, const GearboxPosition& position, CalcRequest& request,
                         TwoPairCache* cache) {
   PositionRun run;
@@ -41,13 +32,14 @@ PositionRun RunPosition(const JobRatio& base, const GearboxPosition& position, C
 
 }  // namespace
 
+bool CutsBetter(const Rational& later, int laterGears, const Rational& best, int bestGears) {
+  const bool atMost = MagnitudeAtMost(later, best);
+  if (atMost && !MagnitudeAtMost(best, later)) return true;
+  return atMost && laterGears < bestGears;
+}
+
 std::optional<std::size_t> BestPosition(const std::vector<PositionRun>& runs) {
-  std::optional<std::size_t> best;
-  for (std::size_t k = 0; k < runs.size(); ++k) {
-    if (!runs[k].lead) continue;
-    if (!best || Better(runs[k], runs[*best])) best = k;
-  }
-  return best;
+  return BestRunOf(runs, [](const PositionRun& run) { return GearCount(run.train); });
 }
 
 GearboxSolution SolveOnGearbox(const JobRatio& base, const Gearbox& gearbox, CalcRequest request, TwoPairCache* cache) {

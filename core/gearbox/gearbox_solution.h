@@ -31,6 +31,23 @@ struct GearboxSolution {
   std::optional<std::size_t> best;
 };
 
+// The rule above: true when a train of relative error `later` and
+// `laterGears` gears, on a later position, beats the best so far.
+bool CutsBetter(const Rational& later, int laterGears, const Rational& best, int bestGears);
+
+// The run of `runs` (each with an optional `lead`) that the rule chooses;
+// `gears(run)` counts the gears of its train.
+template <typename Run, typename Gears>
+std::optional<std::size_t> BestRunOf(const std::vector<Run>& runs, Gears gears) {
+  std::optional<std::size_t> best;
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    if (!runs[k].lead) continue;
+    if (!best || CutsBetter(runs[k].lead->relative, gears(runs[k]), runs[*best].lead->relative, gears(runs[*best])))
+      best = k;
+  }
+  return best;
+}
+
 // The best of the positions' trains by the rule above; nothing when no
 // position found one.
 std::optional<std::size_t> BestPosition(const std::vector<PositionRun>& runs);
