@@ -27,17 +27,24 @@ long double SearchError(const SearchResult& r, Method method, long double target
   return std::fabs(ab * cd - target);
 }
 
-// What the chart with the marks `rows` holds: the jobs within the tolerance,
-// those without a train, the largest deviation.
-void Tally(const std::vector<ChartRow>& rows, GearSuggestion& s) {
-  for (const ChartRow& row : rows) {
-    s.within += row.mark == ChartMark::Within;
-    if (!row.outcome) {
+// What the chart with the jobs standing as `jobs` holds: the jobs within the
+// tolerance, those without a train, the largest deviation.
+void Tally(const std::vector<JobStanding>& jobs, GearSuggestion& s) {
+  for (const JobStanding& job : jobs) {
+    s.within += job.within;
+    if (!job.ppm) {
       ++s.withoutTrain;
-    } else if (!s.largestPpm || std::fabs(row.outcome->ppm) > std::fabs(*s.largestPpm)) {
-      s.largestPpm = row.outcome->ppm;
+    } else if (!s.largestPpm || std::fabs(*job.ppm) > std::fabs(*s.largestPpm)) {
+      s.largestPpm = job.ppm;
     }
   }
+}
+
+std::vector<JobStanding> StandingsOf(const std::vector<ChartRow>& rows) {
+  std::vector<JobStanding> jobs;
+  for (const ChartRow& row : rows)
+    jobs.push_back({row.mark == ChartMark::Within, row.outcome ? std::optional(row.outcome->ppm) : std::nullopt});
+  return jobs;
 }
 
 long double Size(const std::optional<long double>& ppm) { return ppm ? std::fabs(*ppm) : 0; }
@@ -104,42 +111,52 @@ GearTrials::Trial GearTrials::With(int tooth) const {
   return trial;
 }
 
-GearAdvice SuggestGears(const ThreadChart& chart, const ChartSetup& setup, const FinderFactory& finders) {
+GearAdvice AdviseGears(const std::vector<std::string>& gears, const std::vector<std::string>& jobTexts,
+                       const std::vector<JobStanding>& now, const GearTrial& trial) {
   GearAdvice advice;
-  advice.full = setup.calc.gears.size() >= static_cast<std::size_t>(kMaxGearsInCalculation);
+  advice.full = gears.size() >= static_cast<std::size_t>(kMaxGearsInCalculation);
   if (advice.full) return advice;
-  const GearTrials trials(chart, setup, finders);
   std::array<int, 256> count{};
-  for (std::uint8_t t : ReadToothCounts(setup.calc.gears)) ++count[t];
+  for (std::uint8_t t : ReadToothCounts(gears)) ++count[t];
   std::vector<int> candidates;
   for (int g = kFirstTooth; g <= kLastTooth; ++g)
     if (count[g] <= 1) candidates.push_back(g);
 
-  GearSuggestion now;
-  Tally(chart.rows, now);
+  GearSuggestion standing;
+  Tally(now, standing);
   std::vector<GearSuggestion> tried(candidates.size());
   std::vector<int> recalculated(candidates.size());
   ParallelFor(candidates.size(), [&](std::size_t k) {
-    const GearTrials::Trial trial = trials.With(candidates[k]);
-    recalculated[k] = trial.recalculated;
+    const std::vector<JobStanding> with = trial(candidates[k], recalculated[k]);
     tried[k].tooth = candidates[k];
-    for (std::size_t j = 0; j < trial.rows.size(); ++j) {
-      const bool before = chart.rows[j].mark == ChartMark::Within, after = trial.rows[j].mark == ChartMark::Within;
-      if (after && !before) tried[k].fixed.push_back(trial.rows[j].jobText);
-      if (before && !after) tried[k].lost.push_back(trial.rows[j].jobText);
+    for (std::size_t j = 0; j < with.size(); ++j) {
+      if (with[j].within && !now[j].within) tried[k].fixed.push_back(jobTexts[j]);
+      if (now[j].within && !with[j].within) tried[k].lost.push_back(jobTexts[j]);
     }
-    Tally(trial.rows, tried[k]);
+    Tally(with, tried[k]);
   });
 
   for (int r : recalculated) advice.recalculated += r;
-  advice.considered = static_cast<long long>(candidates.size() * chart.rows.size());
+  advice.considered = static_cast<long long>(candidates.size() * now.size());
   // In the first-within-accuracy mode a larger set can change which train
   // comes first, so a gear may leave the chart worse than it is.
-  std::erase_if(tried, [&](const GearSuggestion& s) { return !(Standing(s) < Standing(now)); });
+  std::erase_if(tried, [&](const GearSuggestion& s) { return !(Standing(s) < Standing(standing)); });
   std::sort(tried.begin(), tried.end(), Better);
   if (tried.size() > kShown) tried.resize(kShown);
   advice.best = std::move(tried);
   return advice;
+}
+
+GearAdvice SuggestGears(const ThreadChart& chart, const ChartSetup& setup, const FinderFactory& finders) {
+  if (setup.calc.gears.size() >= static_cast<std::size_t>(kMaxGearsInCalculation)) return {{}, true};
+  const GearTrials trials(chart, setup, finders);
+  std::vector<std::string> jobTexts;
+  for (const ChartRow& row : chart.rows) jobTexts.push_back(row.jobText);
+  return AdviseGears(setup.calc.gears, jobTexts, StandingsOf(chart.rows), [&](int tooth, int& recalculated) {
+    const GearTrials::Trial t = trials.With(tooth);
+    recalculated += t.recalculated;
+    return StandingsOf(t.rows);
+  });
 }
 
 }  // namespace shesteran

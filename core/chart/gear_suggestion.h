@@ -60,6 +60,23 @@ class GearTrials {
   std::vector<long double> targets_, errors_;
 };
 
+// What the ranking needs of a job: within the tolerance, and the deviation
+// of its lead in ppm (nothing without a train).
+struct JobStanding {
+  bool within = false;
+  std::optional<long double> ppm;
+};
+
+// The jobs' standings with one more gear of `tooth` teeth; adds the jobs it
+// calculated again to `recalculated`. Called from several threads at once.
+using GearTrial = std::function<std::vector<JobStanding>(int tooth, int& recalculated)>;
+
+// The gears to buy for jobs that stand as `now` on the set `gears`, each
+// tooth count tried with `trial`, ranked as above. A set of 1000 gears takes
+// no more, and `trial` is then never called.
+GearAdvice AdviseGears(const std::vector<std::string>& gears, const std::vector<std::string>& jobTexts,
+                       const std::vector<JobStanding>& now, const GearTrial& trial);
+
 // `chart` is ComputeChart of `setup`. A set of 1000 gears takes no more.
 GearAdvice SuggestGears(const ThreadChart& chart, const ChartSetup& setup,
                         const FinderFactory& finders = MakeTrainFinder);
