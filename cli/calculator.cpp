@@ -17,6 +17,7 @@
 #include "cli/result_line.h"
 #include "core/alternatives/alternatives.h"
 #include "core/chart/gear_suggestion.h"
+#include "core/chart/machine_gear_suggestion.h"
 #include "core/chart/thread_chart.h"
 #include "core/chart/thread_series.h"
 #include "core/common/text_limit.h"
@@ -304,12 +305,18 @@ class BatchRun {
     out_ << FormatLine(fields, Format(), false);
   }
 
-  // The gears to buy for the chart's jobs.
+  // The gears to buy for the chart's jobs, each solved as its lines are.
   void Suggest(const std::vector<ThreadJob>& jobs) {
     const ChartSetup setup{request_, jobs_->machine, o_.tolerance.value_or("0,1")};
     GearAdvice advice;
     try {
-      advice = SuggestGears(ComputeChart(jobs, setup), setup);
+      if (o_.layout || jobs_->gearbox) {
+        const MachineSuggestionSetup machine{setup, o_.layout, o_.pair3.value_or(""),
+                                             jobs_->gearbox.value_or(DefaultGearbox())};
+        advice = SuggestGearsOnMachine(jobs, machine);
+      } else {
+        advice = SuggestGears(ComputeChart(jobs, setup), setup);
+      }
     } catch (const InputError& e) {
       return outcome_.Warn(err_, e.what());
     } catch (const ProgramError& e) {
@@ -568,7 +575,6 @@ int RunCalculator(const Options& o, std::istream& in, std::ostream& out, std::os
   std::optional<HobMachine> hob;
   try {
     if (o.pair3) ParseThirdPairLimits(*o.pair3, ThirdPairLimits{});
-    if (o.layout && o.suggest) throw UsageError("--suggest takes --method single or two");
     jobs = TakeJobMode(o, profile ? &*profile : nullptr);
     hob = TakeHobMachine(o.hob);
   } catch (const InputError& e) {

@@ -126,7 +126,6 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (o.check) return o;
   if (o.json && o.csv) throw UsageError("--json and --csv cannot be used together");
   if (o.chart && !o.leadScrew && !o.machineFile) throw UsageError("--chart needs --lead-screw");
-  if (o.suggest && o.gearbox) throw UsageError("--suggest takes no --gearbox");
   if ((o.gearbox || o.inch) && !o.leadScrew && !o.feedRod && !o.machineFile)
     throw UsageError("--gearbox and --inch need --lead-screw or --feed-rod");
   if (o.suggest && !o.chart) throw UsageError("--suggest needs --chart");

@@ -110,8 +110,6 @@ TEST_F(LatheRun, RefusedOptions) {
        "20,80,70,60): '20,80,70,60,50'.\n"},
       {{"--check", "20,80", "--top", "3"}, "shesteran-calc: --check takes no --chart, --top or --csv\n"},
       {{"--check", "20,80", "1mm", "2mm"}, "shesteran-calc: --check takes one JOB at most\n"},
-      {{"--gears", kNo127, "--lead-screw", "6mm", "--gearbox", kBox, "--chart", "metric", "--suggest"},
-       "shesteran-calc: --suggest takes no --gearbox\n"},
   };
   for (const auto& [args, err] : cases) {
     const Result run = Calc(args);

@@ -15,6 +15,7 @@
 #include "core/chart/thread_series.h"
 #include "core/common/csv_text.h"
 #include "core/errors.h"
+#include "support/plain_gear_ranking.h"
 #include "support/recording_view.h"
 
 namespace shesteran {
@@ -241,45 +242,20 @@ ChartSetup UniversalLatheFirstWithin() {
   return setup;
 }
 
-// The advice written out plainly: every gear's chart recalculated in full,
-// ranked by what the chart is after the purchase, only gears that leave it
-// better.
+// The advice written out plainly: every gear's chart recalculated in full.
 std::vector<GearSuggestion> BruteForceBest(const ThreadChart& chart, const ChartSetup& setup,
                                            const std::vector<ThreadJob>& jobs) {
-  const auto score = [&](const std::vector<ChartRow>& rows, int tooth) {
-    GearSuggestion s;
-    s.tooth = tooth;
-    for (std::size_t j = 0; j < rows.size(); ++j) {
-      const bool before = chart.rows[j].mark == ChartMark::Within, after = rows[j].mark == ChartMark::Within;
-      s.within += after;
-      if (after && !before) s.fixed.push_back(rows[j].jobText);
-      if (before && !after) s.lost.push_back(rows[j].jobText);
-      if (!rows[j].outcome) {
-        ++s.withoutTrain;
-      } else if (!s.largestPpm || std::fabs(rows[j].outcome->ppm) > std::fabs(*s.largestPpm)) {
-        s.largestPpm = rows[j].outcome->ppm;
-      }
-    }
-    return s;
-  };
-  const auto standing = [](const GearSuggestion& s) {
-    return std::make_tuple(-s.within, s.withoutTrain, s.largestPpm ? std::fabs(*s.largestPpm) : 0.0L);
-  };
-  const GearSuggestion now = score(chart.rows, 0);
-  std::vector<GearSuggestion> all;
-  for (int g = 10; g <= 250; ++g) {
+  std::vector<std::string> jobTexts;
+  for (const ChartRow& row : chart.rows) jobTexts.push_back(row.jobText);
+  return testing::PlainGearRanking(setup.calc.gears, jobTexts, [&](const std::vector<std::string>& gears) {
     ChartSetup with = setup;
-    with.calc.gears = WithGear(setup.calc.gears, g);
-    if (std::count(with.calc.gears.begin(), with.calc.gears.end(), Entry(g)) > 2) continue;
-    const GearSuggestion s = score(ComputeChart(jobs, with).rows, g);
-    if (standing(s) < standing(now)) all.push_back(s);
-  }
-  std::sort(all.begin(), all.end(), [&](const GearSuggestion& x, const GearSuggestion& y) {
-    return std::tuple_cat(standing(x), std::make_tuple(x.tooth)) <
-           std::tuple_cat(standing(y), std::make_tuple(y.tooth));
+    with.calc.gears = gears;
+    std::vector<testing::PlainJob> standings;
+    for (const ChartRow& row : ComputeChart(jobs, with).rows)
+      standings.push_back(
+          {row.mark == ChartMark::Within, row.outcome ? std::optional(row.outcome->ppm) : std::nullopt});
+    return standings;
   });
-  if (all.size() > 5) all.resize(5);
-  return all;
 }
 
 // The advice against the brute force in both modes; the jobs lost by the gears proposed.
