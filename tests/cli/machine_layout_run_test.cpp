@@ -99,4 +99,56 @@ TEST_F(MachineLayoutRun, GearboxNamesThePositionInJsonAndCsv) {
   EXPECT_EQ(run.status, 0) << run.err;
 }
 
+// What a chart's lines hold: the jobs within 0,1 % of the lead, those
+// without a train, the ppm text of the largest deviation.
+struct ChartTally {
+  int within = 0, withoutTrain = 0;
+  std::string largest = "";
+};
+
+ChartTally TallyOf(const std::string& lines) {
+  ChartTally t;
+  long double largest = -1;
+  for (const std::string& line : Split(lines, '\n')) {
+    const std::string ppm = Split(line, '\t').back();
+    if (ppm == "-") {
+      ++t.withoutTrain;
+      continue;
+    }
+    const long double size = std::fabs(Number(ppm));
+    t.within += size <= 1000;
+    if (size > largest) largest = size, t.largest = ppm;
+  }
+  return t;
+}
+
+// Each gear proposed, added to the set: the chart run again holds what its
+// line says, for the layouts and on a gearbox.
+TEST_F(MachineLayoutRun, SuggestionHoldsWhatTheChartWithTheGearHolds) {
+  const std::string gears = "20,24,30,35,40,45,48,50,56,60,66,72";
+  const std::vector<std::vector<std::string>> machines = {
+      {"--method", "three"},
+      {"--method", "idler", "--gearbox", "M=1;H=1/2"},
+      {"--method", "any", "--best"},
+      {"--method", "two", "--gearbox", "M=1;H=1/2"},
+  };
+  for (const std::vector<std::string>& machine : machines) {
+    const std::vector<std::string> base =
+        With({"--config", kWide, "--lead-screw", "2mm", "--chart", "all"}, machine);
+    const Result advice = Calc(With(base, {"--gears", gears, "--suggest"}));
+    ASSERT_EQ(advice.status, 0) << advice.err;
+    const std::vector<std::string> lines = Split(advice.out, '\n');
+    ASSERT_FALSE(lines.empty()) << machine[1];
+    for (const std::string& line : lines) {
+      const std::vector<std::string> f = Split(line, '\t');
+      ASSERT_EQ(f.size(), 8u) << line;
+      const Result chart = Calc(With(base, {"--gears", gears + "," + f[0]}));
+      const ChartTally t = TallyOf(chart.out);
+      EXPECT_EQ(std::to_string(t.within), f[6]) << machine[1] << " gear " << f[0];
+      EXPECT_EQ(std::to_string(t.withoutTrain), f[7]) << machine[1] << " gear " << f[0];
+      EXPECT_EQ(t.largest, f[2]) << machine[1] << " gear " << f[0];
+    }
+  }
+}
+
 }  // namespace
