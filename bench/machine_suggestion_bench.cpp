@@ -9,26 +9,16 @@
 #include "core/chart/thread_series.h"
 #include "core/common/parallel_for.h"
 #include "core/gearbox/layout_on_gearbox.h"
+#include "support/bench_lathe.h"
 
 namespace {
 
 using namespace shesteran;
 
-std::vector<ThreadJob> DefaultJobs() {
-  std::vector<ThreadJob> jobs;
-  for (JobKind kind : kAllJobKinds)
-    for (const ThreadJob& job : SeriesJobs(kind, DefaultSeriesText(kind), "1")) jobs.push_back(job);
-  return jobs;
-}
-
 MachineSuggestionSetup BenchLathe(LayoutChoice layout, const char* gearbox, int mode) {
   MachineSuggestionSetup s;
-  s.chart.calc.gears = {"020", "024", "030", "035", "040", "045", "048", "050", "056", "060", "066", "072"};
-  s.chart.calc.method = Method::TwoPair;
-  CalcSettings& c = s.chart.calc.settings;
-  c.SetSumABMin(20), c.SetSumABMax(500), c.SetSumCDMin(20), c.SetSumCDMax(500);
-  c.SetRatioABMin("0,05"), c.SetRatioABMax("20"), c.SetRatioCDMin("0,05"), c.SetRatioCDMax("20");
-  c.SetK1(10), c.SetK2(10), c.SetSearchMode(mode), c.SetAccuracy("0,0001");
+  s.chart.calc = testing::BenchLatheRequest();
+  s.chart.calc.settings.SetSearchMode(mode), s.chart.calc.settings.SetAccuracy("0,0001");
   s.chart.machine = {{"2", LeadScrewUnit::Millimetres}, "1"};
   s.layout = layout;
   s.gearbox = ParseGearbox(gearbox);
@@ -36,7 +26,7 @@ MachineSuggestionSetup BenchLathe(LayoutChoice layout, const char* gearbox, int 
 }
 
 void Suggest(benchmark::State& state, const MachineSuggestionSetup& setup) {
-  const std::vector<ThreadJob> jobs = DefaultJobs();
+  const std::vector<ThreadJob> jobs = testing::DefaultChartJobs();
   GearAdvice advice;
   for (auto _ : state) benchmark::DoNotOptimize(advice = SuggestGearsOnMachine(jobs, setup));
   state.counters["recalculated"] = static_cast<double>(advice.recalculated);
@@ -45,7 +35,7 @@ void Suggest(benchmark::State& state, const MachineSuggestionSetup& setup) {
 
 // The plain way: each gear added, each job on each position searched again.
 void EveryJob(benchmark::State& state, const MachineSuggestionSetup& setup) {
-  const std::vector<ThreadJob> jobs = DefaultJobs();
+  const std::vector<ThreadJob> jobs = testing::DefaultChartJobs();
   for (auto _ : state) {
     ParallelFor(241, [&](std::size_t k) {
       CalcRequest request = setup.chart.calc;

@@ -8,6 +8,7 @@
 #include "core/chart/thread_series.h"
 #include "core/gearbox/gearbox_solution.h"
 #include "core/gearbox/layout_on_gearbox.h"
+#include "support/bench_lathe.h"
 #include "support/plain_gear_ranking.h"
 
 namespace shesteran {
@@ -51,9 +52,7 @@ MachineSuggestionSetup RandomSetup(std::mt19937& random) {
 }
 
 std::vector<ThreadJob> SomeJobs(std::mt19937& random) {
-  std::vector<ThreadJob> all;
-  for (JobKind kind : kAllJobKinds)
-    for (const ThreadJob& job : SeriesJobs(kind, DefaultSeriesText(kind), "1")) all.push_back(job);
+  const std::vector<ThreadJob> all = testing::DefaultChartJobs();
   std::vector<ThreadJob> some;
   std::sample(all.begin(), all.end(), std::back_inserter(some), 4, random);
   return some;
@@ -121,17 +120,12 @@ TEST(SuggestGearsOnMachine, TheBoundsSpareMostSearchesOnTheBenchLathe) {
   // The bench lathe of the examples with wide limits, every job of the
   // default series, on a gearbox of two positions.
   MachineSuggestionSetup setup;
-  setup.chart.calc.gears = {"020", "024", "030", "035", "040", "045", "048", "050", "056", "060", "066", "072"};
-  setup.chart.calc.method = Method::TwoPair;
+  setup.chart.calc = testing::BenchLatheRequest();
   CalcSettings& c = setup.chart.calc.settings;
-  c.SetSumABMin(20), c.SetSumABMax(500), c.SetSumCDMin(20), c.SetSumCDMax(500);
-  c.SetRatioABMin("0,05"), c.SetRatioABMax("20"), c.SetRatioCDMin("0,05"), c.SetRatioCDMax("20");
-  c.SetK1(10), c.SetK2(10), c.SetAccuracy("0,00001");
+  c.SetAccuracy("0,00001");
   setup.chart.machine = {{"2", LeadScrewUnit::Millimetres}, "1"};
   setup.gearbox = ParseGearbox("M=1;H=1/2");
-  std::vector<ThreadJob> jobs;
-  for (JobKind kind : kAllJobKinds)
-    for (const ThreadJob& job : SeriesJobs(kind, DefaultSeriesText(kind), "1")) jobs.push_back(job);
+  const std::vector<ThreadJob> jobs = testing::DefaultChartJobs();
   for (LayoutChoice layout : {LayoutChoice::Idler, LayoutChoice::Three, LayoutChoice::Any}) {
     setup.layout = layout;
     for (int mode : {0, 1}) {

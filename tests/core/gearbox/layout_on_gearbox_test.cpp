@@ -5,21 +5,10 @@
 #include "core/gearbox/layout_on_gearbox.h"
 #include "core/layouts/layout_texts.h"
 #include "core/threads/job_text.h"
+#include "support/bench_lathe.h"
 
 namespace shesteran {
 namespace {
-
-// The bench lathe of the examples with wide limits.
-CalcRequest SmallLathe() {
-  CalcRequest r;
-  r.gears = {"020", "024", "030", "035", "040", "045", "048", "050", "056", "060", "066", "072"};
-  r.method = Method::TwoPair;
-  CalcSettings& s = r.settings;
-  s.SetSumABMin(20), s.SetSumABMax(500), s.SetSumCDMin(20), s.SetSumCDMax(500);
-  s.SetRatioABMin("0,05"), s.SetRatioABMax("20"), s.SetRatioCDMin("0,05"), s.SetRatioCDMax("20");
-  s.SetK1(10), s.SetK2(10);
-  return r;
-}
 
 TEST(SolveLayoutOnGearbox, EachPositionAsItsOwnMachineAndTheLeastRelativeErrorWins) {
   const Gearbox box = ParseGearbox("A=1/2;B=1;C=7/5");
@@ -28,7 +17,7 @@ TEST(SolveLayoutOnGearbox, EachPositionAsItsOwnMachineAndTheLeastRelativeErrorWi
   int changed = 0;
   for (LayoutChoice choice : {LayoutChoice::Idler, LayoutChoice::Three, LayoutChoice::Any}) {
     for (int mode : {0, 1}) {
-      CalcRequest request = SmallLathe();
+      CalcRequest request = testing::BenchLatheRequest();
       request.settings.SetSearchMode(mode);
       request.settings.SetAccuracy("0,0005");
       for (const char* text : {"0,5mm", "1,25mm", "3mm", "11tpi", "27tpi", "m1", "dp20"}) {
@@ -71,7 +60,7 @@ TEST(SolveLayoutOnGearbox, EachPositionAsItsOwnMachineAndTheLeastRelativeErrorWi
 TEST(SolveLayoutOnGearbox, AmongEqualErrorsTheTrainOfFewerGearsThenTheEarlierPosition) {
   // 24/48 = 1/2 through an idler; the same 1/2 on the position of ratio 1
   // as well as on the one of ratio 1/2 with 1 as the ratio.
-  CalcRequest request = SmallLathe();
+  CalcRequest request = testing::BenchLatheRequest();
   const JobRatio base = ComputeJobRatio(*ParseJobText("1mm"), {{"2", LeadScrewUnit::Millimetres}, "1"});
   LayoutCache cache;
   const LayoutGearboxSolution any =
@@ -94,8 +83,9 @@ TEST(SolveLayoutOnGearbox, AmongEqualErrorsTheTrainOfFewerGearsThenTheEarlierPos
 TEST(SolveLayoutOnGearbox, APositionOutOfRangeIsRefusedAloneWhileTheOthersRun) {
   const JobRatio base = ComputeJobRatio({JobKind::MetricThread, "3"}, DefaultMachine());  // 1/2
   LayoutCache cache;
-  const LayoutGearboxSolution solution = SolveLayoutOnGearbox(
-      base, ParseGearbox("tiny=0," + std::string(69, '0') + "1;one=1"), {SmallLathe(), LayoutChoice::Idler, ""}, cache);
+  const LayoutGearboxSolution solution =
+      SolveLayoutOnGearbox(base, ParseGearbox("tiny=0," + std::string(69, '0') + "1;one=1"),
+                           {testing::BenchLatheRequest(), LayoutChoice::Idler, ""}, cache);
   EXPECT_FALSE(solution.runs[0].warning.empty());
   EXPECT_FALSE(solution.runs[0].lead);
   EXPECT_EQ(solution.best, 1u);
