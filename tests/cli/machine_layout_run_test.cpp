@@ -133,8 +133,7 @@ TEST_F(MachineLayoutRun, SuggestionHoldsWhatTheChartWithTheGearHolds) {
       {"--method", "two", "--gearbox", "M=1;H=1/2"},
   };
   for (const std::vector<std::string>& machine : machines) {
-    const std::vector<std::string> base =
-        With({"--config", kWide, "--lead-screw", "2mm", "--chart", "all"}, machine);
+    const std::vector<std::string> base = With({"--config", kWide, "--lead-screw", "2mm", "--chart", "all"}, machine);
     const Result advice = Calc(With(base, {"--gears", gears, "--suggest"}));
     ASSERT_EQ(advice.status, 0) << advice.err;
     const std::vector<std::string> lines = Split(advice.out, '\n');
