@@ -389,60 +389,28 @@ class BatchRun {
   // The --top lines of a layout's job on a gearbox: the positions' ranked
   // lists merged as for the two methods.
   void LayoutGearboxTrains(const std::string& jobText, const JobRatio& base) {
-    struct Entry {
-      std::size_t position;
-      LayoutPositionRun run;
-    };
-    std::vector<Entry> entries;
-    std::optional<Entry> firstListed;
-    std::string warning, report;
     const Gearbox& box = *jobs_->gearbox;
-    for (std::size_t p = 0; p < box.size(); ++p) {
-      try {
-        LayoutPositionRun run;
-        run.ratio = ThroughPosition(base, box[p].ratio);
-        CalcRequest request = request_;
-        request.ratioText = run.ratio.text;
-        const RequestCheck check = CheckCalcRequest(request);
-        if (check.warning) throw InputError(check.warning);
-        run.ratioText = check.checked.ratioText;
-        const LayoutList list = ListLayout({check.checked, *o_.layout, o_.pair3.value_or("")}, *o_.top, layoutCache_);
-        run.target = list.target;
-        if (!firstListed) firstListed = Entry{p, run};
-        for (const LayoutTrain& train : list.trains) {
-          run.train = train;
-          run.lead = LayoutJobOutcome(run.ratio, train);
-          entries.push_back({p, run});
-        }
-      } catch (const InputError& e) {
-        if (warning.empty()) warning = e.what();
-      } catch (const ProgramError& e) {
-        if (report.empty()) report = std::string(e.what()) + ".";
-      }
-    }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-      return CutsBetter(a.run.lead->relative, GearsOf(a.run.train.layout), b.run.lead->relative,
-                        GearsOf(b.run.train.layout));
-    });
-    if (entries.size() > static_cast<std::size_t>(*o_.top)) entries.resize(*o_.top);
-    for (std::size_t n = 0; n < entries.size(); ++n) {
-      const LayoutPositionRun& run = entries[n].run;
-      LineFields fields = LayoutJobFields(jobText, run.ratio, run.ratioText, run.train, run.target);
-      fields.insert(fields.begin() + 1, {"position", box[entries[n].position].name});
+    const LayoutGearboxList list =
+        ListLayoutOnGearbox(base, box, {request_, *o_.layout, o_.pair3.value_or("")}, *o_.top, layoutCache_);
+    const auto fieldsOf = [&](const LayoutGearboxList::Entry& e, const LayoutTrain& train) {
+      LineFields fields = LayoutJobFields(jobText, e.run.ratio, e.run.ratioText, train, e.run.target);
+      fields.insert(fields.begin() + 1, {"position", box[e.position].name});
+      return fields;
+    };
+    for (std::size_t n = 0; n < list.trains.size(); ++n) {
+      LineFields fields = fieldsOf(list.trains[n], list.trains[n].run.train);
       if (o_.json) out_ << RankedJsonLine(fields, std::to_string(n + 1)) << "\n";
       else if (o_.csv) fields.push_back({"rank", std::to_string(n + 1)}), out_ << FormatLine(fields, Format());
       else out_ << FormatLine(fields, Format());
     }
-    if (!entries.empty()) return;
-    if (firstListed) {
-      const LayoutPositionRun& run = firstListed->run;
-      LineFields fields = LayoutJobFields(jobText, run.ratio, run.ratioText, LayoutTrain{}, run.target);
-      fields.insert(fields.begin() + 1, {"position", box[firstListed->position].name});
+    if (!list.trains.empty()) return;
+    if (list.firstListed) {
+      LineFields fields = fieldsOf(*list.firstListed, LayoutTrain{});
       if (o_.csv) fields.push_back({"rank", ""});
       return void(out_ << FormatLine(fields, Format(), false));
     }
-    if (!report.empty()) return outcome_.Report(err_, report);
-    outcome_.Warn(err_, warning);
+    if (!list.errorReport.empty()) return outcome_.Report(err_, list.errorReport);
+    outcome_.Warn(err_, list.warning);
   }
 
   void LayoutJob(const std::string& jobText, const JobRatio& job) {

@@ -39,6 +39,21 @@ std::optional<std::size_t> BestLayoutPosition(const std::vector<LayoutPositionRu
 LayoutGearboxSolution SolveLayoutOnGearbox(const JobRatio& base, const Gearbox& gearbox, LayoutRequest request,
                                            LayoutCache& cache);
 
+// A job's ranked lists of every position merged by BestPosition's rule
+// (of equal standing, the order of the gearbox, then of each list), the
+// first `limit` of them.
+struct LayoutGearboxList {
+  struct Entry {
+    std::size_t position;
+    LayoutPositionRun run;  // with the train of the list
+  };
+  std::vector<Entry> trains;
+  std::optional<Entry> firstListed;  // the first position that gave a list, without a train
+  std::string warning, errorReport;  // the first of the positions that gave none
+};
+LayoutGearboxList ListLayoutOnGearbox(const JobRatio& base, const Gearbox& gearbox, const LayoutRequest& request,
+                                      int limit, LayoutCache& cache);
+
 // The layout run of a job's ratio on one position, as SolveLayoutOnGearbox
 // makes it.
 LayoutPositionRun RunLayoutOn(const JobRatio& ratio, LayoutRequest& request, LayoutCache& cache);

@@ -2,6 +2,7 @@
 // machine of its own through the layout's search.
 #include <gtest/gtest.h>
 
+#include "core/gearbox/gearbox_solution.h"
 #include "core/gearbox/layout_on_gearbox.h"
 #include "core/layouts/layout_texts.h"
 #include "core/threads/job_text.h"
@@ -50,6 +51,21 @@ TEST(SolveLayoutOnGearbox, EachPositionAsItsOwnMachineAndTheLeastRelativeErrorWi
           if (!MagnitudeAtMost(rb, r0) || (MagnitudeAtMost(r0, rb) && gears < bestGears)) best = k;
         }
         EXPECT_EQ(solution.best, best) << text;
+        // The merged ranked lists keep the rule's order; in best mode they
+        // start with that train (first within the accuracy, a list ranks by error).
+        const LayoutGearboxList list =
+            ListLayoutOnGearbox(ComputeJobRatio(job, machine), box, {request, choice, ""}, 6, cache);
+        ASSERT_EQ(list.trains.empty(), !best) << text;
+        if (!best) continue;
+        if (mode == 0) {
+          EXPECT_EQ(list.trains[0].position, *best) << text;
+          EXPECT_EQ(list.trains[0].run.train, solution.runs[*best].train) << text;
+        }
+        for (std::size_t k = 1; k < list.trains.size(); ++k) {
+          const LayoutPositionRun &x = list.trains[k - 1].run, &y = list.trains[k].run;
+          EXPECT_FALSE(CutsBetter(y.lead->relative, GearsOf(y.train.layout), x.lead->relative, GearsOf(x.train.layout)))
+              << text << " " << k;
+        }
         changed += best && *best != 0;
       }
     }
