@@ -3,8 +3,9 @@
 // wide limits (sums 20..500, ratios 0,05..20, margins 10), both; then 100
 // gears and 1000 gears (every count 10..250) for the search alone, where the
 // loops would run for hours; the ranked top-50 list and the count beside the
-// single search of the same gears, and a batch of ranked lists with and
-// without the count kept between them; and the idler pass.
+// single search of the same gears (the count summed over ranges of D beside
+// the count prefix by prefix), and a batch of ranked lists with and without
+// the count kept between them; and the idler pass beside its top-50 list.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -159,6 +160,28 @@ void Counted(benchmark::State& state, const std::vector<std::uint8_t>& g) {
   }
 }
 
+// A ranked top-50 list with its count, as `--top 50` makes it for one ratio:
+// the count summed over ranges of D (Count) or, as before, prefix by prefix.
+void Listed(benchmark::State& state, const std::vector<std::uint8_t>& g, bool byPrefixes) {
+  const TwoPairLimits l = Wide();
+  for (auto _ : state) {
+    const TwoPairTables tables(g, l);
+    const ThreePairSearch search(tables, DefaultThirdPairLimits(l));
+    benchmark::DoNotOptimize(search.Rank(Target(), false, 0, 50));
+    benchmark::DoNotOptimize(byPrefixes ? search.CountByPrefixes() : search.Count(Target(), false, 0));
+  }
+  const TwoPairTables tables(g, l);
+  const ThreePairSearch search(tables, DefaultThirdPairLimits(l));
+  if (search.Count(Target(), false, 0) != search.CountByPrefixes()) state.SkipWithError("the two counts disagree");
+}
+
+void CountedByPrefixes(benchmark::State& state, const std::vector<std::uint8_t>& g) {
+  const TwoPairLimits l = Wide();
+  const TwoPairTables tables(g, l);
+  const ThreePairSearch search(tables, DefaultThirdPairLimits(l));
+  for (auto _ : state) benchmark::DoNotOptimize(search.CountByPrefixes());
+}
+
 // Ranked lists of five ratios with their counts, as `--top` lists a batch:
 // on one search (`shared`), as the command line's cache keeps it, or on a
 // search per ratio, which walks the count's prefixes for every ratio.
@@ -185,18 +208,37 @@ void Idler(benchmark::State& state, const std::vector<std::uint8_t>& g) {
   }
 }
 
+void IdlerListed(benchmark::State& state, const std::vector<std::uint8_t>& g) {
+  const TwoPairLimits l = Wide();
+  for (auto _ : state) {
+    const TwoPairTables tables(g, l);
+    benchmark::DoNotOptimize(RankIdler(tables, Target(), false, 0, 50));
+    benchmark::DoNotOptimize(CountIdler(tables, Target(), false, 0));
+  }
+}
+
 BENCHMARK_CAPTURE(Plain, Lathe12, SmallLathe())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, Lathe12, SmallLathe())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Listed, Lathe12, SmallLathe(), false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Plain, Lathe40, LatheSet40())->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Search, Lathe40, LatheSet40())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Listed, Lathe40, LatheSet40(), false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Listed, Lathe40ByPrefixes, LatheSet40(), true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, Random100, Random100())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Ranked, Random100, Random100())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Counted, Random100, Random100())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CountedByPrefixes, Random100, Random100())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Listed, Random100, Random100(), false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Listed, Random100ByPrefixes, Random100(), true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ListedBatch, Random100Fresh, Random100(), false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ListedBatch, Random100Shared, Random100(), true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, Every1000, Every1000())->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(SearchInexact, Every1000, Every1000())->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Ranked, Every1000, Every1000())->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Listed, Every1000, Every1000(), false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Idler, Random100, Random100())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IdlerListed, Random100, Random100())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Idler, Every1000, Every1000())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IdlerListed, Every1000, Every1000())->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,8 +12,6 @@
 namespace shesteran {
 namespace {
 
-constexpr int kSums = 512;
-
 // The first x in [lo, hi) for which `holds` fails, `holds` being true up to
 // some point and false after it.
 template <typename Holds>
@@ -45,31 +43,19 @@ ThreePairSearch::ThreePairSearch(const TwoPairTables& tables, const ThirdPairLim
   for (int e : t_.Present()) {
     ratioLo[e] = FirstFailing(1, 256, [&](int f) { return Quotient3(e, f) > l.ratioEFMax; });
     ratioHi[e] = FirstFailing(1, 256, [&](int f) { return Quotient3(e, f) >= l.ratioEFMin; }) - 1;
-    rowLo_[e] = std::max({l.sumEFMin - e, ratioLo[e], 1});
-    rowHi_[e] = std::min({l.sumEFMax - e, ratioHi[e], 255});
+    rows_.fLo[e] = std::max({l.sumEFMin - e, ratioLo[e], 1});
+    rows_.fHi[e] = std::min({l.sumEFMax - e, ratioHi[e], 255});
   }
   for (int f : t_.Present()) {
-    colLo_[f] =
+    rows_.eLo[f] =
         std::max({FirstFailing(1, 256, [&](int e) { return Quotient3(e, f) < l.ratioEFMin; }), l.sumEFMin - f, 1});
-    colHi_[f] = std::min(
+    rows_.eHi[f] = std::min(
         {FirstFailing(1, 256, [&](int e) { return Quotient3(e, f) <= l.ratioEFMax; }) - 1, l.sumEFMax - f, 255});
   }
   quotients_ = QuotientTable(t_.Present(), l.sumEFMin, l.sumEFMax, ratioLo, ratioHi);
-
-  dominated_.assign(256 * kSums, 0);
   for (const Quotient& q : quotients_.Entries()) {
     leastE_ = std::min<int>(leastE_, q.c);
     mostSum_ = std::max(mostSum_, q.c + q.d);
-    ++dominated_[q.c * kSums + q.c + q.d];
-  }
-  // Suffix sums over E+F within each E, then prefix sums over E.
-  for (int e = 0; e < 256; ++e)
-    for (int s = kSums - 2; s >= 0; --s) dominated_[e * kSums + s] += dominated_[e * kSums + s + 1];
-  for (int e = 1; e < 256; ++e)
-    for (int s = 0; s < kSums; ++s) dominated_[e * kSums + s] += dominated_[(e - 1) * kSums + s];
-  for (int v = 1; v < 256; ++v) {
-    const bool single = t_.Count(v) == 1 && v >= rowLo_[v] && v <= rowHi_[v];
-    singleDiagonal_[v] = singleDiagonal_[v - 1] + single;
   }
   BuildTails(maxTails);
 }
@@ -295,56 +281,38 @@ std::vector<LayoutTrain> ThreePairSearch::Rank(long double target, bool firstWit
   return ranking.Sorted();
 }
 
-// The entries that clear the shafts, less those without a gear of their own:
-// an E or F whose tooth count the prefix used up, or E = F where one gear is left.
-long long ThreePairSearch::CountAdmitted(const Prefix& p) const {
-  const int eMax = std::min(p.eMax, 255), sumMin = std::clamp(p.sumMin, 0, kSums - 1);
-  long long n = dominated_[eMax * kSums + sumMin];
-  const int used[4] = {p.a, p.b, p.c, p.d};
-  int bad[4], bads = 0;
-  for (int k = 0; k < 4; ++k) {
-    const int v = used[k];
-    if (std::find(used, used + k, v) != used + k) continue;
-    if (p.Left(t_, v) < 1) bad[bads++] = v;
-  }
-  auto entry = [&](int e, int f) {
-    return t_.Count(e) > 0 && t_.Count(f) > 0 && f >= rowLo_[e] && f <= rowHi_[e] && e <= p.eMax && e + f >= p.sumMin;
-  };
-  for (int k = 0; k < bads; ++k) {
-    const int v = bad[k];
-    if (v <= p.eMax) n -= t_.PresentIn(std::max(rowLo_[v], p.sumMin - v), rowHi_[v]);   // E = v
-    n -= t_.PresentIn(std::max(colLo_[v], p.sumMin - v), std::min(colHi_[v], p.eMax));  // F = v
-    for (int j = 0; j < bads; ++j) n += entry(v, bad[j]);                               // both
-  }
-  // E = F = v with one gear of v left: every v the list holds once, except
-  // those the prefix used (already bad), and those the prefix left at one.
-  const int vLo = std::max((p.sumMin + 1) / 2, 1), vHi = std::min(p.eMax, 255);
-  if (vLo <= vHi) n -= singleDiagonal_[vHi] - singleDiagonal_[vLo - 1];
-  for (int k = 0; k < 4; ++k) {
-    const int v = used[k];
-    if (std::find(used, used + k, v) != used + k || !entry(v, v)) continue;
-    if (t_.Count(v) == 1) n += 1;
-    else if (p.Left(t_, v) == 1) n -= 1;
-  }
-  return n;
-}
-
 // A sum over the pairs A, B, so the counts of each A run on the cores.
 long long ThreePairSearch::Count(long double target, bool firstWithin, long double accuracy) const {
   if (firstWithin && !(accuracy > 0)) return 0;
-  if (!firstWithin) {
-    // Every admissible train counts whatever the target: a batch of ranked
-    // lists on one gear set walks the prefixes once.
-    std::call_once(allCounted_, [&] { all_ = CountOver(target, false, accuracy); });
-    return all_;
-  }
-  return CountOver(target, firstWithin, accuracy);
+  if (firstWithin) return SumOverA([&](int a) { return CountWithinFor(a, target, accuracy); });
+  // Every admissible train counts whatever the target: a batch of ranked
+  // lists on one gear set walks the triples once.
+  std::call_once(allCounted_, [&] {
+    const ThreePairCount count(t_, limits_, quotients_, rows_);
+    all_ = SumOverA([&](int a) {
+      long long n = 0;
+      ForEachTriple([&](const Triple& tr) { return n += count.OfTriple(tr.a, tr.b, tr.c, tr.lo, tr.hi), false; },
+                    nullptr, a);
+      return n;
+    });
+  });
+  return all_;
 }
 
-long long ThreePairSearch::CountOver(long double target, bool firstWithin, long double accuracy) const {
+long long ThreePairSearch::CountByPrefixes() const {
+  const ThreePairCount count(t_, limits_, quotients_, rows_);
+  return SumOverA([&](int a) {
+    long long n = 0;
+    ForEachPrefix([&](const Prefix& p) { return n += count.OfPrefix(p.a, p.b, p.c, p.d), false; }, nullptr, a);
+    return n;
+  });
+}
+
+template <typename CountOfA>
+long long ThreePairSearch::SumOverA(CountOfA countOf) const {
   const std::vector<int>& present = t_.Present();
   std::vector<long long> perA(present.size());
-  auto count = [&](std::size_t i) { perA[i] = CountFor(present[i], target, firstWithin, accuracy); };
+  auto count = [&](std::size_t i) { perA[i] = countOf(present[i]); };
   // A few dozen counts are counted sooner than threads start.
   if (present.size() < 40)
     for (std::size_t i = 0; i < present.size(); ++i) count(i);
@@ -352,16 +320,17 @@ long long ThreePairSearch::CountOver(long double target, bool firstWithin, long 
   return std::accumulate(perA.begin(), perA.end(), 0LL);
 }
 
-long long ThreePairSearch::CountFor(int a, long double target, bool firstWithin, long double accuracy) const {
+long long ThreePairSearch::CountWithinFor(int a, long double target, long double accuracy) const {
   long long n = 0;
   const Ends ends(target, accuracy);
   const std::vector<Quotient>& entries = quotients_.Entries();
-  if (firstWithin && !tails_.empty()) {
+  auto within = [&](const Prefix& p, int e, int f) {
+    return std::fabs(ThreePairRatio(p.a, p.b, p.c, p.d, e, f) - target) < accuracy;
+  };
+  if (!tails_.empty()) {
     ForEachTriple(
         [&](const Triple& tr) {
-          ForEachTail(tr, ends.lo, ends.hi, [&](const Prefix& p, int e, int f) {
-            n += std::fabs(ThreePairRatio(p.a, p.b, p.c, p.d, e, f) - target) < accuracy;
-          });
+          ForEachTail(tr, ends.lo, ends.hi, [&](const Prefix& p, int e, int f) { n += within(p, e, f); });
           return false;
         },
         nullptr, a);
@@ -369,14 +338,10 @@ long long ThreePairSearch::CountFor(int a, long double target, bool firstWithin,
   }
   ForEachPrefix(
       [&](const Prefix& p) {
-        if (!firstWithin) {
-          n += CountAdmitted(p);
-          return false;
-        }
         const auto [first, last] = WindowOf(quotients_, p.scale, ends);
         for (std::size_t i = first; i < last; ++i) {
           const Quotient& q = entries[i];
-          n += Admits(p, q.c, q.d) && std::fabs(ThreePairRatio(p.a, p.b, p.c, p.d, q.c, q.d) - target) < accuracy;
+          n += Admits(p, q.c, q.d) && within(p, q.c, q.d);
         }
         return false;
       },

@@ -20,6 +20,7 @@
 #include "core/search/progress_sink.h"
 #include "core/search/quotient_table.h"
 #include "core/search/third_pair_limits.h"
+#include "core/search/three_pair_count.h"
 #include "core/search/two_pair_tables.h"
 
 namespace shesteran {
@@ -45,6 +46,10 @@ class ThreePairSearch {
   // first-within-accuracy mode those below the accuracy. The best-result
   // count does not depend on the target, so it is counted once per search.
   long long Count(long double target, bool firstWithin, long double accuracy) const;
+  // The best-result count as it was taken before the sums over D: prefix by
+  // prefix. For the benchmark beside Count, and to check Count on lists too
+  // long for the plain loops.
+  long long CountByPrefixes() const;
 
   const QuotientTable& Quotients() const { return quotients_; }
 
@@ -75,25 +80,21 @@ class ThreePairSearch {
   Prefix PrefixOf(const Triple& tr, int d) const;
   void BuildTails(std::size_t maxTails);
   bool Admits(const Prefix& p, int e, int f) const;
-  long long CountAdmitted(const Prefix& p) const;
-  long long CountOver(long double target, bool firstWithin, long double accuracy) const;
-  // The count of the trains whose first gear is A (0 for all).
-  long long CountFor(int a, long double target, bool firstWithin, long double accuracy) const;
+  // A sum over the first gears A, on the machine's cores.
+  template <typename CountOfA>
+  long long SumOverA(CountOfA countOf) const;
+  // The trains below the accuracy whose first gear is A.
+  long long CountWithinFor(int a, long double target, long double accuracy) const;
 
   const TwoPairTables& t_;
   ThirdPairLimits limits_;
-  std::array<int, 256> rowLo_{}, rowHi_{};  // the F of each E that the fixed limits admit
-  std::array<int, 256> colLo_{}, colHi_{};  // the E of each F likewise
+  ThirdPairRows rows_;
   QuotientTable quotients_;
   int leastE_ = 256, mostSum_ = 0;  // over the table's entries
   // The tails of every present D and table entry, by key; empty where they
   // would take too much memory (hundreds of distinct tooth counts).
   std::vector<double> tailKeys_;
   std::vector<Tail> tails_;
-  // Entries with E <= e and E+F >= s, for e in 0..255 and s in 0..511.
-  std::vector<int> dominated_;
-  // Entries E = F of a tooth count the list holds once, for E <= v.
-  std::array<int, 256> singleDiagonal_{};
   mutable std::once_flag allCounted_;
   mutable long long all_ = 0;
 };

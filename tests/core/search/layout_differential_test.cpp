@@ -124,12 +124,41 @@ TEST(LayoutDifferential, ThreePairsFindWhatTheSixLoopsFind) {
       const auto otherCount = static_cast<long long>(Expect(other, trains).ranked.size());
       ASSERT_EQ(search.Count(c.target, other.firstWithin, c.accuracy), otherCount) << where;
       ASSERT_EQ(search.Count(c.target, c.firstWithin, c.accuracy), static_cast<long long>(want.ranked.size())) << where;
+      ASSERT_EQ(search.CountByPrefixes(), c.firstWithin ? otherCount : static_cast<long long>(want.ranked.size()))
+          << where;
       const int limit = static_cast<int>(seed % 60) + 1;
       ASSERT_EQ(search.Rank(c.target, c.firstWithin, c.accuracy, limit), Top(want.ranked, limit)) << where;
       found += got.Found();
     }
   }
   EXPECT_GT(found, 600);
+}
+
+// Lists beyond the plain loops' reach: the best-result count, summed over
+// each range of D, against the count taken prefix by prefix. Tooth counts held
+// once to four times, margins at their bounds and the third pair's sums and
+// ratios pinched, so that every correction for used-up counts takes part.
+TEST(LayoutDifferential, ThreePairCountOverRangesOfDEqualsTheCountByPrefixes) {
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    std::mt19937 rng(seed);
+    const int low = Pick(rng, 10, 60), high = std::min(250, low + Pick(rng, 20, 190));
+    std::vector<std::uint8_t> teeth;
+    for (int k = Pick(rng, 5, 30); k > 0; --k)
+      teeth.insert(teeth.end(), static_cast<std::size_t>(Pick(rng, 1, 4)), std::uint8_t(Pick(rng, low, high)));
+    std::sort(teeth.begin(), teeth.end());
+    CalcSettings s;
+    testing::RandomLimits(rng, s, low, high);
+    const TwoPairLimits limits = ReadTwoPairLimits(s);
+    static const char* const texts[] = {";;;;;",      ";;;;10;10",          ";;;;250;250",
+                                        ";;;;10;250", ";;;;250;10",         "20;500;0,05;20;10;10",
+                                        ";;1;1;;",    "60;200;0,5;2;15;35", "150;150;;;;"};
+    const ThirdPairLimits third = ParseThirdPairLimits(PickOf(rng, texts), DefaultThirdPairLimits(limits));
+    const TwoPairTables tables(teeth, limits);
+    const ThreePairSearch search(tables, third, 0);
+    ASSERT_EQ(search.Count(1, false, 0), search.CountByPrefixes())
+        << "seed " << seed << " " << teeth.size() << " gears " << int(teeth.front()) << ".." << int(teeth.back())
+        << " third " << ThirdPairLimitsText(third);
+  }
 }
 
 TEST(LayoutDifferential, IdlerTrainsFindWhatThePassFinds) {

@@ -1,0 +1,177 @@
+#include "core/search/three_pair_count.h"
+
+#include <algorithm>
+
+namespace shesteran {
+namespace {
+
+constexpr int kSums = 512;
+constexpr int kShift = 256;  // rankSums_ holds the shifts -256..256
+constexpr int kRow = 256;
+
+int Occurrences(const int* used, int n, int v) { return static_cast<int>(std::count(used, used + n, v)); }
+
+}  // namespace
+
+ThreePairCount::ThreePairCount(const TwoPairTables& tables, const ThirdPairLimits& limits,
+                               const QuotientTable& quotients, const ThirdPairRows& rows)
+    : t_(tables), limits_(limits), rows_(rows) {
+  dominated_.assign(256 * kSums, 0);
+  for (const Quotient& q : quotients.Entries()) ++dominated_[q.c * kSums + q.c + q.d];
+  // Suffix sums over E+F within each E, then prefix sums over E.
+  for (int e = 0; e < 256; ++e)
+    for (int s = kSums - 2; s >= 0; --s) dominated_[e * kSums + s] += dominated_[e * kSums + s + 1];
+  for (int e = 1; e < 256; ++e)
+    for (int s = 0; s < kSums; ++s) dominated_[e * kSums + s] += dominated_[(e - 1) * kSums + s];
+  for (int v = 1; v < 256; ++v) {
+    singleDiagonal_[v] = singleDiagonal_[v - 1] + (t_.Count(v) == 1 && Entry(v, v));
+    singles_[v] = singles_[v - 1] + (t_.Count(v) == 1);
+  }
+  rankSums_.assign((2 * kShift + 1) * kRow, 0);
+  for (int s = -kShift; s <= kShift; ++s) {
+    int* row = &rankSums_[static_cast<std::size_t>((s + kShift) * kRow)];
+    for (int d = 1; d < kRow; ++d) row[d] = row[d - 1] + (t_.Count(d) > 0 ? t_.Rank(std::clamp(d + s, 0, 255)) : 0);
+  }
+  BuildFresh();
+}
+
+void ThreePairCount::BuildFresh() {
+  const std::vector<int>& present = t_.Present();
+  fresh_.assign(present.size() * kRow, 0);
+  for (std::size_t k = 0; k < present.size(); ++k) {
+    const int c = present[k];
+    long long* row = &fresh_[k * kRow];
+    for (int d = 1; d < kRow; ++d) {
+      row[d] = row[d - 1];
+      if (t_.Count(d) > 0) row[d] += Admitted(&d, 1, c + d - limits_.k3, d + limits_.k4);
+    }
+  }
+}
+
+// The entries that clear the shafts, less those without a gear of their own:
+// an E or F whose tooth count `used` took up, or E = F where one gear is left.
+long long ThreePairCount::Admitted(const int* used, int count, int eMax, int sumMin) const {
+  const int eTop = std::clamp(eMax, 0, 255), sTop = std::clamp(sumMin, 0, kSums - 1);
+  long long n = dominated_[eTop * kSums + sTop];
+  auto left = [&](int v) { return t_.Count(v) - Occurrences(used, count, v); };
+  auto entry = [&](int e, int f) { return Entry(e, f) && e <= eMax && e + f >= sumMin; };
+  int bad[4], bads = 0;
+  for (int k = 0; k < count; ++k) {
+    const int v = used[k];
+    if (std::find(used, used + k, v) == used + k && left(v) < 1) bad[bads++] = v;
+  }
+  for (int k = 0; k < bads; ++k) {
+    const int v = bad[k];
+    if (v <= eMax) n -= t_.PresentIn(std::max(rows_.fLo[v], sumMin - v), rows_.fHi[v]);   // E = v
+    n -= t_.PresentIn(std::max(rows_.eLo[v], sumMin - v), std::min(rows_.eHi[v], eMax));  // F = v
+    for (int j = 0; j < bads; ++j) n += entry(v, bad[j]);                                 // both
+  }
+  // E = F = v with one gear of v left: every v the list holds once, except
+  // those `used` took (already bad), and those it left at one.
+  const int vLo = std::max((sumMin + 1) / 2, 1), vHi = std::min(eMax, 255);
+  if (vLo <= vHi) n -= singleDiagonal_[vHi] - singleDiagonal_[vLo - 1];
+  for (int k = 0; k < count; ++k) {
+    const int v = used[k];
+    if (std::find(used, used + k, v) != used + k || !entry(v, v)) continue;
+    if (t_.Count(v) == 1) n += 1;
+    else if (left(v) == 1) n -= 1;
+  }
+  return n;
+}
+
+long long ThreePairCount::OfPrefix(int a, int b, int c, int d) const {
+  const int used[4] = {a, b, c, d};
+  return Admitted(used, 4, c + d - limits_.k3, d + limits_.k4);
+}
+
+// The trains of a D that A, B and C leave alone are those of D taken on its
+// own (a running total per C) with the corrections of A, B and C, each a sum
+// over the D range in a few look-ups; the D that A, B or C hold are counted
+// one by one.
+long long ThreePairCount::OfTriple(int a, int b, int c, int lo, int hi) const {
+  const int x = std::max(lo, 1), y = std::min(hi, 255);
+  if (x > y) return 0;
+  const long long* fresh = &fresh_[static_cast<std::size_t>(t_.Rank(c) - 1) * kRow];
+  long long n = fresh[y] - fresh[x - 1] + Corrections(a, b, c, x, y);
+  const int used[3] = {a, b, c};
+  for (int k = 0; k < 3; ++k) {
+    const int d = used[k];
+    if (std::find(used, used + k, d) != used + k || d < x || d > y) continue;
+    n -= fresh[d] - fresh[d - 1] + Corrections(a, b, c, d, d);
+    if (t_.Available(d, a, b, c)) n += OfPrefix(a, b, c, d);
+  }
+  return n;
+}
+
+// What Admitted changes for the prefix A, B, C, D against D alone, summed
+// over D: the entries with an E or F that A, B or C took up (and those with
+// both, or with the other a D held once, given back), and E = F = v where
+// A, B or C left one gear of v or took the only one.
+long long ThreePairCount::Corrections(int a, int b, int c, int x, int y) const {
+  const int k3 = limits_.k3, k4 = limits_.k4;
+  int vals[3], nv = 0, bad[3], bads = 0;
+  const int used[3] = {a, b, c};
+  for (int k = 0; k < 3; ++k)
+    if (std::find(used, used + k, used[k]) == used + k) vals[nv++] = used[k];
+  for (int k = 0; k < nv; ++k)
+    if (t_.Count(vals[k]) - Occurrences(used, 3, vals[k]) < 1) bad[bads++] = vals[k];
+  long long n = 0;
+  for (int k = 0; k < bads; ++k) {
+    const int v = bad[k];
+    const int from = std::max(x, v - c + k3);  // E = v clears the first shaft: v <= C+D-K3
+    n -= RowSum(rows_.fLo[v], rows_.fHi[v], k4 - v, from, y);
+    n -= ColumnSum(rows_.eLo[v], rows_.eHi[v], k4 - v, c - k3, x, y);
+    for (int j = 0; j < bads; ++j)
+      if (Entry(v, bad[j])) n += t_.PresentIn(from, std::min(y, v + bad[j] - k4));
+    if (v < k4) continue;  // E+F >= D+K4 fails for E or F = v beside F or E = D
+    n += SinglesIn(std::max({from, rows_.fLo[v]}), std::min(y, rows_.fHi[v]));
+    if (c >= k3) n += SinglesIn(std::max(x, rows_.eLo[v]), std::min(y, rows_.eHi[v]));
+  }
+  for (int k = 0; k < nv; ++k) {
+    const int v = vals[k];
+    if (!Entry(v, v)) continue;
+    const int pairs = t_.PresentIn(std::max(x, v - c + k3), std::min(y, 2 * v - k4));
+    if (t_.Count(v) == 1) n += pairs;
+    else if (t_.Count(v) - Occurrences(used, 3, v) == 1) n -= pairs;
+  }
+  return n;
+}
+
+long long ThreePairCount::RankSum(int s, int x, int y) const {
+  const int* row = &rankSums_[static_cast<std::size_t>((s + kShift) * kRow)];
+  return row[y] - row[x - 1];
+}
+
+long long ThreePairCount::RowSum(int lo, int hi, int s, int x, int y) const {
+  y = std::min(y, hi - s);
+  if (lo > hi || x > y) return 0;
+  long long n = 0;
+  // Up to D+s = lo every F of the row counts; beyond, those from D+s on.
+  const int flat = std::min(y, lo - s);
+  if (x <= flat) n += static_cast<long long>(t_.PresentIn(x, flat)) * t_.PresentIn(lo, hi);
+  const int from = std::max(x, lo - s + 1);
+  if (from <= y) n += static_cast<long long>(t_.PresentIn(from, y)) * t_.Rank(hi) - RankSum(s - 1, from, y);
+  return n;
+}
+
+long long ThreePairCount::ColumnSum(int lo, int hi, int s, int t, int x, int y) const {
+  x = std::max(x, lo - t), y = std::min(y, hi - s);
+  if (lo > hi || s > t || x > y) return 0;
+  long long n = 0;
+  // The upper end min(hi, D+t): D+t up to hi, then hi.
+  const int bend = std::min(y, hi - t);
+  if (x <= bend) n += RankSum(t, x, bend);
+  if (std::max(x, bend + 1) <= y) n += static_cast<long long>(t_.PresentIn(std::max(x, bend + 1), y)) * t_.Rank(hi);
+  // The lower end max(lo, D+s): lo up to D+s = lo, then D+s.
+  const int flat = std::min(y, lo - s);
+  if (x <= flat) n -= static_cast<long long>(t_.PresentIn(x, flat)) * t_.Rank(lo - 1);
+  if (std::max(x, flat + 1) <= y) n -= RankSum(s - 1, std::max(x, flat + 1), y);
+  return n;
+}
+
+int ThreePairCount::SinglesIn(int lo, int hi) const {
+  lo = std::max(lo, 1), hi = std::min(hi, 255);
+  return lo <= hi ? singles_[hi] - singles_[lo - 1] : 0;
+}
+
+}  // namespace shesteran
