@@ -62,9 +62,9 @@ long long ThreePairCount::Admitted(const int* used, int count, int eMax, int sum
   }
   for (int k = 0; k < bads; ++k) {
     const int v = bad[k];
-    if (v <= eMax) n -= t_.PresentIn(std::max(rows_.fLo[v], sumMin - v), rows_.fHi[v]);   // E = v
-    n -= t_.PresentIn(std::max(rows_.eLo[v], sumMin - v), std::min(rows_.eHi[v], eMax));  // F = v
-    for (int j = 0; j < bads; ++j) n += entry(v, bad[j]);                                 // both
+    if (v <= eMax) n -= PresentIn(std::max(rows_.fLo[v], sumMin - v), rows_.fHi[v]);   // E = v
+    n -= PresentIn(std::max(rows_.eLo[v], sumMin - v), std::min(rows_.eHi[v], eMax));  // F = v
+    for (int j = 0; j < bads; ++j) n += entry(v, bad[j]);                              // both
   }
   // E = F = v with one gear of v left: every v the list holds once, except
   // those `used` took (already bad), and those it left at one.
@@ -91,48 +91,53 @@ long long ThreePairCount::OfPrefix(int a, int b, int c, int d) const {
 long long ThreePairCount::OfTriple(int a, int b, int c, int lo, int hi) const {
   const int x = std::max(lo, 1), y = std::min(hi, 255);
   if (x > y) return 0;
+  const Taken taken = TakenBy(a, b, c);
   const long long* fresh = &fresh_[static_cast<std::size_t>(t_.Rank(c) - 1) * kRow];
-  long long n = fresh[y] - fresh[x - 1] + Corrections(a, b, c, x, y);
-  const int used[3] = {a, b, c};
-  for (int k = 0; k < 3; ++k) {
-    const int d = used[k];
-    if (std::find(used, used + k, d) != used + k || d < x || d > y) continue;
-    n -= fresh[d] - fresh[d - 1] + Corrections(a, b, c, d, d);
-    if (t_.Available(d, a, b, c)) n += OfPrefix(a, b, c, d);
+  long long n = fresh[y] - fresh[x - 1] + Corrections(taken, x, y);
+  for (int k = 0; k < taken.n; ++k) {
+    const int d = taken.v[k];
+    if (d < x || d > y) continue;
+    n -= fresh[d] - fresh[d - 1] + Corrections(taken, d, d);
+    if (taken.left[k] >= 1) n += OfPrefix(a, b, c, d);
   }
   return n;
+}
+
+ThreePairCount::Taken ThreePairCount::TakenBy(int a, int b, int c) const {
+  Taken taken;
+  taken.c = c;
+  const int used[3] = {a, b, c};
+  for (int k = 0; k < 3; ++k) {
+    if (std::find(used, used + k, used[k]) != used + k) continue;
+    taken.v[taken.n] = used[k];
+    taken.left[taken.n++] = t_.Count(used[k]) - Occurrences(used, 3, used[k]);
+  }
+  return taken;
 }
 
 // What Admitted changes for the prefix A, B, C, D against D alone, summed
 // over D: the entries with an E or F that A, B or C took up (and those with
 // both, or with the other a D held once, given back), and E = F = v where
 // A, B or C left one gear of v or took the only one.
-long long ThreePairCount::Corrections(int a, int b, int c, int x, int y) const {
-  const int k3 = limits_.k3, k4 = limits_.k4;
-  int vals[3], nv = 0, bad[3], bads = 0;
-  const int used[3] = {a, b, c};
-  for (int k = 0; k < 3; ++k)
-    if (std::find(used, used + k, used[k]) == used + k) vals[nv++] = used[k];
-  for (int k = 0; k < nv; ++k)
-    if (t_.Count(vals[k]) - Occurrences(used, 3, vals[k]) < 1) bad[bads++] = vals[k];
+long long ThreePairCount::Corrections(const Taken& taken, int x, int y) const {
+  const int k3 = limits_.k3, k4 = limits_.k4, c = taken.c;
   long long n = 0;
-  for (int k = 0; k < bads; ++k) {
-    const int v = bad[k];
+  for (int k = 0; k < taken.n; ++k) {
+    const int v = taken.v[k];
     const int from = std::max(x, v - c + k3);  // E = v clears the first shaft: v <= C+D-K3
+    if (Entry(v, v)) {
+      const int pairs = PresentIn(from, std::min(y, 2 * v - k4));
+      if (t_.Count(v) == 1) n += pairs;
+      else if (taken.left[k] == 1) n -= pairs;
+    }
+    if (taken.left[k] >= 1) continue;
     n -= RowSum(rows_.fLo[v], rows_.fHi[v], k4 - v, from, y);
     n -= ColumnSum(rows_.eLo[v], rows_.eHi[v], k4 - v, c - k3, x, y);
-    for (int j = 0; j < bads; ++j)
-      if (Entry(v, bad[j])) n += t_.PresentIn(from, std::min(y, v + bad[j] - k4));
+    for (int j = 0; j < taken.n; ++j)
+      if (taken.left[j] < 1 && Entry(v, taken.v[j])) n += PresentIn(from, std::min(y, v + taken.v[j] - k4));
     if (v < k4) continue;  // E+F >= D+K4 fails for E or F = v beside F or E = D
     n += SinglesIn(std::max({from, rows_.fLo[v]}), std::min(y, rows_.fHi[v]));
     if (c >= k3) n += SinglesIn(std::max(x, rows_.eLo[v]), std::min(y, rows_.eHi[v]));
-  }
-  for (int k = 0; k < nv; ++k) {
-    const int v = vals[k];
-    if (!Entry(v, v)) continue;
-    const int pairs = t_.PresentIn(std::max(x, v - c + k3), std::min(y, 2 * v - k4));
-    if (t_.Count(v) == 1) n += pairs;
-    else if (t_.Count(v) - Occurrences(used, 3, v) == 1) n -= pairs;
   }
   return n;
 }
@@ -148,9 +153,9 @@ long long ThreePairCount::RowSum(int lo, int hi, int s, int x, int y) const {
   long long n = 0;
   // Up to D+s = lo every F of the row counts; beyond, those from D+s on.
   const int flat = std::min(y, lo - s);
-  if (x <= flat) n += static_cast<long long>(t_.PresentIn(x, flat)) * t_.PresentIn(lo, hi);
+  if (x <= flat) n += static_cast<long long>(PresentIn(x, flat)) * PresentIn(lo, hi);
   const int from = std::max(x, lo - s + 1);
-  if (from <= y) n += static_cast<long long>(t_.PresentIn(from, y)) * t_.Rank(hi) - RankSum(s - 1, from, y);
+  if (from <= y) n += static_cast<long long>(PresentIn(from, y)) * t_.Rank(hi) - RankSum(s - 1, from, y);
   return n;
 }
 
@@ -161,10 +166,10 @@ long long ThreePairCount::ColumnSum(int lo, int hi, int s, int t, int x, int y) 
   // The upper end min(hi, D+t): D+t up to hi, then hi.
   const int bend = std::min(y, hi - t);
   if (x <= bend) n += RankSum(t, x, bend);
-  if (std::max(x, bend + 1) <= y) n += static_cast<long long>(t_.PresentIn(std::max(x, bend + 1), y)) * t_.Rank(hi);
+  if (std::max(x, bend + 1) <= y) n += static_cast<long long>(PresentIn(std::max(x, bend + 1), y)) * t_.Rank(hi);
   // The lower end max(lo, D+s): lo up to D+s = lo, then D+s.
   const int flat = std::min(y, lo - s);
-  if (x <= flat) n -= static_cast<long long>(t_.PresentIn(x, flat)) * t_.Rank(lo - 1);
+  if (x <= flat) n -= static_cast<long long>(PresentIn(x, flat)) * t_.Rank(lo - 1);
   if (std::max(x, flat + 1) <= y) n -= RankSum(s - 1, std::max(x, flat + 1), y);
   return n;
 }

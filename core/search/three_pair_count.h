@@ -5,6 +5,7 @@
 // the same summed over a whole range of D in a few look-ups, so that a count
 // costs about one walk over the triples.
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -37,14 +38,25 @@ class ThreePairCount {
   // The entries with E <= eMax and E+F >= sumMin whose gears are left once
   // the `n` gears of `used` are taken.
   long long Admitted(const int* used, int n, int eMax, int sumMin) const;
+  // The distinct counts of A, B and C, and the gears of each they leave.
+  struct Taken {
+    int c = 0, n = 0;
+    int v[3] = {}, left[3] = {};
+  };
+  Taken TakenBy(int a, int b, int c) const;
   // The sums over present D in [x, y] of the corrections that A, B and C
   // bring to the trains of a D none of them holds.
-  long long Corrections(int a, int b, int c, int x, int y) const;
+  long long Corrections(const Taken& taken, int x, int y) const;
   // Over present D in [x, y]: Rank(D + s), and the present counts in
   // [max(lo, D + s), hi] (E = v) and in [max(lo, D + s), min(hi, D + t)] (F = v).
   long long RankSum(int s, int x, int y) const;
   long long RowSum(int lo, int hi, int s, int x, int y) const;
   long long ColumnSum(int lo, int hi, int s, int t, int x, int y) const;
+  // As TwoPairTables::PresentIn, where the compiler sees it.
+  int PresentIn(int lo, int hi) const {
+    lo = std::max(lo, 1), hi = std::min(hi, 255);
+    return lo <= hi ? t_.Rank(hi) - t_.Rank(lo - 1) : 0;
+  }
   // Counts in [lo, hi] that the list holds once.
   int SinglesIn(int lo, int hi) const;
   bool Entry(int e, int f) const {

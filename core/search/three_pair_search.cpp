@@ -272,6 +272,9 @@ std::vector<LayoutTrain> ThreePairSearch::Rank(long double target, bool firstWit
   };
   ForEachTriple(
       [&](const Triple& tr) {
+        // A full list of exact trains is settled: a later triple can only tie
+        // them, and ties keep the nest's order.
+        if (ranking.Full() && ranking.Bound() == 0) return true;
         if (tails_.empty() || !std::isfinite(bound())) return ForEachD(tr, visitPrefix);
         if (bound() != endsFor) endsFor = bound(), ends = Ends(target, endsFor);
         ForEachTail(tr, ends.lo, ends.hi, offer);
