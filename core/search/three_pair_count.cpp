@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kSums = 512;
 constexpr int kShift = 256;  // rankSums_ holds the shifts -256..256
-constexpr int kRow = 256;
 
 int Occurrences(const int* used, int n, int v) { return static_cast<int>(std::count(used, used + n, v)); }
 
@@ -16,34 +15,36 @@ int Occurrences(const int* used, int n, int v) { return static_cast<int>(std::co
 ThreePairCount::ThreePairCount(const TwoPairTables& tables, const ThirdPairLimits& limits,
                                const QuotientTable& quotients, const ThirdPairRows& rows)
     : t_(tables), limits_(limits), rows_(rows) {
-  dominated_.assign(256 * kSums, 0);
-  for (const Quotient& q : quotients.Entries()) ++dominated_[q.c * kSums + q.c + q.d];
+  const std::vector<int>& present = t_.Present();
+  width_ = static_cast<int>(present.size()) + 1;
+  dominated_.assign(static_cast<std::size_t>(width_) * kSums, 0);
+  for (const Quotient& q : quotients.Entries()) ++dominated_[t_.Rank(q.c) * kSums + q.c + q.d];
   // Suffix sums over E+F within each E, then prefix sums over E.
-  for (int e = 0; e < 256; ++e)
+  for (int e = 0; e < width_; ++e)
     for (int s = kSums - 2; s >= 0; --s) dominated_[e * kSums + s] += dominated_[e * kSums + s + 1];
-  for (int e = 1; e < 256; ++e)
+  for (int e = 1; e < width_; ++e)
     for (int s = 0; s < kSums; ++s) dominated_[e * kSums + s] += dominated_[(e - 1) * kSums + s];
   for (int v = 1; v < 256; ++v) {
     singleDiagonal_[v] = singleDiagonal_[v - 1] + (t_.Count(v) == 1 && Entry(v, v));
     singles_[v] = singles_[v - 1] + (t_.Count(v) == 1);
   }
-  rankSums_.assign((2 * kShift + 1) * kRow, 0);
+  rankSums_.assign(static_cast<std::size_t>(2 * kShift + 1) * width_, 0);
   for (int s = -kShift; s <= kShift; ++s) {
-    int* row = &rankSums_[static_cast<std::size_t>((s + kShift) * kRow)];
-    for (int d = 1; d < kRow; ++d) row[d] = row[d - 1] + (t_.Count(d) > 0 ? t_.Rank(std::clamp(d + s, 0, 255)) : 0);
+    int* row = &rankSums_[static_cast<std::size_t>((s + kShift) * width_)];
+    for (std::size_t k = 0; k < present.size(); ++k) row[k + 1] = row[k] + t_.Rank(std::clamp(present[k] + s, 0, 255));
   }
   BuildFresh();
 }
 
 void ThreePairCount::BuildFresh() {
   const std::vector<int>& present = t_.Present();
-  fresh_.assign(present.size() * kRow, 0);
+  fresh_.assign(present.size() * width_, 0);
   for (std::size_t k = 0; k < present.size(); ++k) {
     const int c = present[k];
-    long long* row = &fresh_[k * kRow];
-    for (int d = 1; d < kRow; ++d) {
-      row[d] = row[d - 1];
-      if (t_.Count(d) > 0) row[d] += Admitted(&d, 1, c + d - limits_.k3, d + limits_.k4);
+    long long* row = &fresh_[k * width_];
+    for (std::size_t j = 0; j < present.size(); ++j) {
+      const int d = present[j];
+      row[j + 1] = row[j] + Admitted(&d, 1, c + d - limits_.k3, d + limits_.k4);
     }
   }
 }
@@ -52,7 +53,7 @@ void ThreePairCount::BuildFresh() {
 // an E or F whose tooth count `used` took up, or E = F where one gear is left.
 long long ThreePairCount::Admitted(const int* used, int count, int eMax, int sumMin) const {
   const int eTop = std::clamp(eMax, 0, 255), sTop = std::clamp(sumMin, 0, kSums - 1);
-  long long n = dominated_[eTop * kSums + sTop];
+  long long n = dominated_[t_.Rank(eTop) * kSums + sTop];
   auto left = [&](int v) { return t_.Count(v) - Occurrences(used, count, v); };
   auto entry = [&](int e, int f) { return Entry(e, f) && e <= eMax && e + f >= sumMin; };
   int bad[4], bads = 0;
@@ -92,12 +93,12 @@ long long ThreePairCount::OfTriple(int a, int b, int c, int lo, int hi) const {
   const int x = std::max(lo, 1), y = std::min(hi, 255);
   if (x > y) return 0;
   const Taken taken = TakenBy(a, b, c);
-  const long long* fresh = &fresh_[static_cast<std::size_t>(t_.Rank(c) - 1) * kRow];
-  long long n = fresh[y] - fresh[x - 1] + Corrections(taken, x, y);
+  const long long* fresh = &fresh_[static_cast<std::size_t>(t_.Rank(c) - 1) * width_];
+  long long n = fresh[t_.Rank(y)] - fresh[t_.Rank(x - 1)] + Corrections(taken, x, y);
   for (int k = 0; k < taken.n; ++k) {
     const int d = taken.v[k];
     if (d < x || d > y) continue;
-    n -= fresh[d] - fresh[d - 1] + Corrections(taken, d, d);
+    n -= fresh[t_.Rank(d)] - fresh[t_.Rank(d) - 1] + Corrections(taken, d, d);
     if (taken.left[k] >= 1) n += OfPrefix(a, b, c, d);
   }
   return n;
@@ -143,8 +144,8 @@ long long ThreePairCount::Corrections(const Taken& taken, int x, int y) const {
 }
 
 long long ThreePairCount::RankSum(int s, int x, int y) const {
-  const int* row = &rankSums_[static_cast<std::size_t>((s + kShift) * kRow)];
-  return row[y] - row[x - 1];
+  const int* row = &rankSums_[static_cast<std::size_t>((s + kShift) * width_)];
+  return row[t_.Rank(y)] - row[t_.Rank(x - 1)];
 }
 
 long long ThreePairCount::RowSum(int lo, int hi, int s, int x, int y) const {

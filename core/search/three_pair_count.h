@@ -67,17 +67,20 @@ class ThreePairCount {
   const TwoPairTables& t_;
   ThirdPairLimits limits_;
   const ThirdPairRows& rows_;
-  // Entries with E <= e and E+F >= s, for e in 0..255 and s in 0..511.
+  // The tables below run over the present counts (by rank): a short list
+  // builds them in no time.
+  int width_ = 1;  // a row of each table: the present counts and one
+  // Entries among the first r present E with E+F >= s, for s in 0..511.
   std::vector<int> dominated_;
   // Entries E = F of a tooth count the list holds once, for E <= v.
   std::array<int, 256> singleDiagonal_{};
   // Counts <= v that the list holds once.
   std::array<int, 256> singles_{};
-  // Per shift s in -256..256 and D in 0..255: the sum of Rank(D' + s) over
-  // present D' <= D.
+  // Per shift s in -256..256: the sum of Rank(D + s) over the first r
+  // present D.
   std::vector<int> rankSums_;
-  // Per present C (by rank) and D in 0..255: the trains over present D' <= D
-  // as if D' were the only gear taken.
+  // Per present C (by rank): the trains over the first r present D as if D
+  // were the only gear taken.
   std::vector<long long> fresh_;
 };
 
