@@ -33,6 +33,16 @@ ThreePairCount::ThreePairCount(const TwoPairTables& tables, const ThirdPairLimit
     int* row = &rankSums_[static_cast<std::size_t>((s + kShift) * width_)];
     for (std::size_t k = 0; k < present.size(); ++k) row[k + 1] = row[k] + t_.Rank(std::clamp(present[k] + s, 0, 255));
   }
+  rowCorrections_.assign(present.size() * width_, 0);
+  for (std::size_t k = 0; k < present.size(); ++k) {
+    const int v = present[k], lo = rows_.fLo[v], hi = rows_.fHi[v];
+    long long* row = &rowCorrections_[k * width_];
+    for (std::size_t j = 0; j < present.size(); ++j) {
+      const int d = present[j];
+      const bool beside = v >= limits_.k4 && t_.Count(d) == 1 && d >= lo && d <= hi;
+      row[j + 1] = row[j] - PresentIn(std::max(lo, d + limits_.k4 - v), hi) + beside;
+    }
+  }
   BuildFresh();
 }
 
@@ -98,7 +108,7 @@ long long ThreePairCount::OfTriple(int a, int b, int c, int lo, int hi) const {
   for (int k = 0; k < taken.n; ++k) {
     const int d = taken.v[k];
     if (d < x || d > y) continue;
-    n -= fresh[t_.Rank(d)] - fresh[t_.Rank(d) - 1] + Corrections(taken, d, d);
+    n -= fresh[t_.Rank(d)] - fresh[t_.Rank(d) - 1] + CorrectionsAt(taken, d);
     if (taken.left[k] >= 1) n += OfPrefix(a, b, c, d);
   }
   return n;
@@ -132,13 +142,38 @@ long long ThreePairCount::Corrections(const Taken& taken, int x, int y) const {
       else if (taken.left[k] == 1) n -= pairs;
     }
     if (taken.left[k] >= 1) continue;
-    n -= RowSum(rows_.fLo[v], rows_.fHi[v], k4 - v, from, y);
+    if (from <= y) {  // E = v, and E = v beside F = D held once
+      const long long* row = &rowCorrections_[static_cast<std::size_t>(t_.Rank(v) - 1) * width_];
+      n += row[t_.Rank(y)] - row[t_.Rank(from - 1)];
+    }
     n -= ColumnSum(rows_.eLo[v], rows_.eHi[v], k4 - v, c - k3, x, y);
     for (int j = 0; j < taken.n; ++j)
       if (taken.left[j] < 1 && Entry(v, taken.v[j])) n += PresentIn(from, std::min(y, v + taken.v[j] - k4));
-    if (v < k4) continue;  // E+F >= D+K4 fails for E or F = v beside F or E = D
-    n += SinglesIn(std::max({from, rows_.fLo[v]}), std::min(y, rows_.fHi[v]));
-    if (c >= k3) n += SinglesIn(std::max(x, rows_.eLo[v]), std::min(y, rows_.eHi[v]));
+    // F = v beside E = D held once: E+F >= D+K4 wants v >= K4, E <= C+D-K3 C >= K3.
+    if (v >= k4 && c >= k3) n += SinglesIn(std::max(x, rows_.eLo[v]), std::min(y, rows_.eHi[v]));
+  }
+  return n;
+}
+
+// Corrections for the single D = d, term by term.
+long long ThreePairCount::CorrectionsAt(const Taken& taken, int d) const {
+  const int k3 = limits_.k3, k4 = limits_.k4, c = taken.c;
+  const bool single = t_.Count(d) == 1;
+  long long n = 0;
+  for (int k = 0; k < taken.n; ++k) {
+    const int v = taken.v[k];
+    const bool clears = d >= v - c + k3;  // E = v: v <= C+D-K3
+    if (clears && d <= 2 * v - k4 && Entry(v, v)) {
+      if (t_.Count(v) == 1) n += 1;
+      else if (taken.left[k] == 1) n -= 1;
+    }
+    if (taken.left[k] >= 1) continue;
+    const bool rowHolds = d >= rows_.fLo[v] && d <= rows_.fHi[v];
+    if (clears) n -= PresentIn(std::max(rows_.fLo[v], d + k4 - v), rows_.fHi[v]) - (v >= k4 && single && rowHolds);
+    n -= PresentIn(std::max(rows_.eLo[v], d + k4 - v), std::min(rows_.eHi[v], c + d - k3));
+    for (int j = 0; j < taken.n; ++j)
+      n += taken.left[j] < 1 && clears && d <= v + taken.v[j] - k4 && Entry(v, taken.v[j]);
+    n += v >= k4 && c >= k3 && single && d >= rows_.eLo[v] && d <= rows_.eHi[v];
   }
   return n;
 }
@@ -146,18 +181,6 @@ long long ThreePairCount::Corrections(const Taken& taken, int x, int y) const {
 long long ThreePairCount::RankSum(int s, int x, int y) const {
   const int* row = &rankSums_[static_cast<std::size_t>((s + kShift) * width_)];
   return row[t_.Rank(y)] - row[t_.Rank(x - 1)];
-}
-
-long long ThreePairCount::RowSum(int lo, int hi, int s, int x, int y) const {
-  y = std::min(y, hi - s);
-  if (lo > hi || x > y) return 0;
-  long long n = 0;
-  // Up to D+s = lo every F of the row counts; beyond, those from D+s on.
-  const int flat = std::min(y, lo - s);
-  if (x <= flat) n += static_cast<long long>(PresentIn(x, flat)) * PresentIn(lo, hi);
-  const int from = std::max(x, lo - s + 1);
-  if (from <= y) n += static_cast<long long>(PresentIn(from, y)) * t_.Rank(hi) - RankSum(s - 1, from, y);
-  return n;
 }
 
 long long ThreePairCount::ColumnSum(int lo, int hi, int s, int t, int x, int y) const {

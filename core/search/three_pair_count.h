@@ -47,10 +47,10 @@ class ThreePairCount {
   // The sums over present D in [x, y] of the corrections that A, B and C
   // bring to the trains of a D none of them holds.
   long long Corrections(const Taken& taken, int x, int y) const;
+  long long CorrectionsAt(const Taken& taken, int d) const;
   // Over present D in [x, y]: Rank(D + s), and the present counts in
-  // [max(lo, D + s), hi] (E = v) and in [max(lo, D + s), min(hi, D + t)] (F = v).
+  // [max(lo, D + s), min(hi, D + t)] (F = v).
   long long RankSum(int s, int x, int y) const;
-  long long RowSum(int lo, int hi, int s, int x, int y) const;
   long long ColumnSum(int lo, int hi, int s, int t, int x, int y) const;
   // As TwoPairTables::PresentIn, where the compiler sees it.
   int PresentIn(int lo, int hi) const {
@@ -79,6 +79,9 @@ class ThreePairCount {
   // Per shift s in -256..256: the sum of Rank(D + s) over the first r
   // present D.
   std::vector<int> rankSums_;
+  // Per present v (by rank), over the first r present D: less the entries
+  // E = v, F >= D+K4-v, plus those whose F is D and held once (v >= K4).
+  std::vector<long long> rowCorrections_;
   // Per present C (by rank): the trains over the first r present D as if D
   // were the only gear taken.
   std::vector<long long> fresh_;

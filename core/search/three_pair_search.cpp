@@ -316,8 +316,8 @@ long long ThreePairSearch::SumOverA(CountOfA countOf) const {
   const std::vector<int>& present = t_.Present();
   std::vector<long long> perA(present.size());
   auto count = [&](std::size_t i) { perA[i] = countOf(present[i]); };
-  // A few dozen counts are counted sooner than threads start.
-  if (present.size() < 40)
+  // A score of counts (some thousand triples) is counted sooner than threads start.
+  if (present.size() < 20)
     for (std::size_t i = 0; i < present.size(); ++i) count(i);
   else ParallelFor(present.size(), count);
   return std::accumulate(perA.begin(), perA.end(), 0LL);
