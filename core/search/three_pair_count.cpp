@@ -14,9 +14,14 @@ int Occurrences(const int* used, int n, int v) { return static_cast<int>(std::co
 
 ThreePairCount::ThreePairCount(const TwoPairTables& tables, const ThirdPairLimits& limits,
                                const QuotientTable& quotients, const ThirdPairRows& rows)
-    : t_(tables), limits_(limits), rows_(rows) {
+    : t_(tables), limits_(limits), rows_(rows), width_(static_cast<int>(tables.Present().size()) + 1) {
+  BuildSums(quotients);
+  BuildRowCorrections();
+  BuildFresh();
+}
+
+void ThreePairCount::BuildSums(const QuotientTable& quotients) {
   const std::vector<int>& present = t_.Present();
-  width_ = static_cast<int>(present.size()) + 1;
   dominated_.assign(static_cast<std::size_t>(width_) * kSums, 0);
   for (const Quotient& q : quotients.Entries()) ++dominated_[t_.Rank(q.c) * kSums + q.c + q.d];
   // Suffix sums over E+F within each E, then prefix sums over E.
@@ -33,6 +38,10 @@ ThreePairCount::ThreePairCount(const TwoPairTables& tables, const ThirdPairLimit
     int* row = &rankSums_[static_cast<std::size_t>((s + kShift) * width_)];
     for (std::size_t k = 0; k < present.size(); ++k) row[k + 1] = row[k] + t_.Rank(std::clamp(present[k] + s, 0, 255));
   }
+}
+
+void ThreePairCount::BuildRowCorrections() {
+  const std::vector<int>& present = t_.Present();
   rowCorrections_.assign(present.size() * width_, 0);
   for (std::size_t k = 0; k < present.size(); ++k) {
     const int v = present[k], lo = rows_.fLo[v], hi = rows_.fHi[v];
@@ -43,7 +52,6 @@ ThreePairCount::ThreePairCount(const TwoPairTables& tables, const ThirdPairLimit
       row[j + 1] = row[j] - PresentIn(std::max(lo, d + limits_.k4 - v), hi) + beside;
     }
   }
-  BuildFresh();
 }
 
 void ThreePairCount::BuildFresh() {

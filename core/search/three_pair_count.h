@@ -62,6 +62,8 @@ class ThreePairCount {
   bool Entry(int e, int f) const {
     return t_.Count(e) > 0 && t_.Count(f) > 0 && f >= rows_.fLo[e] && f <= rows_.fHi[e];
   }
+  void BuildSums(const QuotientTable& quotients);
+  void BuildRowCorrections();
   void BuildFresh();
 
   const TwoPairTables& t_;
