@@ -112,12 +112,27 @@ long long ThreePairCount::OfTriple(int a, int b, int c, int lo, int hi) const {
   if (x > y) return 0;
   const Taken taken = TakenBy(a, b, c);
   const long long* fresh = &fresh_[static_cast<std::size_t>(t_.Rank(c) - 1) * width_];
-  long long n = fresh[t_.Rank(y)] - fresh[t_.Rank(x - 1)] + Corrections(taken, x, y);
+  long long n = fresh[t_.Rank(y)] - fresh[t_.Rank(x - 1)];
+  if (taken.spare) return n - SpareTaken(taken, x, y);
+  n += Corrections(taken, x, y);
   for (int k = 0; k < taken.n; ++k) {
     const int d = taken.v[k];
     if (d < x || d > y) continue;
     n -= fresh[t_.Rank(d)] - fresh[t_.Rank(d) - 1] + CorrectionsAt(taken, d);
     if (taken.left[k] >= 1) n += OfPrefix(a, b, c, d);
+  }
+  return n;
+}
+
+// With two gears or more of each count left by A, B and C nothing is used
+// up: a D of theirs differs from D alone only where it leaves one gear of D
+// and so loses E = F = D.
+long long ThreePairCount::SpareTaken(const Taken& taken, int x, int y) const {
+  if (taken.c < limits_.k3) return 0;  // E = D fails E <= C+D-K3
+  long long n = 0;
+  for (int k = 0; k < taken.n; ++k) {
+    const int d = taken.v[k];
+    n += d >= x && d <= y && taken.left[k] == 2 && d >= limits_.k4 && Entry(d, d);
   }
   return n;
 }
@@ -128,8 +143,9 @@ ThreePairCount::Taken ThreePairCount::TakenBy(int a, int b, int c) const {
   const int used[3] = {a, b, c};
   for (int k = 0; k < 3; ++k) {
     if (std::find(used, used + k, used[k]) != used + k) continue;
-    taken.v[taken.n] = used[k];
-    taken.left[taken.n++] = t_.Count(used[k]) - Occurrences(used, 3, used[k]);
+    const int left = t_.Count(used[k]) - Occurrences(used, 3, used[k]);
+    taken.v[taken.n] = used[k], taken.left[taken.n++] = left;
+    taken.spare = taken.spare && left >= 2;
   }
   return taken;
 }

@@ -42,8 +42,11 @@ class ThreePairCount {
   struct Taken {
     int c = 0, n = 0;
     int v[3] = {}, left[3] = {};
+    bool spare = true;  // two gears or more left of each
   };
   Taken TakenBy(int a, int b, int c) const;
+  // The trains that D alone has and D = A, B or C has not, when `spare`.
+  long long SpareTaken(const Taken& taken, int x, int y) const;
   // The sums over present D in [x, y] of the corrections that A, B and C
   // bring to the trains of a D none of them holds.
   long long Corrections(const Taken& taken, int x, int y) const;

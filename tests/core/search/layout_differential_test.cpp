@@ -152,7 +152,11 @@ TEST(LayoutDifferential, ThreePairCountOverRangesOfDEqualsTheCountByPrefixes) {
     static const char* const texts[] = {";;;;;",      ";;;;10;10",          ";;;;250;250",
                                         ";;;;10;250", ";;;;250;10",         "20;500;0,05;20;10;10",
                                         ";;1;1;;",    "60;200;0,5;2;15;35", "150;150;;;;"};
-    const ThirdPairLimits third = ParseThirdPairLimits(PickOf(rng, texts), DefaultThirdPairLimits(limits));
+    ThirdPairLimits third = ParseThirdPairLimits(PickOf(rng, texts), DefaultThirdPairLimits(limits));
+    // Margins equal to tooth counts of the list: trains that clear a shaft
+    // by exactly the margin.
+    auto tooth = [&] { return int(teeth[std::size_t(Pick(rng, 0, int(teeth.size()) - 1))]); };
+    if (Pick(rng, 0, 2) == 0) third.k3 = tooth(), third.k4 = tooth();
     const TwoPairTables tables(teeth, limits);
     const ThreePairSearch search(tables, third, 0);
     ASSERT_EQ(search.Count(1, false, 0), search.CountByPrefixes())
