@@ -162,6 +162,24 @@ std::pair<std::size_t, std::size_t> WindowOf(const QuotientTable& q, double scal
 
 }  // namespace
 
+template <typename Visit>
+void ThreePairSearch::ForEachNearest(const Prefix& p, long double target, Visit visit) const {
+  const std::vector<Quotient>& entries = quotients_.Entries();
+  const double wanted = static_cast<double>(target * p.den / p.num);
+  const auto at =
+      std::lower_bound(entries.begin(), entries.end(), wanted, [](const Quotient& q, double v) { return q.Key() < v; });
+  for (auto it = at; it != entries.begin();)
+    if (--it, Admits(p, it->c, it->d)) {
+      visit(*it);
+      break;
+    }
+  for (auto it = at; it != entries.end(); ++it)
+    if (Admits(p, it->c, it->d)) {
+      visit(*it);
+      break;
+    }
+}
+
 LayoutTrain ThreePairSearch::Best(long double target, bool firstWithin, long double accuracy,
                                   ProgressSink* sink) const {
   LayoutTrain recorded;
@@ -173,20 +191,8 @@ LayoutTrain ThreePairSearch::Best(long double target, bool firstWithin, long dou
   // Before anything is recorded, the nearest admitted entry on each side of
   // the quotient that would meet the target bounds what the prefix can give.
   auto seed = [&](const Prefix& p, long double& bound) {
-    const double wanted = static_cast<double>(target * p.den / p.num);
-    const auto at = std::lower_bound(entries.begin(), entries.end(), wanted,
-                                     [](const Quotient& q, double v) { return q.Key() < v; });
     bound = std::numeric_limits<long double>::infinity();
-    for (auto it = at; it != entries.begin();)
-      if (--it, Admits(p, it->c, it->d)) {
-        bound = errorOf(p, *it);
-        break;
-      }
-    for (auto it = at; it != entries.end(); ++it)
-      if (Admits(p, it->c, it->d)) {
-        bound = std::min(bound, errorOf(p, *it));
-        break;
-      }
+    ForEachNearest(p, target, [&](const Quotient& q) { bound = std::min(bound, errorOf(p, q)); });
     return std::isfinite(bound);
   };
   Ends ends(target, firstWithin ? accuracy : std::numeric_limits<long double>::infinity());
@@ -248,6 +254,27 @@ LayoutTrain ThreePairSearch::Best(long double target, bool firstWithin, long dou
   return recorded;
 }
 
+// The nearest entries of the first prefixes are distinct trains, so the
+// limit-th smallest of their errors is no smaller than the list's last place.
+long double ThreePairSearch::RankBound(long double target, bool firstWithin, long double accuracy, int limit) const {
+  const auto size = static_cast<std::size_t>(limit);
+  std::vector<long double> kept;  // the smallest errors, the largest on top
+  int prefixes = 0;
+  ForEachPrefix(
+      [&](const Prefix& p) {
+        ForEachNearest(p, target, [&](const Quotient& q) {
+          const long double error = std::fabs(ThreePairRatio(p.a, p.b, p.c, p.d, q.c, q.d) - target);
+          if (firstWithin && !(error < accuracy)) return;
+          if (kept.size() == size && !(error < kept.front())) return;
+          if (kept.size() == size) std::pop_heap(kept.begin(), kept.end()), kept.pop_back();
+          kept.push_back(error), std::push_heap(kept.begin(), kept.end());
+        });
+        return ++prefixes >= 4 * limit;
+      },
+      nullptr);
+  return kept.size() == size ? kept.front() : std::numeric_limits<long double>::infinity();
+}
+
 std::vector<LayoutTrain> ThreePairSearch::Rank(long double target, bool firstWithin, long double accuracy, int limit,
                                                ProgressSink* sink) const {
   LayoutRanking ranking(static_cast<std::size_t>(std::max(limit, 0)));
@@ -255,10 +282,12 @@ std::vector<LayoutTrain> ThreePairSearch::Rank(long double target, bool firstWit
   const std::vector<Quotient>& entries = quotients_.Entries();
   long double endsFor = std::numeric_limits<long double>::infinity();
   Ends ends(target, endsFor);
-  auto bound = [&] { return firstWithin ? std::min(accuracy, ranking.Bound()) : ranking.Bound(); };
+  // Known before the walk, so that its first triples look up few tails.
+  const long double known = RankBound(target, firstWithin, accuracy, limit);
+  auto bound = [&] { return std::min(known, firstWithin ? std::min(accuracy, ranking.Bound()) : ranking.Bound()); };
   auto offer = [&](const Prefix& p, int e, int f) {
     const long double error = std::fabs(ThreePairRatio(p.a, p.b, p.c, p.d, e, f) - target);
-    if ((firstWithin && !(error < accuracy)) || error > ranking.Bound()) return;
+    if ((firstWithin && !(error < accuracy)) || error > ranking.Bound() || error > known) return;
     ranking.Offer({Layout::Three, static_cast<std::uint8_t>(p.a), static_cast<std::uint8_t>(p.b),
                    static_cast<std::uint8_t>(p.c), static_cast<std::uint8_t>(p.d), static_cast<std::uint8_t>(e),
                    static_cast<std::uint8_t>(f), 0, error});

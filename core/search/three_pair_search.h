@@ -78,6 +78,13 @@ class ThreePairSearch {
   template <typename Visit>
   void ForEachTail(const Triple& tr, double lo, double hi, Visit visit) const;
   Prefix PrefixOf(const Triple& tr, int d) const;
+  // visit(entry) for the nearest admitted entry below and above the quotient
+  // E/F that would meet the target.
+  template <typename Visit>
+  void ForEachNearest(const Prefix& p, long double target, Visit visit) const;
+  // An error that the `limit`-th train of the ranked list does not exceed
+  // (infinite when not known).
+  long double RankBound(long double target, bool firstWithin, long double accuracy, int limit) const;
   void BuildTails(std::size_t maxTails);
   bool Admits(const Prefix& p, int e, int f) const;
   // A sum over the first gears A, on the machine's cores.
