@@ -10,10 +10,9 @@
 #include "core/errors.h"
 #include "core/gearbox/gearbox.h"
 #include "core/layouts/layout_texts.h"
-#include "core/search/two_pair_limits.h"
 #include "core/threads/feed_job.h"
 #include "core/threads/job_text.h"
-#include "core/train_check/check_report.h"
+#include "core/train_check/check_answer.h"
 #include "data/machine_profile/machine_profile.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/one_line_field.h"
@@ -30,8 +29,7 @@ namespace {
 // What the user's settings keep for the model beyond the threads dialog's.
 struct LatheMemory {
   Machine machine = DefaultMachine();
-  Gearbox gearbox = DefaultGearbox();
-  bool withGearbox = false;
+  std::string gearboxText;
   std::optional<std::string> feedRod;
 };
 
@@ -40,11 +38,7 @@ LatheMemory Recall(const QString& model, Dialogs& dialogs, QWidget* parent) {
   if (const std::optional<Machine> machine = MachineMemory::Recall(model, dialogs, parent)) memory.machine = *machine;
   const UserSettings settings(dialogs, parent);
   const QString group = MachineMemory::GroupOf(model);
-  const QString box = settings.Text(group + QStringLiteral("gearbox"));
-  if (!box.trimmed().isEmpty()) {
-    memory.gearbox = ParseGearbox(box.toStdString());
-    memory.withGearbox = true;
-  }
+  memory.gearboxText = settings.Text(group + QStringLiteral("gearbox")).toStdString();
   if (settings.Contains(group + QStringLiteral("feedRod")))
     memory.feedRod = settings.Text(group + QStringLiteral("feedRod")).toStdString();
   return memory;
@@ -140,39 +134,39 @@ void TrainCheckDialog::ButtonCheckClick() {
   ButtonCard->setEnabled(false);
   TextResult->clear();
   try {
-    // Three gears can only be a train through an idler here.
-    const TrainToCheck train = ParseTrainText(EditTrain->text().toStdString(), true);
     const LatheMemory memory = Recall(context_.model, dialogs_, this);
     const std::string jobText = EditJob->text().trimmed().toStdString();
-    std::optional<JobRatio> job;
-    if (!jobText.empty()) job = RatioOf(jobText, memory);
-    const ThirdPairLimits third =
-        ParseThirdPairLimits(StoredThirdPair(dialogs_, this).toStdString(),
-                             DefaultThirdPairLimits(ReadTwoPairLimits(context_.calc.settings)));
-    const TrainCheck check = CheckTrain(train, context_.calc, !context_.calc.gears.empty(), third);
-    const Rational perRatio = ComputeJobRatio({JobKind::MetricThread, "1"}, memory.machine).leadPerRatio;
-    const auto readings = ReadCheckedTrain(train, job, perRatio, memory.gearbox);
+    CheckQuestion question;
+    question.trainText = EditTrain->text().toStdString();
+    question.calc = context_.calc;
+    question.thirdPairText = StoredThirdPair(dialogs_, this).toStdString();
+    if (!jobText.empty()) question.job = RatioOf(jobText, memory);
+    question.leadPerRatio = ComputeJobRatio({JobKind::MetricThread, "1"}, memory.machine).leadPerRatio;
+    question.gearboxText = memory.gearboxText;
+    question.inchFirst = memory.machine.leadScrew.unit == LeadScrewUnit::ThreadsPerInch;
+    const CheckAnswer answer = AnswerCheck(question);
     QStringList lines;
-    const bool inchFirst = memory.machine.leadScrew.unit == LeadScrewUnit::ThreadsPerInch;
-    for (const std::string& line : CheckReportLines(check, readings, job.has_value(), memory.withGearbox, inchFirst))
-      lines << QString::fromStdString(line);
+    for (const std::string& line : answer.lines) lines << QString::fromStdString(line);
     TextResult->setPlainText(lines.join(QLatin1Char('\n')));
 
-    const std::size_t p = NearestPosition(train, job, memory.gearbox);
+    const TrainToCheck& train = answer.train;
+    const std::optional<JobRatio>& job = question.job;
+    const Gearbox& gearbox = answer.gearbox;
+    const std::size_t p = NearestPosition(train, job, gearbox);
     SetupCardInput card{context_.model.toStdString(),
                         jobText.empty() ? "-" : jobText,
-                        memory.withGearbox ? memory.gearbox[p].name : "",
+                        answer.named ? gearbox[p].name : "",
                         job ? job->exactText : "",
                         train.method,
                         train.teeth,
                         std::nullopt,
                         context_.calc.settings.K1(),
                         context_.calc.settings.K2()};
-    if (job) card.outcome = OutcomeOf(ThroughPosition(*job, memory.gearbox[p].ratio), train.teeth, train.method);
+    if (job) card.outcome = OutcomeOf(ThroughPosition(*job, gearbox[p].ratio), train.teeth, train.method);
     if (train.layout == Layout::Idler || train.layout == Layout::Three) {
       card.layoutTrain = LayoutOf(train);
-      card.k3 = third.k3, card.k4 = third.k4;
-      if (job) card.outcome = LayoutJobOutcome(ThroughPosition(*job, memory.gearbox[p].ratio), *card.layoutTrain);
+      card.k3 = answer.third.k3, card.k4 = answer.third.k4;
+      if (job) card.outcome = LayoutJobOutcome(ThroughPosition(*job, gearbox[p].ratio), *card.layoutTrain);
     }
     card_ = card;
     ButtonCard->setEnabled(true);
