@@ -23,8 +23,10 @@
 #include "ui/common/radio_tab_focus.h"
 #include "ui/common/short_text.h"
 #include "ui/common/translated_message.h"
+#include "ui/layouts/layout_settings.h"
 #include "ui/threads/gearbox_memory.h"
 #include "ui/threads/machine_memory.h"
+#include "ui/threads/model_text_memory.h"
 
 namespace shesteran {
 namespace {
@@ -35,6 +37,9 @@ constexpr const char* kKindCaptions[] = {
     QT_TRANSLATE_NOOP("shesteran::ThreadDialog", "&дюймовая резьба, ниток на дюйм"),
     QT_TRANSLATE_NOOP("shesteran::ThreadDialog", "мод&ульный червяк, модуль (мм)"),
     QT_TRANSLATE_NOOP("shesteran::ThreadDialog", "пит&чевый червяк, DP")};
+
+// The train on the machine, kept with the model's lead screw and gearbox.
+const QString kTrainKey = QStringLiteral("train");
 
 template <typename W>
 W* Named(W* widget, const char* name, const char* hint = nullptr) {
@@ -85,7 +90,11 @@ void ThreadDialog::CreateControls() {
   EditGearbox->setToolTip(
       tr("Положения коробки передач станка: ИМЯ=ОТНОШЕНИЕ через точку с запятой "
          "(A=1/2;B=1;C=2); пусто, если коробки нет"));
-  for (QLineEdit* edit : {EditValue, EditLeadScrew, EditConstant, EditGearbox}) {
+  EditTrain = Named(new QLineEdit, "EditTrain");
+  EditTrain->setToolTip(
+      tr("Зубья колес гитары, стоящей на станке, через запятую: A,B; A,I,B с паразитным колесом; "
+         "A,B,C,D или A,B,C,D,E,F. Гитара проверяется по заданию и настройкам главного окна"));
+  for (QLineEdit* edit : {EditValue, EditLeadScrew, EditConstant, EditGearbox, EditTrain}) {
     KeepOnOneLine(edit);
     KeepShort(edit);
   }
@@ -99,6 +108,12 @@ void ThreadDialog::CreateControls() {
   LabelExact->setWordWrap(true);
   LabelExact->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   LabelExact->setMinimumHeight(2 * LabelExact->fontMetrics().lineSpacing());
+  // The check's lines wrap within the same width; "A+B=100 < C+K1=105" is no markup.
+  LabelCheck = Named(new QLabel, "LabelCheck");
+  LabelCheck->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  LabelCheck->setTextFormat(Qt::PlainText);
+  LabelCheck->setWordWrap(true);
+  LabelCheck->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
   // One label serves the lead screw's value and its unit: the unit is named
   // for screen readers, the value takes the label.
@@ -108,12 +123,16 @@ void ThreadDialog::CreateControls() {
   auto* screw = new QHBoxLayout;
   screw->addWidget(EditLeadScrew);
   screw->addWidget(CBLeadScrewUnit);
-  auto* form = new QFormLayout;
+  form_ = new QFormLayout;
+  QFormLayout* form = form_;
   form->addRow(tr("З&начение:"), EditValue);
   form->addRow(tr("Число &заходов:"), SpinStarts);
   form->addRow(screwLabel, screw);
   form->addRow(tr("&Постоянная станка:"), EditConstant);
   form->addRow(tr("Ко&робка передач:"), EditGearbox);
+  form->addRow(tr("&Гитара на станке:"), EditTrain);
+  form->addRow(LabelCheck);
+  form->setRowVisible(LabelCheck, false);
   form->addRow(tr("Передаточное отношение:"), LabelExact);
   form->addRow(tr("Десятичная дробь:"), LabelDecimal);
 
@@ -139,6 +158,7 @@ void ThreadDialog::CreateControls() {
   });
   for (QLineEdit* edit : {EditValue, EditLeadScrew, EditConstant, EditGearbox})
     connect(edit, &QLineEdit::textChanged, this, &ThreadDialog::UpdateRatio);
+  connect(EditTrain, &QLineEdit::textChanged, this, &ThreadDialog::UpdateCheck);
   connect(SpinStarts, &QSpinBox::valueChanged, this, &ThreadDialog::UpdateRatio);
   connect(CBLeadScrewUnit, &QComboBox::currentIndexChanged, this, &ThreadDialog::UpdateRatio);
   connect(ButtonOK, &QPushButton::clicked, this, [this] { Choose(false); });
@@ -152,6 +172,8 @@ void ThreadDialog::Open(const QString& model) {
   if (const std::optional<Machine> machine = MachineMemory::Recall(model, dialogs_, parentWidget()))
     ShowMachine(*machine);
   EditGearbox->setText(RecallGearboxText(model, dialogs_, parentWidget()));
+  thirdPair_ = StoredThirdPair(dialogs_, parentWidget());
+  EditTrain->setText(RecallModelText(model, kTrainKey, dialogs_, parentWidget()));
   UpdateRatio();
   // Showing the dialog gives the focus back to the control that had it last
   // and so makes a button that had it the default: the value field has it
@@ -194,6 +216,7 @@ void ThreadDialog::UpdateRatio() {
     LabelDecimal->setText(QStringLiteral("-"));
     OfferJobCard(LabelExact->text());
   }
+  UpdateCheck();
 }
 
 void ThreadDialog::Choose(bool calculate) {
@@ -207,6 +230,7 @@ void ThreadDialog::Choose(bool calculate) {
   }
   MachineMemory::Remember(model_, TakeMachine(), dialogs_, this);
   RememberGearboxText(model_, EditGearbox->text(), dialogs_, this);
+  RememberModelText(model_, kTrainKey, EditTrain->text(), dialogs_, this);
   accept();
   emit RatioChosen(QString::fromStdString(ratio.text), calculate);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // "Передаточное отношение по резьбе": the guitar ratio of a thread or worm job
-// on the current machine, shown as the fields change; "OK" hands its ratio
-// text to the main window's ratio field, "Вычислить" also starts the calculation.
+// on the current machine, shown as the fields change, and the check of the
+// train on the machine against that job; "OK" hands its ratio text to the
+// main window's ratio field, "Вычислить" also starts the calculation.
 
 #include <QDialog>
 #include <QString>
@@ -12,6 +13,7 @@
 
 class QButtonGroup;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +49,9 @@ class ThreadDialog : public QDialog {
   void CreateControls();
   void ShowMachine(const Machine& machine);
   void UpdateRatio();
+  // The check of "Гитара на станке" against the job and the main window's
+  // gears and settings, below the field; nothing while the field is empty.
+  void UpdateCheck();
   void Choose(bool calculate);
   // The card of the train the calculate command finds for the job on the
   // gearbox position that cuts it best.
@@ -56,6 +61,8 @@ class ThreadDialog : public QDialog {
   Dialogs& dialogs_;
   QString model_;
   std::function<CalcRequest()> calcSource_;
+  QString thirdPair_;  // the third pair's limits of the Расчет windows, read at opening
+  QFormLayout* form_ = nullptr;
 
   QButtonGroup* kinds_ = nullptr;
   QLineEdit* EditValue = nullptr;
@@ -64,6 +71,8 @@ class ThreadDialog : public QDialog {
   QComboBox* CBLeadScrewUnit = nullptr;
   QLineEdit* EditConstant = nullptr;
   QLineEdit* EditGearbox = nullptr;
+  QLineEdit* EditTrain = nullptr;
+  QLabel* LabelCheck = nullptr;
   QLabel* LabelExact = nullptr;
   QLabel* LabelDecimal = nullptr;
   QPushButton* ButtonOK = nullptr;

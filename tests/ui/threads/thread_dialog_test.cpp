@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include "core/gearbox/gearbox.h"
 #include "support/ui/accessible_names.h"
 #include "support/ui/screenshot.h"
 #include "support/ui/user_config_fixture.h"
@@ -276,6 +277,120 @@ class ThreadDialogTest : public QObject {
     QCOMPARE(Dialog()->width(), width);
   }
 
+  // "Гитара на станке" checked against the dialog's job, lead screw and
+  // gearbox as they stand and the main window's gears and settings, the
+  // answer below the field; the dialog keeps its width whatever it says.
+  void checksTheTrainOnTheMachine_data() {
+    QTest::addColumn<QString>("train");
+    QTest::addColumn<QString>("value");  // a metric pitch on a 6 mm lead screw
+    QTest::addColumn<QString>("gearbox");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("empty") << "  "
+                           << "1,75"
+                           << ""
+                           << "";
+    QTest::newRow("passes") << "20,80,70,60"
+                            << "1,75"
+                            << ""
+                            << "Отношение гитары: 7/24\n"
+                               "шаг 1,75 мм, 14,5142857142857 ниток на дюйм\n"
+                               "отклонение 0 ppm, 0 мм на 100 мм, 0 тыс. дюйма на дюйм, 0 на фут\n"
+                               "Ограничения настроек выполнены.";
+    QTest::newRow("breaks") << "40,60,85,50"
+                            << "7"
+                            << ""
+                            << "Отношение гитары: 17/15\n"
+                               "шаг 6,8 мм, 3,73529411764706 ниток на дюйм\n"
+                               "отклонение -28571,4285714286 ppm, -2,85714285714286 мм на 100 мм, "
+                               "-28,5714285714286 тыс. дюйма на дюйм, -342,857142857143 на фут\n"
+                               "Нарушены ограничения настроек:\n"
+                               "  K1: A+B=100 < C+K1=105\n"
+                               "  gears: нет колеса 40\n"
+                               "  gears: нет колеса 50\n"
+                               "  gears: нет колеса 85";
+    QTest::newRow("idler, the job not yet a number") << "60,70,80"
+                                                     << "0"
+                                                     << ""
+                                                     << "Отношение гитары: 3/4\n"
+                                                        "шаг 4,5 мм, 5,64444444444444 ниток на дюйм\n"
+                                                        "Нарушены ограничения настроек:\n"
+                                                        "  SumABMax: A+I=130 > 120\n"
+                                                        "  SumABMax: I+B=150 > 120";
+    QTest::newRow("the dialog's gearbox") << "20,80,70,60"
+                                          << "3,5"
+                                          << "A=1; B=2"
+                                          << "Отношение гитары: 7/24\n"
+                                             "Положение A: шаг 1,75 мм, 14,5142857142857 ниток на дюйм\n"
+                                             "Положение A: отклонение -500000 ppm, -50 мм на 100 мм, -500 тыс. "
+                                             "дюйма на дюйм, -6000 на фут\n"
+                                             "Положение B: шаг 3,5 мм, 7,25714285714286 ниток на дюйм\n"
+                                             "Положение B: отклонение 0 ppm, 0 мм на 100 мм, 0 тыс. дюйма на "
+                                             "дюйм, 0 на фут\n"
+                                             "Ограничения настроек выполнены.";
+    QTest::newRow("five gears") << "20,80,70,60,50"
+                                << "1,75"
+                                << ""
+                                << "Гитара записывается зубьями через запятую: A,B, A,B,C,D или A,B,C,D,E,F "
+                                   "(например: 20,80,70,60): '20,80,70,60,50'.";
+    QTest::newRow("a gearbox that does not read")
+        << "20,80"
+        << "1,75"
+        << "A" << QString::fromStdString(std::string(kGearboxFormMessage)).left(10);
+  }
+
+  void checksTheTrainOnTheMachine() {
+    QFETCH(QString, train);
+    QFETCH(QString, value);
+    QFETCH(QString, gearbox);
+    QFETCH(QString, answer);
+    f->Start();
+    f->AddGears({"20", "60", "70", "80"});
+    OpenAndFill(0, value, 1, "6", 0, "1");
+    Field("EditGearbox")->setText(gearbox);
+    QCoreApplication::sendPostedEvents();
+    const int width = Dialog()->width();
+    Field("EditTrain")->setText(train);
+    QCoreApplication::sendPostedEvents();
+    if (QTest::currentDataTag() == QByteArrayView("a gearbox that does not read"))
+      QVERIFY2(Label("LabelCheck").startsWith(answer), qPrintable(Label("LabelCheck")));
+    else QCOMPARE(Label("LabelCheck"), answer);
+    QCOMPARE(In<QLabel>("LabelCheck")->isVisibleTo(Dialog()), !answer.isEmpty());
+    QCOMPARE(Dialog()->width(), width);
+    QCOMPARE(f->dialogs.shown.size(), 0);
+  }
+
+  // The train stays the model's until it is changed, as the lead screw does;
+  // it never stops OK, and Cancel keeps what was there.
+  void theTrainOnTheMachineIsRememberedPerModel() {
+    f->Start();
+    f->Edit("Edit3")->setText(QStringLiteral("16К20"));
+    OpenAndFill(1, "11", 1, "6", 0, "1");
+    Field("EditTrain")->setText(QStringLiteral("20,80,70"));
+    QTest::mouseClick(In<QPushButton>("ButtonOK"), Qt::LeftButton);
+    QVERIFY(!Dialog()->isVisible());
+    QCOMPARE(f->Edit("Edit5")->text(), QStringLiteral("127/330"));
+    f->Edit("Edit3")->setText(QStringLiteral("1К62"));
+    f->Action("miThreads")->trigger();
+    QCOMPARE(Field("EditTrain")->text(), QString());
+    QTest::mouseClick(In<QPushButton>("ButtonCancel"), Qt::LeftButton);
+
+    f->Edit("Edit3")->setText(QStringLiteral("16К20"));
+    f->Action("miThreads")->trigger();
+    QCOMPARE(Field("EditTrain")->text(), QStringLiteral("20,80,70"));
+    QVERIFY(Label("LabelCheck").startsWith(QStringLiteral("Отношение гитары: 2/7\n")));
+    Field("EditTrain")->setText(QStringLiteral("30,50"));
+    QTest::mouseClick(In<QPushButton>("ButtonCancel"), Qt::LeftButton);
+    QCOMPARE(QSettings(fixture->ConfigPath("shesteran/shesteran.ini"), QSettings::IniFormat)
+                 .value(QStringLiteral("machines/16К20/train")),
+             QStringLiteral("20,80,70"));
+    // Emptied, the entry goes.
+    f->Action("miThreads")->trigger();
+    Field("EditTrain")->clear();
+    QTest::mouseClick(In<QPushButton>("ButtonOK"), Qt::LeftButton);
+    QVERIFY(!QSettings(fixture->ConfigPath("shesteran/shesteran.ini"), QSettings::IniFormat)
+                 .contains(QStringLiteral("machines/16К20/train")));
+  }
+
   void everyControlHasANameAndAnAccessKey() {
     f->Start();
     f->Action("miThreads")->trigger();
@@ -286,9 +401,10 @@ class ThreadDialogTest : public QObject {
     QTRY_COMPARE(QApplication::activeWindow(), Dialog());
     QStringList order{"RGKindItem0"};
     In<QRadioButton>("RGKindItem0")->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 10; ++i) order << FocusAfter(QApplication::focusWidget(), QKeySequence(Qt::Key_Tab));
+    for (int i = 0; i < 11; ++i) order << FocusAfter(QApplication::focusWidget(), QKeySequence(Qt::Key_Tab));
     QCOMPARE(order.join(' '), QStringLiteral("RGKindItem0 EditValue SpinStarts EditLeadScrew CBLeadScrewUnit "
-                                             "EditConstant EditGearbox ButtonOK ButtonCalc ButtonCard ButtonCancel"));
+                                             "EditConstant EditGearbox EditTrain ButtonOK ButtonCalc ButtonCard "
+                                             "ButtonCancel"));
   }
 
   void leadScrewAndConstantAreRememberedPerMachine() {
