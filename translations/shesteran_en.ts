@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>В &amp;главное окно</source>
-        <translation>To the &amp;main window</translation>
+        <translation>To the main &amp;window</translation>
     </message>
     <message>
         <source>Показать выбранную гитару в результатах главного окна (Enter, двойной щелчок)</source>
@@ -925,7 +925,7 @@
     </message>
     <message>
         <source>По &amp;умолчанию</source>
-        <translation>&amp;Default</translation>
+        <translation>De&amp;fault</translation>
     </message>
     <message>
         <source>Лучший другой набор колес, если первый не встает на станок</source>
@@ -1144,7 +1144,7 @@
     </message>
     <message>
         <source>Соста&amp;вить</source>
-        <translation>&amp;Make</translation>
+        <translation>Ma&amp;ke</translation>
     </message>
     <message>
         <source>Сохран&amp;ить CSV...</source>
@@ -1156,11 +1156,11 @@
     </message>
     <message>
         <source>О&amp;т:</source>
-        <translation>From:</translation>
+        <translation>Fro&amp;m:</translation>
     </message>
     <message>
         <source>д&amp;о:</source>
-        <translation>to:</translation>
+        <translation>&amp;up to:</translation>
     </message>
     <message>
         <source>Таблица делений от</source>
@@ -1803,7 +1803,7 @@ Obtained: %2 (deviation %3 ppm)</translation>
     </message>
     <message>
         <source>Ходовой в&amp;инт:</source>
-        <translation>Lead &amp;screw:</translation>
+        <translation>Lead sc&amp;rew:</translation>
     </message>
     <message>
         <source>З&amp;начение:</source>
@@ -1905,6 +1905,14 @@ Obtained: %2 (deviation %3 ppm)</translation>
         <source>&amp;Отмена</source>
         <translation>Cance&amp;l</translation>
     </message>
+    <message>
+        <source>Зубья колес гитары, стоящей на станке, через запятую: A,B; A,I,B с паразитным колесом; A,B,C,D или A,B,C,D,E,F. Гитара проверяется по заданию и настройкам главного окна</source>
+        <translation>The tooth counts of the change-gear train on the machine separated by commas: A,B; A,I,B through an idler; A,B,C,D or A,B,C,D,E,F. The train is checked against the job and the main window&apos;s settings</translation>
+    </message>
+    <message>
+        <source>&amp;Гитара на станке:</source>
+        <translation>&amp;Train on the machine:</translation>
+    </message>
 </context>
 <context>
     <name>shesteran::TrainCheckDialog</name>
@@ -1921,24 +1929,28 @@ Obtained: %2 (deviation %3 ppm)</translation>
         <translation>Optional: 1,25mm, 11tpi, m2, dp10, 0,1mm/rev</translation>
     </message>
     <message>
-        <source>Проверить</source>
-        <translation>Check</translation>
+        <source>&amp;Проверить</source>
+        <translation>&amp;Check</translation>
     </message>
     <message>
-        <source>Карта наладки...</source>
-        <translation>Set-up card...</translation>
+        <source>Карта на&amp;ладки...</source>
+        <translation>Set-up car&amp;d...</translation>
     </message>
     <message>
-        <source>Закрыть</source>
-        <translation>Close</translation>
+        <source>За&amp;крыть</source>
+        <translation>C&amp;lose</translation>
     </message>
     <message>
-        <source>Гитара на станке:</source>
-        <translation>Train on the machine:</translation>
+        <source>&amp;Гитара на станке:</source>
+        <translation>&amp;Train on the machine:</translation>
     </message>
     <message>
-        <source>Задание:</source>
-        <translation>Job:</translation>
+        <source>&amp;Задание:</source>
+        <translation>&amp;Job:</translation>
+    </message>
+    <message>
+        <source>Результат проверки</source>
+        <translation>Result of the check</translation>
     </message>
 </context>
 <context>

@@ -96,19 +96,20 @@ void TrainCheckDialog::CreateControls() {
   TextResult = new QPlainTextEdit;
   TextResult->setObjectName(QStringLiteral("TextResult"));
   TextResult->setReadOnly(true);
+  TextResult->setAccessibleName(tr("Результат проверки"));
   TextResult->setMinimumSize(520, 180);
   ButtonCheck = PushButton("ButtonCheck", "");
-  ButtonCheck->setText(tr("Проверить"));
+  ButtonCheck->setText(tr("&Проверить"));
   ButtonCheck->setDefault(true);
   ButtonCard = PushButton("ButtonCard", "");
-  ButtonCard->setText(tr("Карта наладки..."));
+  ButtonCard->setText(tr("Карта на&ладки..."));
   ButtonCard->setEnabled(false);
   ButtonClose = PushButton("ButtonClose", "");
-  ButtonClose->setText(tr("Закрыть"));
+  ButtonClose->setText(tr("За&крыть"));
 
   auto* form = new QFormLayout;
-  form->addRow(tr("Гитара на станке:"), EditTrain);
-  form->addRow(tr("Задание:"), EditJob);
+  form->addRow(tr("&Гитара на станке:"), EditTrain);
+  form->addRow(tr("&Задание:"), EditJob);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   for (QPushButton* button : {ButtonCheck, ButtonCard, ButtonClose}) buttons->addWidget(button);

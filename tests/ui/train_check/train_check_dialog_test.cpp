@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "support/ui/accessible_names.h"
 #include "support/ui/user_config_fixture.h"
 #include "ui/common/user_settings.h"
 
@@ -110,6 +111,12 @@ class TrainCheckDialogTest : public QObject {
           "D до вала F: 50 мм при модуле 2 (E+F-D = 50, K4 = 20)", "Шаг получится, мм: 1,45833333333333",
           "Рисунок: масштаб 1:"})
       QVERIFY2(card.contains(QString::fromUtf8(line)), line);
+  }
+
+  void everyControlHasANameAndAnAccessKey() {
+    Main().Action("miCheckTrain")->trigger();
+    QCOMPARE(UnnamedControls(Dialog()).join("; "), QString());
+    QCOMPARE(AccessKeyFaults(Dialog()).join("; "), QString());
   }
 
   void refusalsGoToTheWarningBox() {
