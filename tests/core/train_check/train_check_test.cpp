@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "core/search/two_pair_limits.h"
+#include "core/train_check/check_answer.h"
 #include "core/train_check/train_check.h"
 
 namespace shesteran {
@@ -117,6 +118,30 @@ TEST(ParseTrainText, RefusesOtherCountsAndTeeth) {
       EXPECT_EQ(e.what(), message) << text;
     }
   }
+}
+
+// The windows' answer: the third pair's limits as text, the set's gears
+// checked only when there is a set, the positions named only with a gearbox.
+TEST(AnswerCheck, ThirdPairGearsAndGearbox) {
+  CheckQuestion q;
+  q.trainText = "20,80,70,60,50,60";
+  q.thirdPairText = ";;;;81;";
+  EXPECT_EQ(AnswerCheck(q).lines,
+            (std::vector<std::string>{"Отношение гитары: 35/144",
+                                      "Нарушены ограничения настроек:", "  K3: C+D=130 < E+K3=131"}));
+  q.thirdPairText.clear();
+  q.calc.gears = {"020", "050", "060", "070", "080"};
+  q.leadPerRatio = Rational::Of(144, 35);
+  q.gearboxText = " ";
+  EXPECT_EQ(AnswerCheck(q).lines,
+            (std::vector<std::string>{"Отношение гитары: 35/144", "шаг 1 мм, 25,4 ниток на дюйм",
+                                      "Нарушены ограничения настроек:", "  gears: колес 60: 1, а нужно 2"}));
+  q.gearboxText = "A=1;B=2";
+  const CheckAnswer named = AnswerCheck(q);
+  EXPECT_TRUE(named.named);
+  EXPECT_EQ(named.lines[2], "Положение B: шаг 2 мм, 12,7 ниток на дюйм");
+  q.gearboxText = "A";
+  EXPECT_THROW(AnswerCheck(q), InputError);
 }
 
 }  // namespace
