@@ -650,6 +650,50 @@
         <source>Наладка</source>
         <translation>Setting</translation>
     </message>
+    <message>
+        <source>Отношение гитары: %1</source>
+        <translation>Ratio of the train: %1</translation>
+    </message>
+    <message>
+        <source>Положение %1: %2</source>
+        <translation>Position %1: %2</translation>
+    </message>
+    <message>
+        <source>шаг %1 мм, %2 ниток на дюйм</source>
+        <translation>lead %1 mm, %2 TPI</translation>
+    </message>
+    <message>
+        <source>%1 ниток на дюйм, шаг %2 мм</source>
+        <translation>%1 TPI, lead %2 mm</translation>
+    </message>
+    <message>
+        <source>отклонение %1 ppm, %2 мм на 100 мм, %3 тыс. дюйма на дюйм, %4 на фут</source>
+        <translation>deviation %1 ppm, %2 mm per 100 mm, %3 thou per inch, %4 per foot</translation>
+    </message>
+    <message>
+        <source>отклонение %1 тыс. дюйма на дюйм, %2 на фут, %3 ppm, %4 мм на 100 мм</source>
+        <translation>deviation %1 thou per inch, %2 per foot, %3 ppm, %4 mm per 100 mm</translation>
+    </message>
+    <message>
+        <source>Ограничения настроек выполнены.</source>
+        <translation>The train keeps to the limits of the settings.</translation>
+    </message>
+    <message>
+        <source>Нарушены ограничения настроек:</source>
+        <translation>The train breaks limits of the settings:</translation>
+    </message>
+    <message>
+        <source>  %1: %2</source>
+        <translation>  rule %1: %2</translation>
+    </message>
+    <message>
+        <source>нет колеса %1</source>
+        <translation>no gear %1</translation>
+    </message>
+    <message>
+        <source>колес %1: %2, а нужно %3</source>
+        <translation>gears %1: %2, %3 needed</translation>
+    </message>
 </context>
 <context>
     <name>SetupCard</name>

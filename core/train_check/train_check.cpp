@@ -92,8 +92,8 @@ void GearBreaks(const TrainToCheck& train, const std::vector<std::string>& gears
   for (const auto& [tooth, count] : wanted) {
     const int have = held[tooth];
     if (have >= count) continue;
-    const std::string text =
-        have == 0 ? "нет колеса " + N(tooth) : "колес " + N(tooth) + ": " + N(have) + ", а нужно " + N(count);
+    const std::string text = have == 0 ? FillMessage(kTrainNoGearPattern, {N(tooth)})
+                                       : FillMessage(kTrainTooFewGearsPattern, {N(tooth), N(have), N(count)});
     out.push_back({"gears", text});
   }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/calc/calc_run.h"
+#include "core/common/message_text.h"
 #include "core/exact/rational.h"
 #include "core/search/layout_train.h"
 #include "core/search/search_result.h"
@@ -60,6 +61,9 @@ inline constexpr const char* kTrainTextMessage =
     "Гитара записывается зубьями через запятую: A,B, A,B,C,D или A,B,C,D,E,F (например: 20,80,70,60): '";
 inline constexpr const char* kTrainIdlerMessage =
     "Три колеса A,I,B — это гитара с паразитным колесом: выберите ее (--method idler): '";
+// The texts of the "gears" rule.
+inline constexpr const char* kTrainNoGearPattern = TRANSLATABLE("Message", "нет колеса %1");
+inline constexpr const char* kTrainTooFewGearsPattern = TRANSLATABLE("Message", "колес %1: %2, а нужно %3");
 inline constexpr const char* kTrainToothMessage = "Число зубьев колеса должно быть целым числом от 10 до 250: '";
 
 }  // namespace shesteran

@@ -10,6 +10,7 @@
 #include "core/train_check/check_answer.h"
 #include "ui/common/translated_message.h"
 #include "ui/threads/thread_dialog.h"
+#include "ui/train_check/check_texts.h"
 
 namespace shesteran {
 
@@ -38,9 +39,7 @@ void ThreadDialog::UpdateCheck() {
   question.gearboxText = EditGearbox->text().toStdString();
   question.inchFirst = machine.leadScrew.unit == LeadScrewUnit::ThreadsPerInch;
   try {
-    QStringList lines;
-    for (const std::string& line : AnswerCheck(question).lines) lines << QString::fromStdString(line);
-    LabelCheck->setText(lines.join(QLatin1Char('\n')));
+    LabelCheck->setText(CheckText(AnswerCheck(question).lines));
   } catch (const ProgramError& e) {
     LabelCheck->setText(TranslatedMessage(std::string(e.what())));
   }

@@ -22,6 +22,7 @@
 #include "ui/layouts/layout_settings.h"
 #include "ui/setup_card/setup_card_print.h"
 #include "ui/threads/machine_memory.h"
+#include "ui/train_check/check_texts.h"
 
 namespace shesteran {
 namespace {
@@ -146,9 +147,7 @@ void TrainCheckDialog::ButtonCheckClick() {
     question.gearboxText = memory.gearboxText;
     question.inchFirst = memory.machine.leadScrew.unit == LeadScrewUnit::ThreadsPerInch;
     const CheckAnswer answer = AnswerCheck(question);
-    QStringList lines;
-    for (const std::string& line : answer.lines) lines << QString::fromStdString(line);
-    TextResult->setPlainText(lines.join(QLatin1Char('\n')));
+    TextResult->setPlainText(CheckText(answer.lines));
 
     const TrainToCheck& train = answer.train;
     const std::optional<JobRatio>& job = question.job;

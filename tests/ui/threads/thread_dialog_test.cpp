@@ -58,8 +58,8 @@ class ThreadDialogTest : public QObject {
     InstallLanguage(Language::Russian);
   }
 
-  // The captions and the ratio's reading in English; the ratio itself reads
-  // the same.
+  // The captions, the ratio's reading and the check of a train in English;
+  // the ratio and the numbers read the same.
   void theDialogInEnglish() {
     InstallLanguage(Language::English);
     f->Start();
@@ -74,6 +74,16 @@ class ThreadDialogTest : public QObject {
     QTest::mouseClick(In<QPushButton>("ButtonOK"), Qt::LeftButton);
     QCOMPARE(f->dialogs.Count("warning"), 1);
     QCOMPARE(f->dialogs.shown.last().text, QStringLiteral("The thread pitch must be a number greater than zero."));
+    f->AddGears({"40", "60", "85"});
+    Field("EditValue")->setText(QStringLiteral("1,25"));
+    Field("EditTrain")->setText(QStringLiteral("40,60,85,50"));
+    QCOMPARE(Label("LabelCheck"), QStringLiteral("Ratio of the train: 17/15\n"
+                                                 "lead 6,8 mm, 3,73529411764706 TPI\n"
+                                                 "deviation 4440000 ppm, 444 mm per 100 mm, 4440 thou per inch, "
+                                                 "53280 per foot\n"
+                                                 "The train breaks limits of the settings:\n"
+                                                 "  rule K1: A+B=100 < C+K1=105\n"
+                                                 "  rule gears: no gear 50"));
   }
 
   void menuItemAndShortcut() {

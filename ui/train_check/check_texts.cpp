@@ -1,0 +1,16 @@
+#include "ui/train_check/check_texts.h"
+
+#include <QStringList>
+
+#include "core/train_check/check_report.h"
+#include "ui/common/translated_message.h"
+
+namespace shesteran {
+
+QString CheckText(const std::vector<std::string>& lines) {
+  QStringList texts;
+  for (const std::string& line : lines) texts << TranslatedMessage(QString::fromStdString(line), kCheckTextPatterns);
+  return texts.join(QLatin1Char('\n'));
+}
+
+}  // namespace shesteran
