@@ -694,6 +694,14 @@
         <source>колес %1: %2, а нужно %3</source>
         <translation>gears %1: %2, %3 needed</translation>
     </message>
+    <message>
+        <source>Гитара записывается зубьями через запятую: A,B, A,B,C,D или A,B,C,D,E,F (например: 20,80,70,60): &apos;%1&apos;.</source>
+        <translation>A train is written as its tooth counts separated by commas: A,B, A,B,C,D or A,B,C,D,E,F (for example: 20,80,70,60): &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Число зубьев колеса должно быть целым числом от 10 до 250: &apos;%1&apos;.</source>
+        <translation>The number of teeth of a gear must be a whole number from 10 to 250: &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>SetupCard</name>

@@ -21,7 +21,7 @@ std::string Trimmed(std::string_view text) {
 std::uint8_t Tooth(const std::string& text) {
   const bool digits = !text.empty() && text.size() <= 3 && text.find_first_not_of("0123456789") == std::string::npos;
   const int n = digits ? std::stoi(text) : 0;
-  if (n < 10 || n > 250) throw InputError(kTrainToothMessage + text + "'.");
+  if (n < 10 || n > 250) throw InputError(FillMessage(kTrainToothPattern, {text}));
   return static_cast<std::uint8_t>(n);
 }
 
@@ -117,7 +117,7 @@ TrainToCheck ParseTrainText(std::string_view text, bool idler) {
   }
   if (items.size() == 3 && !idler) throw InputError(kTrainIdlerMessage + std::string(text) + "'.");
   if (items.size() < 2 || items.size() == 5 || items.size() > 6)
-    throw InputError(kTrainTextMessage + std::string(text) + "'.");
+    throw InputError(FillMessage(kTrainTextPattern, {text}));
   std::vector<std::uint8_t> teeth;
   for (const std::string& item : items) teeth.push_back(Tooth(item));
   TrainToCheck train;

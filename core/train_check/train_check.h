@@ -57,13 +57,24 @@ struct TrainCheck {
 TrainCheck CheckTrain(const TrainToCheck& train, const CalcRequest& request, bool withGears,
                       const std::optional<ThirdPairLimits>& third = std::nullopt);
 
-inline constexpr const char* kTrainTextMessage =
-    "Гитара записывается зубьями через запятую: A,B, A,B,C,D или A,B,C,D,E,F (например: 20,80,70,60): '";
+inline constexpr const char* kTrainTextPattern = TRANSLATABLE(
+    "Message",
+    "Гитара записывается зубьями через запятую: A,B, A,B,C,D или A,B,C,D,E,F (например: 20,80,70,60): '%1'.");
 inline constexpr const char* kTrainIdlerMessage =
     "Три колеса A,I,B — это гитара с паразитным колесом: выберите ее (--method idler): '";
 // The texts of the "gears" rule.
 inline constexpr const char* kTrainNoGearPattern = TRANSLATABLE("Message", "нет колеса %1");
 inline constexpr const char* kTrainTooFewGearsPattern = TRANSLATABLE("Message", "колес %1: %2, а нужно %3");
-inline constexpr const char* kTrainToothMessage = "Число зубьев колеса должно быть целым числом от 10 до 250: '";
+inline constexpr const char* kTrainToothPattern =
+    TRANSLATABLE("Message", "Число зубьев колеса должно быть целым числом от 10 до 250: '%1'.");
+
+// The patterns of the train's refusals that the windows show (three gears
+// are always an idler's there).
+inline constexpr const char* kTrainRefusalPatterns[] = {kTrainTextPattern, kTrainToothPattern};
+
+// A message's words before the train it quotes.
+constexpr std::string_view MessageStart(std::string_view pattern) { return pattern.substr(0, pattern.find("%1")); }
+inline constexpr std::string_view kTrainTextMessage = MessageStart(kTrainTextPattern);
+inline constexpr std::string_view kTrainToothMessage = MessageStart(kTrainToothPattern);
 
 }  // namespace shesteran

@@ -8,7 +8,6 @@
 
 #include "core/errors.h"
 #include "core/train_check/check_answer.h"
-#include "ui/common/translated_message.h"
 #include "ui/threads/thread_dialog.h"
 #include "ui/train_check/check_texts.h"
 
@@ -41,7 +40,7 @@ void ThreadDialog::UpdateCheck() {
   try {
     LabelCheck->setText(CheckText(AnswerCheck(question).lines));
   } catch (const ProgramError& e) {
-    LabelCheck->setText(TranslatedMessage(std::string(e.what())));
+    LabelCheck->setText(CheckMessage(e.what()));
   }
 }
 

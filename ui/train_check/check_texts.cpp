@@ -13,4 +13,10 @@ QString CheckText(const std::vector<std::string>& lines) {
   return texts.join(QLatin1Char('\n'));
 }
 
+QString CheckMessage(const std::string& message) {
+  const QString text = QString::fromStdString(message);
+  const QString train = TranslatedMessage(text, kTrainRefusalPatterns);
+  return train != text ? train : TranslatedMessage(text);
+}
+
 }  // namespace shesteran

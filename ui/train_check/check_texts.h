@@ -1,5 +1,6 @@
 #pragma once
-// The lines of a train's check in the language of the windows, one text.
+// The lines of a train's check and its refusals in the language of the
+// windows.
 
 #include <QString>
 
@@ -9,5 +10,7 @@
 namespace shesteran {
 
 QString CheckText(const std::vector<std::string>& lines);
+// A refusal of the check: a train that does not read, or any other message.
+QString CheckMessage(const std::string& message);
 
 }  // namespace shesteran

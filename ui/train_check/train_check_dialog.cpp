@@ -171,7 +171,7 @@ void TrainCheckDialog::ButtonCheckClick() {
     card_ = card;
     ButtonCard->setEnabled(true);
   } catch (const InputError& e) {
-    dialogs_.Warning(this, QString::fromStdString(e.what()));
+    dialogs_.Warning(this, CheckMessage(e.what()));
   } catch (const ProgramError& e) {
     ReportError(dialogs_, this, e);
   }

@@ -84,6 +84,9 @@ class ThreadDialogTest : public QObject {
                                                  "The train breaks limits of the settings:\n"
                                                  "  rule K1: A+B=100 < C+K1=105\n"
                                                  "  rule gears: no gear 50"));
+    Field("EditTrain")->setText(QStringLiteral("40,6"));
+    QCOMPARE(Label("LabelCheck"),
+             QStringLiteral("The number of teeth of a gear must be a whole number from 10 to 250: '6'."));
   }
 
   void menuItemAndShortcut() {
