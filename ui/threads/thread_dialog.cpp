@@ -130,11 +130,11 @@ void ThreadDialog::CreateControls() {
   form->addRow(screwLabel, screw);
   form->addRow(tr("&Постоянная станка:"), EditConstant);
   form->addRow(tr("Ко&робка передач:"), EditGearbox);
+  form->addRow(tr("Передаточное отношение:"), LabelExact);
+  form->addRow(tr("Десятичная дробь:"), LabelDecimal);
   form->addRow(tr("&Гитара на станке:"), EditTrain);
   form->addRow(LabelCheck);
   form->setRowVisible(LabelCheck, false);
-  form->addRow(tr("Передаточное отношение:"), LabelExact);
-  form->addRow(tr("Десятичная дробь:"), LabelDecimal);
 
   ButtonOK = PushButton("ButtonOK", "&OK");
   ButtonOK->setDefault(true);
