@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <algorithm>
@@ -65,6 +66,17 @@ inline bool KeepScreenshot(QWidget& window) {
   const QString file = ScreenshotFile();
   // Quality 0 is the PNG writer's strongest compression.
   return file.isEmpty() || WithPalette(window.grab().toImage()).save(file, "PNG", 0);
+}
+
+// The same of a window whose page scrolls ("ScrollPage"), grown first until
+// the page shows whole, as a screen large enough shows it.
+inline bool KeepWholeScreenshot(QWidget& window) {
+  auto* area = window.findChild<QScrollArea*>(QStringLiteral("ScrollPage"));
+  if (!ScreenshotFile().isEmpty() && area && area->widget()) {
+    window.resize(window.size() + (area->widget()->sizeHint() - area->viewport()->size()).expandedTo(QSize(0, 0)));
+    QCoreApplication::processEvents();
+  }
+  return KeepScreenshot(window);
 }
 
 }  // namespace shesteran::testing

@@ -89,7 +89,7 @@ class DividingHeadWindowTest : public QObject {
     QVERIFY(In<TrainPicture>("PictureTrain")->Train());
     QCOMPARE(In<TrainPicture>("PictureTrain")->Title(), QStringLiteral("Гитара головки 56/24"));
     QTest::mouseClick(In<QPushButton>("ButtonTable"), Qt::LeftButton);
-    QVERIFY(KeepScreenshot(*Window()));
+    QVERIFY(KeepWholeScreenshot(*Window()));
   }
 
   void theWindowInEnglish() {

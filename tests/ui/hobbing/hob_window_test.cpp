@@ -104,7 +104,7 @@ class HobWindowTest : public QObject {
     QVERIFY(In<QPushButton>("ButtonPrint")->isEnabled());
     QCOMPARE(f->dialogs.shown.size(), 1);  // only the open dialog
     QCoreApplication::processEvents();     // the layout takes the longer texts
-    QVERIFY(KeepScreenshot(*Window()));
+    QVERIFY(KeepWholeScreenshot(*Window()));
   }
 
   void keepsTheProfileOfTheMachineModel() {
