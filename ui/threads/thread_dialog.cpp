@@ -123,8 +123,7 @@ void ThreadDialog::CreateControls() {
   auto* screw = new QHBoxLayout;
   screw->addWidget(EditLeadScrew);
   screw->addWidget(CBLeadScrewUnit);
-  form_ = new QFormLayout;
-  QFormLayout* form = form_;
+  auto* form = form_ = new QFormLayout;
   form->addRow(tr("З&начение:"), EditValue);
   form->addRow(tr("Число &заходов:"), SpinStarts);
   form->addRow(screwLabel, screw);
