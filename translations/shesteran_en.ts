@@ -1965,6 +1965,10 @@ Obtained: %2 (deviation %3 ppm)</translation>
         <source>&amp;Гитара на станке:</source>
         <translation>&amp;Train on the machine:</translation>
     </message>
+    <message>
+        <source>Проверка гитары на станке</source>
+        <translation>Check of the train on the machine</translation>
+    </message>
 </context>
 <context>
     <name>shesteran::TrainCheckDialog</name>

@@ -3,8 +3,8 @@
 // gearbox as they stand, and the main window's gears and settings.
 
 #include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "core/errors.h"
 #include "core/train_check/check_answer.h"
@@ -15,9 +15,9 @@ namespace shesteran {
 
 void ThreadDialog::UpdateCheck() {
   const bool asked = !EditTrain->text().trimmed().isEmpty();
-  form_->setRowVisible(LabelCheck, asked);
+  form_->setRowVisible(TextCheck, asked);
   if (!asked) {
-    LabelCheck->clear();
+    TextCheck->clear();
     return;
   }
   const Machine machine = TakeMachine();
@@ -38,9 +38,9 @@ void ThreadDialog::UpdateCheck() {
   question.gearboxText = EditGearbox->text().toStdString();
   question.inchFirst = machine.leadScrew.unit == LeadScrewUnit::ThreadsPerInch;
   try {
-    LabelCheck->setText(CheckText(AnswerCheck(question).lines));
+    TextCheck->setPlainText(CheckText(AnswerCheck(question).lines));
   } catch (const ProgramError& e) {
-    LabelCheck->setText(CheckMessage(e.what()));
+    TextCheck->setPlainText(CheckMessage(e.what()));
   }
 }
 

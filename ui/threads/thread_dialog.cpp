@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -108,12 +109,16 @@ void ThreadDialog::CreateControls() {
   LabelExact->setWordWrap(true);
   LabelExact->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   LabelExact->setMinimumHeight(2 * LabelExact->fontMetrics().lineSpacing());
-  // The check's lines wrap within the same width; "A+B=100 < C+K1=105" is no markup.
-  LabelCheck = Named(new QLabel, "LabelCheck");
-  LabelCheck->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  LabelCheck->setTextFormat(Qt::PlainText);
-  LabelCheck->setWordWrap(true);
-  LabelCheck->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  // The check's lines wrap within the width the fields give, and a gearbox
+  // of many positions scrolls within eight lines instead of growing the
+  // dialog past a small screen.
+  TextCheck = Named(new QPlainTextEdit, "TextCheck");
+  TextCheck->setReadOnly(true);
+  TextCheck->setTabChangesFocus(true);
+  TextCheck->setAccessibleName(tr("Проверка гитары на станке"));
+  TextCheck->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  TextCheck->setFixedHeight(8 * TextCheck->fontMetrics().lineSpacing() + 2 * TextCheck->frameWidth() +
+                            2 * static_cast<int>(TextCheck->document()->documentMargin()));
 
   // One label serves the lead screw's value and its unit: the unit is named
   // for screen readers, the value takes the label.
@@ -132,8 +137,8 @@ void ThreadDialog::CreateControls() {
   form->addRow(tr("Передаточное отношение:"), LabelExact);
   form->addRow(tr("Десятичная дробь:"), LabelDecimal);
   form->addRow(tr("&Гитара на станке:"), EditTrain);
-  form->addRow(LabelCheck);
-  form->setRowVisible(LabelCheck, false);
+  form->addRow(TextCheck);
+  form->setRowVisible(TextCheck, false);
 
   ButtonOK = PushButton("ButtonOK", "&OK");
   ButtonOK->setDefault(true);

@@ -16,6 +16,7 @@ class QComboBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 
@@ -72,7 +73,7 @@ class ThreadDialog : public QDialog {
   QLineEdit* EditConstant = nullptr;
   QLineEdit* EditGearbox = nullptr;
   QLineEdit* EditTrain = nullptr;
-  QLabel* LabelCheck = nullptr;
+  QPlainTextEdit* TextCheck = nullptr;
   QLabel* LabelExact = nullptr;
   QLabel* LabelDecimal = nullptr;
   QPushButton* ButtonOK = nullptr;

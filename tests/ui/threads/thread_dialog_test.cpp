@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -34,6 +35,7 @@ class ThreadDialogTest : public QObject {
   }
   QLineEdit* Field(const char* name) const { return In<QLineEdit>(name); }
   QString Label(const char* name) const { return In<QLabel>(name)->text(); }
+  QString Check() const { return In<QPlainTextEdit>("TextCheck")->toPlainText(); }
 
   // Opens the dialog from the menu and fills it in.
   void OpenAndFill(int kind, const QString& value, int starts, const QString& screw, int unit,
@@ -77,16 +79,15 @@ class ThreadDialogTest : public QObject {
     f->AddGears({"40", "60", "85"});
     Field("EditValue")->setText(QStringLiteral("1,25"));
     Field("EditTrain")->setText(QStringLiteral("40,60,85,50"));
-    QCOMPARE(Label("LabelCheck"), QStringLiteral("Ratio of the train: 17/15\n"
-                                                 "lead 6,8 mm, 3,73529411764706 TPI\n"
-                                                 "deviation 4440000 ppm, 444 mm per 100 mm, 4440 thou per inch, "
-                                                 "53280 per foot\n"
-                                                 "The train breaks limits of the settings:\n"
-                                                 "  rule K1: A+B=100 < C+K1=105\n"
-                                                 "  rule gears: no gear 50"));
+    QCOMPARE(Check(), QStringLiteral("Ratio of the train: 17/15\n"
+                                     "lead 6,8 mm, 3,73529411764706 TPI\n"
+                                     "deviation 4440000 ppm, 444 mm per 100 mm, 4440 thou per inch, "
+                                     "53280 per foot\n"
+                                     "The train breaks limits of the settings:\n"
+                                     "  rule K1: A+B=100 < C+K1=105\n"
+                                     "  rule gears: no gear 50"));
     Field("EditTrain")->setText(QStringLiteral("40,6"));
-    QCOMPARE(Label("LabelCheck"),
-             QStringLiteral("The number of teeth of a gear must be a whole number from 10 to 250: '6'."));
+    QCOMPARE(Check(), QStringLiteral("The number of teeth of a gear must be a whole number from 10 to 250: '6'."));
   }
 
   void menuItemAndShortcut() {
@@ -365,11 +366,29 @@ class ThreadDialogTest : public QObject {
     Field("EditTrain")->setText(train);
     QCoreApplication::sendPostedEvents();
     if (QTest::currentDataTag() == QByteArrayView("a gearbox that does not read"))
-      QVERIFY2(Label("LabelCheck").startsWith(answer), qPrintable(Label("LabelCheck")));
-    else QCOMPARE(Label("LabelCheck"), answer);
-    QCOMPARE(In<QLabel>("LabelCheck")->isVisibleTo(Dialog()), !answer.isEmpty());
+      QVERIFY2(Check().startsWith(answer), qPrintable(Check()));
+    else QCOMPARE(Check(), answer);
+    QCOMPARE(In<QPlainTextEdit>("TextCheck")->isVisibleTo(Dialog()), !answer.isEmpty());
     QCOMPARE(Dialog()->width(), width);
     QCOMPARE(f->dialogs.shown.size(), 0);
+  }
+
+  // Twelve gearbox positions scroll within the answer's box instead of
+  // growing the dialog past a small screen; Tab passes through the box.
+  void aLongCheckScrollsInsteadOfGrowing() {
+    f->Start();
+    OpenAndFill(0, "1,75", 1, "6", 0, "1");
+    Field("EditTrain")->setText(QStringLiteral("20,80"));
+    QCoreApplication::sendPostedEvents();
+    const QSize size = Dialog()->size();
+    Field("EditGearbox")->setText(QStringLiteral("A=1;B=2;C=3;D=4;E=5;F=6;G=7;H=8;I=9;J=10;K=11;L=12"));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(Check().count(QLatin1Char('\n')), 25);
+    QCOMPARE(Dialog()->size(), size);
+    QTRY_COMPARE(QApplication::activeWindow(), Dialog());
+    Field("EditTrain")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(FocusAfter(Field("EditTrain"), QKeySequence(Qt::Key_Tab)), QStringLiteral("TextCheck"));
+    QCOMPARE(FocusAfter(In<QWidget>("TextCheck"), QKeySequence(Qt::Key_Tab)), QStringLiteral("ButtonOK"));
   }
 
   // The train stays the model's until it is changed, as the lead screw does;
@@ -390,7 +409,7 @@ class ThreadDialogTest : public QObject {
     f->Edit("Edit3")->setText(QStringLiteral("16К20"));
     f->Action("miThreads")->trigger();
     QCOMPARE(Field("EditTrain")->text(), QStringLiteral("20,80,70"));
-    QVERIFY(Label("LabelCheck").startsWith(QStringLiteral("Отношение гитары: 2/7\n")));
+    QVERIFY(Check().startsWith(QStringLiteral("Отношение гитары: 2/7\n")));
     Field("EditTrain")->setText(QStringLiteral("30,50"));
     QTest::mouseClick(In<QPushButton>("ButtonCancel"), Qt::LeftButton);
     QCOMPARE(QSettings(fixture->ConfigPath("shesteran/shesteran.ini"), QSettings::IniFormat)
