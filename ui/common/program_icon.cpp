@@ -2,17 +2,16 @@
 
 #include <QGuiApplication>
 
+#include "ui/common/window_icon_engine.h"
+
 namespace shesteran {
 
 QPixmap ProgramIcon() { return QPixmap::fromImage(ProgramIconImage(32)); }
 
 // The sizes were rendered from the picture by the build (kWindowIconSizes), so
-// the start-up reads small PNG files instead of drawing the SVG seven times.
-QIcon ProgramWindowIcon() {
-  QIcon icon;
-  for (int size : kWindowIconSizes) icon.addFile(WindowIconResource(size), QSize(size, size));
-  return icon;
-}
+// the start-up reads small PNG files instead of drawing the SVG seven times,
+// and only when a size is asked for.
+QIcon ProgramWindowIcon() { return QIcon(new WindowIconEngine); }
 
 QString WindowIconResource(int size) { return QStringLiteral(":/window_icon/%1.png").arg(size); }
 
