@@ -1,7 +1,7 @@
 // The program's start-up up to its painted main window beside a bare Qt
-// Widgets window, in one run on the offscreen platform: the main window and
-// the settings dialog created as the program creates them (in a current
-// folder without the program's files), shown and painted, then destroyed;
+// Widgets window, in one run on the offscreen platform: the program's windows
+// created as the program creates them (in a current folder without the
+// program's files), the main window shown and painted, then destroyed;
 // the bare window is a QMainWindow with a label, shown and painted.
 #include <benchmark/benchmark.h>
 
@@ -14,7 +14,7 @@
 #include "core/settings/calc_settings.h"
 #include "support/ui/recording_dialogs.h"
 #include "ui/common/program_icon.h"
-#include "ui/main/main_window.h"
+#include "ui/main/program_windows.h"
 #include "ui/settings/settings_dialog.h"
 
 namespace {
@@ -34,14 +34,18 @@ void BM_StartUp_BareWindow(benchmark::State& state) {
 void BM_StartUp_MainWindow(benchmark::State& state) {
   testing::RecordingDialogs dialogs;
   for (auto _ : state) {
-    CalcSettings settings;
-    TForm1 form1(settings, dialogs);
-    TForm2 form2(settings, dialogs);
-    form1.SetSettingsDialog(&form2);
-    form1.show();
-    form1.repaint();
+    ProgramWindows windows(dialogs);
+    windows.MainWindow().show();
+    windows.MainWindow().repaint();
     QApplication::processEvents();
   }
+}
+
+// The settings dialog's controls, built when "Настройки..." first opens it.
+void BM_StartUp_SettingsDialog(benchmark::State& state) {
+  testing::RecordingDialogs dialogs;
+  CalcSettings settings;
+  for (auto _ : state) TForm2 form2(settings, dialogs, TForm2::Loaded{});
 }
 
 // The pieces of the main window's creation that cost most.
@@ -49,9 +53,19 @@ void BM_StartUp_WindowIcon(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ProgramWindowIcon().availableSizes().size());
 }
 
+// What X11 asks of the icon when the window is shown: every size.
+void BM_StartUp_WindowIconDecoded(benchmark::State& state) {
+  for (auto _ : state) {
+    const QIcon icon = ProgramWindowIcon();
+    for (const QSize& size : icon.availableSizes()) benchmark::DoNotOptimize(icon.pixmap(size).cacheKey());
+  }
+}
+
 BENCHMARK(BM_StartUp_BareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartUp_MainWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartUp_WindowIcon)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartUp_WindowIconDecoded)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartUp_SettingsDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,7 +1,8 @@
-// A whole process that starts as the program does and ends once its main
-// window has been painted, or (--bare) the same with a bare Qt Widgets
-// window: timed as whole processes side by side, they give the program's
-// start-up beside the least a Qt Widgets program takes.
+// A whole process that starts as the program does (app/main.cpp, the
+// launcher's notice apart) and ends once its main window has been painted, or
+// (--bare) the same with a bare Qt Widgets window: timed as whole processes
+// side by side, they give the program's start-up beside the least a Qt
+// Widgets program takes.
 //   start_up_process [--bare]
 #include <QApplication>
 #include <QLabel>
@@ -11,11 +12,10 @@
 #include <cstring>
 #include <memory>
 
-#include "core/settings/calc_settings.h"
 #include "ui/common/program_icon.h"
+#include "ui/common/program_language.h"
 #include "ui/common/qt_dialogs.h"
-#include "ui/main/main_window.h"
-#include "ui/settings/settings_dialog.h"
+#include "ui/main/program_windows.h"
 
 namespace {
 
@@ -43,11 +43,10 @@ int main(int argc, char* argv[]) {
   }
   shesteran::NameDesktopEntry();
   shesteran::QtDialogs dialogs;
-  shesteran::CalcSettings settings;
-  shesteran::TForm1 form1(settings, dialogs);
-  shesteran::TForm2 form2(settings, dialogs);
-  form1.SetSettingsDialog(&form2);
-  form1.installEventFilter(&quit);
-  form1.show();
+  shesteran::InstallLanguage(shesteran::LanguageOfLocale(QLocale::system()));
+  shesteran::InstallLanguage(shesteran::ChosenLanguage(dialogs, nullptr));
+  shesteran::ProgramWindows windows(dialogs);
+  windows.MainWindow().installEventFilter(&quit);
+  windows.MainWindow().show();
   return app.exec();
 }

@@ -184,7 +184,9 @@ void TForm1::N4Click() {
 }
 
 void TForm1::N5Click() {
-  if (running_ || !settingsDialog_) return;
+  if (running_) return;
+  if (!settingsDialog_ && createSettingsDialog_) settingsDialog_ = createSettingsDialog_();
+  if (!settingsDialog_) return;
   settingsDialog_->exec();
   ChartInputsChanged();
 }

@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
+
 #include "core/calc/calc_run.h"
 #include "core/search/search_result.h"
 #include "core/settings/calc_settings.h"
@@ -57,6 +59,8 @@ class TForm1 : public QMainWindow {
 
   // The settings dialog, created after the main window; "Настройки..." shows it.
   void SetSettingsDialog(QDialog* dialog) { settingsDialog_ = dialog; }
+  // Or what creates it the first time "Настройки..." is chosen.
+  void SetSettingsDialogCreator(std::function<QDialog*()> create) { createSettingsDialog_ = std::move(create); }
 
   // The caption as last set by start-up, New, Open, a recent entry or Save as.
   const QString& SavedCaption() const { return savedCaption_; }
@@ -170,6 +174,7 @@ class TForm1 : public QMainWindow {
 
   GearListModel* gearModel_ = nullptr;
   QDialog* settingsDialog_ = nullptr;
+  std::function<QDialog*()> createSettingsDialog_;
   TForm3* progress_ = nullptr;
   TAboutBox* aboutBox_ = nullptr;
   AlternativesWindow* alternatives_ = nullptr;

@@ -49,6 +49,11 @@ SettingsEntries EntriesOf(const CalcSettings& v) {
 }  // namespace
 
 TForm2::TForm2(CalcSettings& settings, Dialogs& dialogs, QWidget* parent)
+    : TForm2(settings, dialogs, Loaded{}, parent) {
+  FormCreate();
+}
+
+TForm2::TForm2(CalcSettings& settings, Dialogs& dialogs, Loaded, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       settings_(settings),
       dialogs_(dialogs) {
@@ -56,16 +61,20 @@ TForm2::TForm2(CalcSettings& settings, Dialogs& dialogs, QWidget* parent)
   SetTranslated(this, "windowTitle", "shesteran::TForm2", QT_TR_NOOP("Настройки"));
   setFixedSize(511, 283);
   CreateControls();
-  FormCreate();
+  SetFields(settings_);
+}
+
+void TForm2::LoadConfiguration(CalcSettings& settings, Dialogs& dialogs) {
+  try {
+    BusyCursor busy;
+    LoadConfigFile(settings);
+  } catch (const ProgramError& error) {
+    ReportError(dialogs, nullptr, error);
+  }
 }
 
 void TForm2::FormCreate() {
-  try {
-    BusyCursor busy;
-    LoadConfigFile(settings_);
-  } catch (const ProgramError& error) {
-    ReportError(dialogs_, nullptr, error);
-  }
+  LoadConfiguration(settings_, dialogs_);
   SetFields(settings_);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The settings dialog (unit Sets, object Form2): the only place where the user
-// changes the calculation settings. Created once at start-up, kept hidden and
-// shown modally from the main window's "Настройки...".
+// changes the calculation settings. Created once, kept hidden and shown
+// modally from the main window's "Настройки...".
 
 #include <QDialog>
 
@@ -26,6 +26,14 @@ class TForm2 : public QDialog {
   // failure is shown by the central error report and creation goes on with
   // the values set so far.
   TForm2(CalcSettings& settings, Dialogs& dialogs, QWidget* parent = nullptr);
+  // Over a configuration that LoadConfiguration has read already: the fields
+  // show `settings` as they are, and no file is read.
+  struct Loaded {};
+  TForm2(CalcSettings& settings, Dialogs& dialogs, Loaded, QWidget* parent = nullptr);
+
+  // The loading part of the dialog's creation, for a start-up that builds the
+  // dialog only when it is first opened: the same file, cursor and report.
+  static void LoadConfiguration(CalcSettings& settings, Dialogs& dialogs);
 
   // The values last accepted, restored or loaded (what the calculation uses),
   // never the ones being edited.
