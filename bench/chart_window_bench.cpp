@@ -1,12 +1,20 @@
 // Filling the thread chart window beside the chart's calculation alone, in
 // one run: the whole default chart (82 jobs) on a 25-gear set and on 1000
-// gears with wide limits, with and without the runner-up, the window shown on the offscreen platform and
-// repainted after each recalculation.
+// gears with wide limits, with and without the runner-up, the window shown on
+// the offscreen platform. "Window" repaints the whole window after each
+// recalculation; "Filled" is what the user waits for: the recalculation, then
+// the event loop laying out and painting what it changed, the table painted
+// once; "Opened" is the first chart of a new window, its columns fitted to
+// their texts, until the window is painted.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
+#include <QTableView>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include "bench_inputs.h"
 #include "core/chart/thread_chart.h"
@@ -68,23 +76,77 @@ void Window(benchmark::State& state, const ChartContext& context) {
   if (!window.Chart() || window.Chart()->rows.size() != DefaultJobs().size()) state.SkipWithError("not the jobs");
 }
 
+// Counts the paints a widget gets.
+class Paints : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == QEvent::Paint;
+    return false;
+  }
+};
+
+void Filled(benchmark::State& state, const ChartContext& context) {
+  testing::RecordingDialogs dialogs;
+  ChartWindow window(dialogs);
+  window.findChild<QCheckBox*>(QStringLiteral("CheckRunnerUp"))->setChecked(context.setup.runnerUp);
+  window.Open(context);
+  QApplication::processEvents();
+  Paints paints;
+  window.findChild<QTableView*>(QStringLiteral("TableChart"))->viewport()->installEventFilter(&paints);
+  for (auto _ : state) {
+    window.Refresh(context);
+    QApplication::processEvents();
+  }
+  if (paints.count != static_cast<int>(state.iterations())) state.SkipWithError("the table not painted once a fill");
+}
+
+void Opened(benchmark::State& state, const ChartContext& context) {
+  testing::RecordingDialogs dialogs;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = std::make_unique<ChartWindow>(dialogs);
+    window->findChild<QCheckBox*>(QStringLiteral("CheckRunnerUp"))->setChecked(context.setup.runnerUp);
+    state.ResumeTiming();
+    window->Open(context);
+    QApplication::processEvents();
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+}
+
 void BM_Chart25_Calculation(benchmark::State& s) { Calculation(s, Lathe25()); }
 void BM_Chart25_Window(benchmark::State& s) { Window(s, Lathe25()); }
+void BM_Chart25_Filled(benchmark::State& s) { Filled(s, Lathe25()); }
+void BM_Chart25_Opened(benchmark::State& s) { Opened(s, Lathe25()); }
 void BM_Chart1000Wide_Calculation(benchmark::State& s) { Calculation(s, Wide1000()); }
 void BM_Chart1000Wide_Window(benchmark::State& s) { Window(s, Wide1000()); }
+void BM_Chart1000Wide_Filled(benchmark::State& s) { Filled(s, Wide1000()); }
 void BM_Chart25RunnerUp_Calculation(benchmark::State& s) { Calculation(s, RunnerUp(Lathe25())); }
 void BM_Chart25RunnerUp_Window(benchmark::State& s) { Window(s, RunnerUp(Lathe25())); }
+void BM_Chart25RunnerUp_Filled(benchmark::State& s) { Filled(s, RunnerUp(Lathe25())); }
+void BM_Chart25RunnerUp_Opened(benchmark::State& s) { Opened(s, RunnerUp(Lathe25())); }
 void BM_Chart1000WideRunnerUp_Calculation(benchmark::State& s) { Calculation(s, RunnerUp(Wide1000())); }
 void BM_Chart1000WideRunnerUp_Window(benchmark::State& s) { Window(s, RunnerUp(Wide1000())); }
+void BM_Chart1000WideRunnerUp_Filled(benchmark::State& s) { Filled(s, RunnerUp(Wide1000())); }
 
 BENCHMARK(BM_Chart25_Calculation)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Chart25_Window)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Chart25_Filled)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Chart25_Opened)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Chart1000Wide_Calculation)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Chart1000Wide_Window)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Chart1000Wide_Filled)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Chart25RunnerUp_Calculation)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Chart25RunnerUp_Window)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Chart25RunnerUp_Filled)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Chart25RunnerUp_Opened)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Chart1000WideRunnerUp_Calculation)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Chart1000WideRunnerUp_Window)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Chart1000WideRunnerUp_Filled)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
