@@ -32,6 +32,7 @@
 #include "ui/chart/chart_model.h"
 #include "ui/chart/chart_print.h"
 #include "ui/chart/chart_texts.h"
+#include "ui/chart/fitted_table.h"
 #include "ui/chart/frozen_columns.h"
 #include "ui/common/busy_cursor.h"
 #include "ui/common/dialogs.h"
@@ -142,7 +143,7 @@ void ChartWindow::CreateControls() {
   sorted_ = new QSortFilterProxyModel(this);
   sorted_->setSourceModel(model_);
   sorted_->setSortRole(ChartModel::kSortRole);
-  TableChart = new QTableView;
+  TableChart = new FittedTable;
   TableChart->setObjectName(QStringLiteral("TableChart"));
   TableChart->setAccessibleName(tr("Таблица резьб"));
   TableChart->setModel(sorted_);
