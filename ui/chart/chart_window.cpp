@@ -326,8 +326,12 @@ std::vector<ThreadJob> ChartWindow::Jobs() {
   for (int k = 0; k < 4; ++k) {
     if (item != kAllSeries && item != k) continue;
     // A series saved before bad entries were refused stands for its default.
+    // The check computes every ratio of the series: a text passes it once.
     std::string text = SeriesText(settings, kAllJobKinds[k]).toStdString();
-    if (FirstBadEntry(kAllJobKinds[k], text)) text = DefaultSeriesText(kAllJobKinds[k]);
+    if (text != checkedSeries_[k]) {
+      if (FirstBadEntry(kAllJobKinds[k], text)) text = DefaultSeriesText(kAllJobKinds[k]);
+      else checkedSeries_[k] = text;
+    }
     for (const ThreadJob& job : SeriesJobs(kAllJobKinds[k], text, context_.starts)) jobs.push_back(job);
   }
   return jobs;

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 #include "core/chart/chart_table.h"
@@ -86,6 +87,9 @@ class ChartWindow : public QWidget {
   std::optional<ThreadChart> chart_;
   Gearbox gearbox_;                     // empty without one
   std::vector<std::size_t> positions_;  // per row of the chart
+
+  // Per kind, the last series text found without a bad entry.
+  std::array<std::string, 4> checkedSeries_;
 
   QComboBox* CBSeries = nullptr;
   QLineEdit* EditSeries = nullptr;
