@@ -281,6 +281,18 @@ class ChartWindowTest : public QObject {
              QString::fromStdString(ComputeJobRatio({JobKind::DiametralWorm, "10"}, DefaultMachine()).text));
   }
 
+  // A series saved with a bad entry (by hand, or before such entries were
+  // refused) stands for its default at every recalculation.
+  void badSavedSeriesStandsForItsDefault() {
+    UserSettings(f->dialogs, nullptr).SetValue(QStringLiteral("chart/series3"), QStringLiteral("8 x 12"));
+    OpenChart();
+    QCOMPARE(Rows(), 82);
+    SetTolerance(QStringLiteral("0,2"));
+    QCOMPARE(Rows(), 82);
+    In<QComboBox>("CBSeries")->setCurrentIndex(3);
+    QCOMPARE(Rows(), 13);
+  }
+
   void followsTheMainWindow() {
     OpenChart();
     In<QComboBox>("CBSeries")->setCurrentIndex(1);  // inch
