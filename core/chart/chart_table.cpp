@@ -30,8 +30,9 @@ std::string ShownRatio(const JobRatio& ratio) {
 
 }  // namespace
 
-std::vector<std::string> ChartShownCells(const ChartRow& row) {
-  std::vector<std::string> cells = ChartCells(row);
+std::vector<std::string> ChartShownCells(const ChartRow& row) { return ChartShownCells(row, ChartCells(row)); }
+
+std::vector<std::string> ChartShownCells(const ChartRow& row, std::vector<std::string> cells) {
   cells[kRatioTextColumn] = ShownRatio(row.ratio);
   if (row.outcome) {
     const long double obtained = NearestExtended(TrainRatio(row.train, row.method));

@@ -35,6 +35,8 @@ std::vector<std::string> ChartCells(const ChartRow& row);
 // leads and errors to 6 significant digits, the deviations in ppm to 0,1,
 // all as plain decimals; a fraction of a few digits stays a fraction.
 std::vector<std::string> ChartShownCells(const ChartRow& row);
+// The same from the row's cells already made.
+std::vector<std::string> ChartShownCells(const ChartRow& row, std::vector<std::string> cells);
 
 // A train written short: "40/56·55/45", "30/50".
 std::string TrainText(const SearchResult& train, Method method);

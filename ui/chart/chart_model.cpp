@@ -21,6 +21,18 @@ QStringList Translated(QStringList cells) {
   return cells;
 }
 
+// The shown cells share the texts of the full ones where they agree, so each
+// text is converted and translated once.
+QStringList ShownTexts(const std::vector<std::string>& shown, const std::vector<std::string>& full,
+                       const QStringList& fullTexts) {
+  QStringList texts;
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    texts << (shown[i] == full[i] ? fullTexts[static_cast<int>(i)] : QString::fromStdString(shown[i]));
+  for (int column : {kJobColumn, kMarkColumn})
+    if (shown[column] != full[column]) texts[column] = ChartText(shown[column]);
+  return texts;
+}
+
 }  // namespace
 
 QColor ChartModel::MarkColour(ChartMark mark) {
@@ -39,8 +51,9 @@ void ChartModel::SetChart(const ThreadChart& chart, const QStringList& positions
   cells_.clear();
   shown_.clear();
   for (const ChartRow& row : rows_) {
-    cells_.push_back(Translated(ToQt(ChartCells(row))));
-    shown_.push_back(Translated(ToQt(ChartShownCells(row))));
+    const std::vector<std::string> cells = ChartCells(row);
+    cells_.push_back(Translated(ToQt(cells)));
+    shown_.push_back(ShownTexts(ChartShownCells(row, cells), cells, cells_.back()));
   }
   endResetModel();
 }
