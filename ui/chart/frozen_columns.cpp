@@ -19,6 +19,9 @@ FrozenColumns::FrozenColumns(QTableView& table, std::vector<int> columns)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollMode(table.verticalScrollMode());
   setFrameShape(QFrame::NoFrame);
+  // Opaque, it covers the table's own copy of the columns, which then is not
+  // painted at all.
+  setAutoFillBackground(true);
   setSortingEnabled(false);
   horizontalHeader()->setSectionsClickable(true);
   horizontalHeader()->setSortIndicatorShown(true);
