@@ -9,17 +9,8 @@
 namespace shesteran {
 namespace {
 
-QStringList ToQt(const std::vector<std::string>& texts) {
-  QStringList list;
-  for (const std::string& t : texts) list << QString::fromStdString(t);
-  return list;
-}
-
 // The words among the cells; the numbers read the same in both languages.
-QStringList Translated(QStringList cells) {
-  for (int column : {kJobColumn, kMarkColumn}) cells[column] = ChartText(cells[column].toStdString());
-  return cells;
-}
+constexpr int kWordColumns[] = {kJobColumn, kMarkColumn};
 
 // The shown cells share the texts of the full ones where they agree, so each
 // text is converted and translated once.
@@ -28,7 +19,7 @@ QStringList ShownTexts(const std::vector<std::string>& shown, const std::vector<
   QStringList texts;
   for (std::size_t i = 0; i < shown.size(); ++i)
     texts << (shown[i] == full[i] ? fullTexts[static_cast<int>(i)] : QString::fromStdString(shown[i]));
-  for (int column : {kJobColumn, kMarkColumn})
+  for (int column : kWordColumns)
     if (shown[column] != full[column]) texts[column] = ChartText(shown[column]);
   return texts;
 }
@@ -48,14 +39,21 @@ void ChartModel::SetChart(const ThreadChart& chart, const QStringList& positions
   beginResetModel();
   positions_ = positions;
   rows_ = chart.rows;
-  cells_.clear();
-  shown_.clear();
-  for (const ChartRow& row : rows_) {
-    const std::vector<std::string> cells = ChartCells(row);
-    cells_.push_back(Translated(ToQt(cells)));
-    shown_.push_back(ShownTexts(ChartShownCells(row, cells), cells, cells_.back()));
+  cells_.assign(rows_.size(), QStringList(kChartColumns));
+  shown_.assign(rows_.size(), {});
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    cells_[r][kJobColumn] = ChartText(JobTitle(rows_[r].job));
+    cells_[r][kMarkColumn] = ChartText(MarkText(rows_[r].mark));
   }
   endResetModel();
+}
+
+void ChartModel::WriteNumbers(std::size_t row) const {
+  if (!shown_[row].isEmpty()) return;
+  const std::vector<std::string> cells = ChartCells(rows_[row]);
+  for (int column = 0; column < kChartColumns; ++column)
+    if (column != kJobColumn && column != kMarkColumn) cells_[row][column] = QString::fromStdString(cells[column]);
+  shown_[row] = ShownTexts(ChartShownCells(rows_[row], cells), cells, cells_[row]);
 }
 
 void ChartModel::Clear() { SetChart({}); }
@@ -69,6 +67,7 @@ int ChartModel::columnCount(const QModelIndex& parent) const { return parent.isV
 QVariant ChartModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const std::size_t row = static_cast<std::size_t>(index.row());
+  if (role == Qt::DisplayRole || role == kFullTextRole || role == Qt::ToolTipRole) WriteNumbers(row);
   switch (role) {
     case Qt::DisplayRole: return shown_[row][index.column()];
     case kFullTextRole: return cells_[row][index.column()];
@@ -103,7 +102,10 @@ QVariant ChartModel::SortKey(int r, int column) const {
     case kCColumn: return row.train.c;
     case kDColumn: return row.train.d;
     case kMarkColumn: return static_cast<int>(row.mark);
-    case kRunnerUpColumn: return row.runnerUp ? cells_[static_cast<std::size_t>(r)][kRunnerUpColumn] : QString();
+    case kRunnerUpColumn:
+      if (!row.runnerUp) return QString();
+      WriteNumbers(static_cast<std::size_t>(r));
+      return cells_[static_cast<std::size_t>(r)][kRunnerUpColumn];
     case kRunnerUpPpmColumn:
       return row.runnerUpOutcome ? number(row.runnerUpOutcome->ppm) : QVariant(std::numeric_limits<double>::infinity());
     default: break;

@@ -35,9 +35,12 @@ class ChartModel : public QAbstractTableModel {
 
  private:
   QVariant SortKey(int row, int column) const;
+  // A row's numbers are written when first asked for: a new chart writes
+  // those of the rows in sight. Its words are translated with the chart.
+  void WriteNumbers(std::size_t row) const;
 
   std::vector<ChartRow> rows_;
-  std::vector<QStringList> cells_, shown_;
+  mutable std::vector<QStringList> cells_, shown_;  // shown_: empty until written
   QStringList positions_;
 };
 

@@ -126,6 +126,28 @@ class ChartWindowTest : public QObject {
     QTRY_COMPARE(Window()->windowTitle(), QStringLiteral("Таблица резьб"));
   }
 
+  // The chart keeps the language it was made in for every row, also for the
+  // rows not yet in sight when the language changed.
+  void rowsOutOfSightKeepTheChartsLanguage() {
+    OpenChart();
+    SetTolerance(QStringLiteral("0,2"));  // a chart whose columns are not fitted again
+    QTableView* table = In<QTableView>("TableChart");
+    const std::vector<ChartRow>& rows = Window()->Chart()->rows;
+    const int row = static_cast<int>(std::find_if(rows.rbegin(), rows.rend(),
+                                                  [](const ChartRow& r) { return r.job.kind == JobKind::InchThread; })
+                                         .base() -
+                                     rows.begin()) -
+                    1;
+    const int lastInSight = table->rowAt(table->viewport()->height() - 1);
+    QVERIFY(lastInSight >= 0 && lastInSight < row);
+    InstallLanguage(Language::English);
+    table->scrollToBottom();
+    QVERIFY2(Shown(row, kJobColumn).endsWith(QStringLiteral(" на дюйм")), qPrintable(Shown(row, kJobColumn)));
+    QCOMPARE(Cell(row, kLeadColumn), QString::fromStdString(ChartCells(rows[row])[kLeadColumn]));
+    f->Edit("Edit3")->setText(QStringLiteral("1К62"));  // recalculated in English
+    QVERIFY2(Shown(row, kJobColumn).endsWith(QStringLiteral("TPI")), qPrintable(Shown(row, kJobColumn)));
+  }
+
   void menuItemOpensTheWholeChart() {
     OpenChart();
     QCOMPARE(f->Action("miChart")->text(), QStringLiteral("&Таблица резьб..."));
