@@ -5,12 +5,17 @@
 // recalculation; "Filled" is what the user waits for: the recalculation, then
 // the event loop laying out and painting what it changed, the table painted
 // once; "Opened" is the first chart of a new window, its columns fitted to
-// their texts, until the window is painted.
+// their texts, until the window is painted. "PlainTable" repaints a plain
+// table view over a standard model holding the same cells, the size of the
+// chart's table: what a screenful of them costs through Qt's item views,
+// whatever the window does.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QHeaderView>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -118,10 +123,37 @@ void Opened(benchmark::State& state, const ChartContext& context) {
   }
 }
 
+void PlainTable(benchmark::State& state, const ChartContext& context) {
+  testing::RecordingDialogs dialogs;
+  ChartWindow window(dialogs);
+  window.findChild<QCheckBox*>(QStringLiteral("CheckRunnerUp"))->setChecked(context.setup.runnerUp);
+  window.Open(context);
+  QApplication::processEvents();
+  const QTableView* chart = window.findChild<QTableView*>(QStringLiteral("TableChart"));
+  const QAbstractItemModel& cells = *chart->model();
+  QStandardItemModel model(cells.rowCount(), cells.columnCount());
+  for (int r = 0; r < cells.rowCount(); ++r)
+    for (int c = 0; c < cells.columnCount(); ++c)
+      for (int role : {Qt::DisplayRole, Qt::TextAlignmentRole, Qt::BackgroundRole, Qt::ForegroundRole})
+        model.setData(model.index(r, c), cells.index(r, c).data(role), role);
+  QTableView table;
+  table.setModel(&model);
+  table.verticalHeader()->setDefaultSectionSize(chart->verticalHeader()->defaultSectionSize());
+  for (int c = 0; c < cells.columnCount(); ++c) {
+    table.setColumnHidden(c, chart->isColumnHidden(c));
+    table.setColumnWidth(c, chart->columnWidth(c));
+  }
+  table.resize(chart->size());
+  table.show();
+  QApplication::processEvents();
+  for (auto _ : state) table.viewport()->repaint();
+}
+
 void BM_Chart25_Calculation(benchmark::State& s) { Calculation(s, Lathe25()); }
 void BM_Chart25_Window(benchmark::State& s) { Window(s, Lathe25()); }
 void BM_Chart25_Filled(benchmark::State& s) { Filled(s, Lathe25()); }
 void BM_Chart25_Opened(benchmark::State& s) { Opened(s, Lathe25()); }
+void BM_Chart25_PlainTable(benchmark::State& s) { PlainTable(s, Lathe25()); }
 void BM_Chart1000Wide_Calculation(benchmark::State& s) { Calculation(s, Wide1000()); }
 void BM_Chart1000Wide_Window(benchmark::State& s) { Window(s, Wide1000()); }
 void BM_Chart1000Wide_Filled(benchmark::State& s) { Filled(s, Wide1000()); }
@@ -137,6 +169,7 @@ BENCHMARK(BM_Chart25_Calculation)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Chart25_Window)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Chart25_Filled)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Chart25_Opened)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Chart25_PlainTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Chart1000Wide_Calculation)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Chart1000Wide_Window)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Chart1000Wide_Filled)->Unit(benchmark::kMillisecond)->UseRealTime();
