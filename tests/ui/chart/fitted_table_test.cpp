@@ -1,6 +1,7 @@
 // The fitted table gives every column the width a plain table view gives it
 // when fitting columns to their contents: the widest text anywhere in the
-// column, in any font, hidden rows left out, the header's title included.
+// column, in any font, hidden rows left out, the header's title included,
+// texts of equal advance and of several lines among them.
 
 #include <QFont>
 #include <QHeaderView>
@@ -39,6 +40,7 @@ class FittedTableTest : public QObject {
         {"24/25·36/40", "127/120·1/1", "20/20·20/20", "1/1·1/1"},
         {"1", "1", "1", "1"},
         {"короткий", "средний текст", "самый длинный текст ячейки", "x"},
+        {"12,5", "1\n22222222", "99,9", "10,0"},
     };
     QStandardItemModel model(4, std::size(columns));
     for (int c = 0; c < static_cast<int>(std::size(columns)); ++c)
