@@ -219,9 +219,13 @@ void IdlerListed(benchmark::State& state, const std::vector<std::uint8_t>& g) {
 
 BENCHMARK_CAPTURE(Plain, Lathe12, SmallLathe())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, Lathe12, SmallLathe())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Ranked, Lathe12, SmallLathe())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Counted, Lathe12, SmallLathe())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Listed, Lathe12, SmallLathe(), false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Plain, Lathe40, LatheSet40())->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Search, Lathe40, LatheSet40())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Ranked, Lathe40, LatheSet40())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Counted, Lathe40, LatheSet40())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Listed, Lathe40, LatheSet40(), false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Listed, Lathe40ByPrefixes, LatheSet40(), true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, Random100, Random100())->Unit(benchmark::kMillisecond);
@@ -235,6 +239,7 @@ BENCHMARK_CAPTURE(ListedBatch, Random100Shared, Random100(), true)->Unit(benchma
 BENCHMARK_CAPTURE(Search, Every1000, Every1000())->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(SearchInexact, Every1000, Every1000())->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Ranked, Every1000, Every1000())->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Counted, Every1000, Every1000())->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Listed, Every1000, Every1000(), false)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Idler, Random100, Random100())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(IdlerListed, Random100, Random100())->Unit(benchmark::kMillisecond);

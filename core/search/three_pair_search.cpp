@@ -72,6 +72,7 @@ void ThreePairSearch::BuildTails(std::size_t maxTails) {
   tailKeys_.reserve(tails.size());
   tails_.reserve(tails.size());
   for (const auto& [key, tail] : tails) tailKeys_.push_back(key), tails_.push_back(tail);
+  tailMap_ = ThreePairKeyMap(tailKeys_);
 }
 
 template <typename Visit>
@@ -120,6 +121,7 @@ template <typename Visit>
 void ThreePairSearch::ForEachTail(const Triple& tr, double lo, double hi, Visit visit) const {
   // The tails' keys E/(D*F) near the one that meets the target: T = ratio * B / (A*C).
   lo *= tr.perD, hi *= tr.perD;
+  if (!tailMap_.MayHold(lo, hi)) return;
   auto it = std::lower_bound(tailKeys_.begin(), tailKeys_.end(), lo);
   for (; it != tailKeys_.end() && *it <= hi; ++it) {
     const Tail& tail = tails_[static_cast<std::size_t>(it - tailKeys_.begin())];

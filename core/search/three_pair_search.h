@@ -21,6 +21,7 @@
 #include "core/search/quotient_table.h"
 #include "core/search/third_pair_limits.h"
 #include "core/search/three_pair_count.h"
+#include "core/search/three_pair_key_map.h"
 #include "core/search/two_pair_tables.h"
 
 namespace shesteran {
@@ -102,6 +103,7 @@ class ThreePairSearch {
   // would take too much memory (hundreds of distinct tooth counts).
   std::vector<double> tailKeys_;
   std::vector<Tail> tails_;
+  ThreePairKeyMap tailMap_;
   mutable std::once_flag allCounted_;
   mutable long long all_ = 0;
 };
