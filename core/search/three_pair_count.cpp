@@ -124,6 +124,22 @@ long long ThreePairCount::OfTriple(int a, int b, int c, int lo, int hi) const {
   return n;
 }
 
+bool ThreePairCount::SpareWith(int a, int b) const {
+  for (const int v : {a, b}) {
+    const int left = t_.Count(v) - 1 - (a == b);
+    if (left < 2 || (left == 2 && v >= limits_.k4 && Entry(v, v))) return false;
+  }
+  return true;
+}
+
+long long ThreePairCount::OfSpareC(int c, int lo, int hi) const {
+  const int x = std::max(lo, 1), y = std::min(hi, 255);
+  if (x > y) return 0;
+  const long long* fresh = &fresh_[static_cast<std::size_t>(t_.Rank(c) - 1) * width_];
+  const bool losesDiagonal = c >= limits_.k3 && c >= x && c <= y && t_.Count(c) == 3 && c >= limits_.k4 && Entry(c, c);
+  return fresh[t_.Rank(y)] - fresh[t_.Rank(x - 1)] - losesDiagonal;
+}
+
 // With two gears or more of each count left by A, B and C nothing is used
 // up: a D of theirs differs from D alone only where it leaves one gear of D
 // and so loses E = F = D.

@@ -33,6 +33,13 @@ class ThreePairCount {
   // The trains of A, B, C with every present D in [lo, hi] that has a gear
   // of its own once A, B and C took theirs.
   long long OfTriple(int a, int b, int c, int lo, int hi) const;
+  // Whether every C other than A and B that the list holds three times or
+  // more adds to the trains of A, B what OfSpareC says: A and B leave two
+  // gears or more of their counts, and a count left at exactly two loses no
+  // E = F of its own.
+  bool SpareWith(int a, int b) const;
+  // The trains of A, B, C over [lo, hi] for such a pair and such a C.
+  long long OfSpareC(int c, int lo, int hi) const;
 
  private:
   // The entries with E <= eMax and E+F >= sumMin whose gears are left once

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <span>
 #include <tuple>
 
 #include "core/common/parallel_for.h"
@@ -58,6 +59,8 @@ ThreePairSearch::ThreePairSearch(const TwoPairTables& tables, const ThirdPairLim
     mostSum_ = std::max(mostSum_, q.c + q.d);
   }
   BuildTails(maxTails);
+  for (int v : t_.Present())
+    if (t_.Count(v) <= 2) fewGears_.push_back(v);
 }
 
 void ThreePairSearch::BuildTails(std::size_t maxTails) {
@@ -87,10 +90,7 @@ bool ThreePairSearch::ForEachTriple(Visit visit, ProgressSink* sink, int onlyA) 
     const int cMax = t_.CMax(a, b);
     for (int c = t_.Next(1); c <= cMax; c = t_.Next(c + 1)) {
       int lo = 0, hi = 0;
-      if (!t_.Available(c, a, b, 0) || !t_.DRange(b, c, lo, hi)) continue;
-      // Some third pair must clear the shafts: C+D >= E+K3, E+F >= D+K4.
-      lo = std::max(lo, leastE_ + limits_.k3 - c), hi = std::min(hi, mostSum_ - limits_.k4);
-      if (lo > hi) continue;
+      if (!t_.Available(c, a, b, 0) || !RangeOf(b, c, lo, hi)) continue;
       const long long num = static_cast<long long>(a) * c;
       if (visit(Triple{a, b, c, lo, hi, num, b / static_cast<double>(num)})) return true;
     }
@@ -98,6 +98,13 @@ bool ThreePairSearch::ForEachTriple(Visit visit, ProgressSink* sink, int onlyA) 
   };
   if (onlyA != 0) return ForEachB(t_, onlyA, [&](int b) { return pair(onlyA, b); });
   return ForEachPair(t_, [&](int a, int b, long double) { return pair(a, b); });
+}
+
+bool ThreePairSearch::RangeOf(int b, int c, int& lo, int& hi) const {
+  if (!t_.DRange(b, c, lo, hi)) return false;
+  // Some third pair must clear the shafts: C+D >= E+K3, E+F >= D+K4.
+  lo = std::max(lo, leastE_ + limits_.k3 - c), hi = std::min(hi, mostSum_ - limits_.k4);
+  return lo <= hi;
 }
 
 template <typename Visit>
@@ -323,14 +330,63 @@ long long ThreePairSearch::Count(long double target, bool firstWithin, long doub
   // lists on one gear set walks the triples once.
   std::call_once(allCounted_, [&] {
     const ThreePairCount count(t_, limits_, quotients_, rows_);
+    const std::vector<long long> spareSums = SpareSums(count);
     all_ = SumOverA([&](int a) {
       long long n = 0;
-      ForEachTriple([&](const Triple& tr) { return n += count.OfTriple(tr.a, tr.b, tr.c, tr.lo, tr.hi), false; },
-                    nullptr, a);
+      ForEachB(t_, a, [&](int b) { return n += CountOfPair(a, b, count, spareSums), false; });
       return n;
     });
   });
   return all_;
+}
+
+std::vector<long long> ThreePairSearch::SpareSums(const ThreePairCount& count) const {
+  const std::vector<int>& present = t_.Present();
+  const std::size_t width = present.size() + 1;
+  std::vector<long long> sums(present.size() * width, 0);
+  for (std::size_t i = 0; i < present.size(); ++i) {
+    long long* row = &sums[i * width];
+    for (std::size_t k = 0; k < present.size(); ++k) {
+      const int c = present[k];
+      int lo = 0, hi = 0;
+      const bool spare = t_.Count(c) >= 3 && RangeOf(present[i], c, lo, hi);
+      row[k + 1] = row[k] + (spare ? count.OfSpareC(c, lo, hi) : 0);
+    }
+  }
+  return sums;
+}
+
+// Where A and B leave enough gears, the C held three times or more count
+// alike whatever A is: a running total per B gives them at once, and only
+// the C that A or B hold, or that the list holds once or twice, are counted
+// one by one.
+long long ThreePairSearch::CountOfPair(int a, int b, const ThreePairCount& count,
+                                       const std::vector<long long>& spareSums) const {
+  const int cMax = std::min(t_.CMax(a, b), 255);
+  if (cMax < 1) return 0;
+  long long n = 0;
+  auto oneByOne = [&](int c) {
+    int lo = 0, hi = 0;
+    if (t_.Available(c, a, b, 0) && RangeOf(b, c, lo, hi)) n += count.OfTriple(a, b, c, lo, hi);
+  };
+  if (!count.SpareWith(a, b)) {
+    for (int c = t_.Next(1); c <= cMax; c = t_.Next(c + 1)) oneByOne(c);
+    return n;
+  }
+  const std::size_t width = t_.Present().size() + 1;
+  const long long* row = &spareSums[static_cast<std::size_t>(t_.Rank(b) - 1) * width];
+  n = row[t_.Rank(cMax)];
+  const int held[2] = {a, b};
+  for (const int c : std::span(held, a == b ? 1 : 2)) {
+    if (c > cMax) continue;
+    if (t_.Count(c) >= 3) n -= row[t_.Rank(c)] - row[t_.Rank(c) - 1];
+    oneByOne(c);
+  }
+  for (const int c : fewGears_) {
+    if (c > cMax) break;
+    if (c != a && c != b) oneByOne(c);
+  }
+  return n;
 }
 
 long long ThreePairSearch::CountByPrefixes() const {

@@ -91,6 +91,14 @@ class ThreePairSearch {
   // A sum over the first gears A, on the machine's cores.
   template <typename CountOfA>
   long long SumOverA(CountOfA countOf) const;
+  // The D range the limits leave B, C once some third pair must clear the
+  // shafts (false: none).
+  bool RangeOf(int b, int c, int& lo, int& hi) const;
+  // Per present B, the running totals over present C (by rank) of the
+  // trains of every C held three times or more, as OfSpareC counts them.
+  std::vector<long long> SpareSums(const ThreePairCount& count) const;
+  // The best-result count of the pair A, B.
+  long long CountOfPair(int a, int b, const ThreePairCount& count, const std::vector<long long>& spareSums) const;
   // The trains below the accuracy whose first gear is A.
   long long CountWithinFor(int a, long double target, long double accuracy) const;
 
@@ -104,6 +112,7 @@ class ThreePairSearch {
   std::vector<double> tailKeys_;
   std::vector<Tail> tails_;
   ThreePairKeyMap tailMap_;
+  std::vector<int> fewGears_;  // the counts the list holds once or twice, ascending
   mutable std::once_flag allCounted_;
   mutable long long all_ = 0;
 };
