@@ -4,12 +4,21 @@
 
 #include "core/common/csv_text.h"
 #include "core/common/russian_plural.h"
+#include "core/layouts/layout_texts.h"
 #include "core/numbers/readable_number.h"
 
 namespace shesteran {
 namespace {
 
-enum Pattern { kMachinePattern, kInchOnePattern, kInchFewPattern, kInchManyPattern, kModulePattern, kMmPattern };
+enum Pattern {
+  kMachinePattern,
+  kInchOnePattern,
+  kInchFewPattern,
+  kInchManyPattern,
+  kModulePattern,
+  kMmPattern,
+  kIdlerPattern
+};
 
 std::string PerInch(const std::string& number) {
   const std::string_view pattern = RussianPlural(
@@ -35,7 +44,7 @@ std::vector<std::string> ChartShownCells(const ChartRow& row) { return ChartShow
 std::vector<std::string> ChartShownCells(const ChartRow& row, std::vector<std::string> cells) {
   cells[kRatioTextColumn] = ShownRatio(row.ratio);
   if (row.outcome) {
-    const long double obtained = NearestExtended(TrainRatio(row.train, row.method));
+    const long double obtained = ObtainedRatio(row);
     cells[kObtainedColumn] = SignificantText(obtained, kDigits);
     cells[kErrorColumn] = SignificantText(std::fabs(obtained - row.ratio.value), kDigits);
     cells[kLeadColumn] = SignificantText(row.outcome->lead, kDigits);
@@ -60,30 +69,65 @@ std::vector<std::string> ChartTitles() {
           TRANSLATABLE("Message", "мм на 100 мм"),
           TRANSLATABLE("Message", "Отметка"),
           TRANSLATABLE("Message", "Второй вариант"),
-          TRANSLATABLE("Message", "Его отклонение, ppm")};
+          TRANSLATABLE("Message", "Его отклонение, ppm"),
+          "E",
+          "F",
+          TRANSLATABLE("Message", "Паразитное"),
+          TRANSLATABLE("Message", "Положение")};
+}
+
+std::vector<ChartColumn> ChartColumnsOf(const ThreadChart& chart) {
+  const std::optional<LayoutChoice> layout = chart.layout;
+  std::vector<ChartColumn> columns;
+  for (int c = 0; c < kChartColumns; ++c) {
+    const ChartColumn column = static_cast<ChartColumn>(c);
+    const bool three = layout && *layout != LayoutChoice::Idler;
+    const bool idler = layout && *layout != LayoutChoice::Three;
+    if ((column == kEColumn || column == kFColumn) && !three) continue;
+    if (column == kIdlerColumn && !idler) continue;
+    if ((column == kCColumn || column == kDColumn) && layout == LayoutChoice::Idler) continue;
+    if (column == kPositionColumn && !chart.onGearbox) continue;
+    columns.push_back(column);
+  }
+  return columns;
 }
 
 std::vector<std::string> ChartCells(const ChartRow& row) {
   const JobOutcomeTexts outcome = OutcomeTexts(row.outcome);
-  return {JobTitle(row.job),
-          row.ratio.text,
-          row.texts.a,
-          row.texts.b,
-          row.texts.c,
-          row.texts.d,
-          row.texts.ratio,
-          row.texts.error,
-          outcome.lead,
-          outcome.ppm,
-          outcome.mmPer100,
-          MarkText(row.mark),
-          row.runnerUp ? TrainText(*row.runnerUp, row.method) : "",
-          row.runnerUp ? OutcomeTexts(row.runnerUpOutcome).ppm : ""};
+  LayoutTexts layout;
+  // Only the texts of the gears are read, which no target changes.
+  if (row.layoutTrain) layout = LayoutTextsOf(*row.layoutTrain, 0);
+  std::string runnerUp;
+  if (row.runnerUp) runnerUp = TrainText(*row.runnerUp, row.method);
+  if (row.layoutRunnerUp) runnerUp = TrainText(*row.layoutRunnerUp);
+  return {JobTitle(row.job), row.ratio.text,
+          row.texts.a,       row.texts.b,
+          row.texts.c,       row.texts.d,
+          row.texts.ratio,   row.texts.error,
+          outcome.lead,      outcome.ppm,
+          outcome.mmPer100,  MarkText(row.mark),
+          runnerUp,          runnerUp.empty() ? "" : OutcomeTexts(row.runnerUpOutcome).ppm,
+          layout.e,          layout.f,
+          layout.idler,      row.position};
 }
 
 std::string TrainText(const SearchResult& t, Method method) {
   const std::string ab = std::to_string(t.a) + "/" + std::to_string(t.b);
   return method == Method::SinglePair ? ab : ab + "·" + std::to_string(t.c) + "/" + std::to_string(t.d);
+}
+
+std::string TrainText(const LayoutTrain& t) {
+  const SearchResult pairs{t.a, t.b, t.c, t.d, 0};
+  switch (t.layout) {
+    case Layout::Single: return TrainText(pairs, Method::SinglePair);
+    case Layout::Idler:
+      return FillMessage(kChartTextPatterns[kIdlerPattern],
+                         {TrainText(pairs, Method::SinglePair), std::to_string(t.idler)});
+    case Layout::Two: return TrainText(pairs, Method::TwoPair);
+    case Layout::Three:
+      return TrainText(pairs, Method::TwoPair) + "·" + std::to_string(t.e) + "/" + std::to_string(t.f);
+  }
+  return {};
 }
 
 std::string JobTitle(const ThreadJob& job) {
@@ -104,15 +148,9 @@ std::string MachineTitle(const Machine& machine, const std::string& starts) {
 }
 
 std::string ChartCsv(const ThreadChart& chart, const std::string& model) {
-  std::vector<std::string> titles = ChartTitles();
-  titles.insert(titles.begin(), "Станок");
-  std::string csv = CsvRecord(titles);
-  for (const ChartRow& row : chart.rows) {
-    std::vector<std::string> cells = ChartCells(row);
-    cells.insert(cells.begin(), model);
-    csv += CsvRecord(cells);
-  }
-  return csv;
+  std::vector<const ChartRow*> rows;
+  for (const ChartRow& row : chart.rows) rows.push_back(&row);
+  return ChartCsv(rows, ChartColumnsOf(chart), model, ',');
 }
 
 std::string ChartCsv(const std::vector<const ChartRow*>& rows, const std::vector<ChartColumn>& columns,

@@ -25,8 +25,19 @@ enum ChartColumn {
   kMarkColumn,
   kRunnerUpColumn,
   kRunnerUpPpmColumn,
+  // Added after the first ones, so that the widths a user left the columns
+  // at keep their places; the window shows them beside their kin.
+  kEColumn,
+  kFColumn,
+  kIdlerColumn,
+  kPositionColumn,
   kChartColumns
 };
+
+// The columns a chart of its kind has, in this order: E and F only for a
+// layout that mounts three pairs, the idler only for one that mounts it, C
+// and D not for the idler layout alone, the position only on a gearbox.
+std::vector<ChartColumn> ChartColumnsOf(const ThreadChart& chart);
 
 std::vector<std::string> ChartTitles();
 std::vector<std::string> ChartCells(const ChartRow& row);
@@ -40,6 +51,8 @@ std::vector<std::string> ChartShownCells(const ChartRow& row, std::vector<std::s
 
 // A train written short: "40/56·55/45", "30/50".
 std::string TrainText(const SearchResult& train, Method method);
+// The same of a layout: "40/56·55/45·30/60", "48/24 через 24".
+std::string TrainText(const LayoutTrain& train);
 
 // The job as the chart names it: "1,25 мм", "11 ниток на дюйм", "4 нитки на дюйм", "модуль 2", "DP 10".
 std::string JobTitle(const ThreadJob& job);
@@ -57,10 +70,11 @@ inline constexpr const char* kChartTextPatterns[] = {
     TRANSLATABLE("Message", "%1 ниток на дюйм"),
     TRANSLATABLE("Message", "модуль %1"),
     TRANSLATABLE("Message", "%1 мм"),
+    TRANSLATABLE("Message", "%1 через %2"),
 };
 
 // The chart as RFC 4180 CSV: a header line, then one record per job, the
-// machine model in the first column.
+// machine model in the first column, the chart's columns (ChartColumnsOf).
 std::string ChartCsv(const ThreadChart& chart, const std::string& model);
 // The same of `rows` and `columns` in the order given (as the window shows
 // them), fields separated by `separator` (',' or ';').

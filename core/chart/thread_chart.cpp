@@ -7,6 +7,7 @@
 #include "core/common/text_limit.h"
 #include "core/errors.h"
 #include "core/exact/exact_number.h"
+#include "core/layouts/layout_texts.h"
 
 namespace shesteran {
 
@@ -16,20 +17,50 @@ Rational ToleranceFraction(const std::string& percentText) {
   return *percent / Rational::Of(100);
 }
 
-ChartRow ChartRowOf(const ThreadJob& job, const JobRatio& ratio, const SearchResult& train, Method method,
-                    const Rational& tolerance) {
+namespace {
+
+ChartMark MarkOf(const std::optional<JobOutcome>& outcome, const Rational& tolerance) {
+  return !outcome ? ChartMark::NoTrain : outcome->Within(tolerance) ? ChartMark::Within : ChartMark::OutOfTolerance;
+}
+
+ChartRow JobRow(const ThreadJob& job, const JobRatio& ratio, Method method) {
   ChartRow row;
   row.job = job;
   row.jobText = JobText(job);
   row.ratio = ratio;
   row.method = method;
+  return row;
+}
+
+}  // namespace
+
+ChartRow ChartRowOf(const ThreadJob& job, const JobRatio& ratio, const SearchResult& train, Method method,
+                    const Rational& tolerance) {
+  ChartRow row = JobRow(job, ratio, method);
   row.train = train;
   row.texts = ResultTextsOf(train, method);
   row.outcome = OutcomeOf(ratio, train, method);
-  row.mark = !row.outcome                     ? ChartMark::NoTrain
-             : row.outcome->Within(tolerance) ? ChartMark::Within
-                                              : ChartMark::OutOfTolerance;
+  row.mark = MarkOf(row.outcome, tolerance);
   return row;
+}
+
+ChartRow LayoutChartRowOf(const ThreadJob& job, const JobRatio& ratio, const LayoutTrain& train, long double target,
+                          const Rational& tolerance) {
+  ChartRow row = JobRow(job, ratio, Method::TwoPair);
+  row.layoutTrain = train;
+  row.texts = LayoutTextsOf(train, target).fields;
+  // The chart gives the idler a column of its own, so that C is always the
+  // second pair's driver.
+  if (train.Found() && train.layout == Layout::Idler) row.texts.c = kNoneText;
+  row.outcome = LayoutJobOutcome(ratio, train);
+  row.mark = MarkOf(row.outcome, tolerance);
+  return row;
+}
+
+long double ObtainedRatio(const ChartRow& row) {
+  if (!row.outcome) return 0;
+  if (row.layoutTrain) return LayoutRatio(*row.layoutTrain);
+  return NearestExtended(TrainRatio(row.train, row.method));
 }
 
 namespace {
@@ -48,7 +79,7 @@ std::optional<SearchResult> RunnerUp(const TrainFinder& finder, const JobRatio& 
 ThreadChart ComputeChart(const std::vector<ThreadJob>& jobs, const ChartSetup& setup, const FinderFactory& finders) {
   const int count = static_cast<int>(setup.calc.gears.size());
   if (count > kMaxGearsInCalculation || count < 1) throw InputError(kGearCountMessage);
-  ThreadChart chart{setup.calc.method, ToleranceFraction(setup.tolerance), {}};
+  ThreadChart chart{setup.calc.method, ToleranceFraction(setup.tolerance), {}, std::nullopt, false};
   std::vector<JobRatio> ratios;
   for (const ThreadJob& job : jobs) ratios.push_back(ComputeJobRatio(job, setup.machine));
   CalcRequest request = setup.calc;

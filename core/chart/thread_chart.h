@@ -10,6 +10,7 @@
 #include "core/calc/calc_run.h"
 #include "core/chart/train_finder.h"
 #include "core/common/message_text.h"
+#include "core/layouts/layout_calc.h"
 #include "core/threads/job_outcome.h"
 #include "core/threads/thread_job.h"
 
@@ -37,12 +38,19 @@ struct ChartRow {
   // does not fit the machine (only when the setup asks for it).
   std::optional<SearchResult> runnerUp;
   std::optional<JobOutcome> runnerUpOutcome;
+  // The trains of a chart made for a layout beyond the main window's two
+  // methods; `train` and `runnerUp` then stay empty.
+  std::optional<LayoutTrain> layoutTrain, layoutRunnerUp;
+  // The gearbox position the train runs through; "" without a gearbox.
+  std::string position;
 };
 
 struct ThreadChart {
   Method method = Method::SinglePair;
   Rational tolerance;  // a fraction: 0,1 % is 1/1000
   std::vector<ChartRow> rows;
+  std::optional<LayoutChoice> layout;  // the layout the chart was made for, if not the method
+  bool onGearbox = false;              // every row names its gearbox position
 };
 
 // The tolerance text in percent (a number of 0 or more) as a fraction; fails
@@ -53,6 +61,13 @@ inline constexpr const char* kToleranceMessage = TRANSLATABLE("Message", "Доп
 // The row of a job whose train is known.
 ChartRow ChartRowOf(const ThreadJob& job, const JobRatio& ratio, const SearchResult& train, Method method,
                     const Rational& tolerance);
+
+// The row of a job whose train of a layout is known (not Found() for none).
+ChartRow LayoutChartRowOf(const ThreadJob& job, const JobRatio& ratio, const LayoutTrain& train, long double target,
+                          const Rational& tolerance);
+
+// The ratio the row's train obtains, in the extended format; 0 without a train.
+long double ObtainedRatio(const ChartRow& row);
 
 // Checks what the calculate command checks (the gear count; then the
 // tolerance and each job's inputs, with InputError), then finds every job's
