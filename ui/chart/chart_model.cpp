@@ -24,6 +24,15 @@ QStringList ShownTexts(const std::vector<std::string>& shown, const std::vector<
   return texts;
 }
 
+// The words among a row's other cells: "нет" of a gear not mounted, "через"
+// of a runner-up through an idler.
+constexpr int kGearWordColumns[] = {kCColumn, kDColumn, kEColumn, kFColumn, kIdlerColumn, kRunnerUpColumn};
+
+// A gear of a layout's train; none sorts first.
+int Teeth(const std::optional<LayoutTrain>& train, std::uint8_t LayoutTrain::*gear) {
+  return train ? (*train).*gear : 0;
+}
+
 }  // namespace
 
 QColor ChartModel::MarkColour(ChartMark mark) {
@@ -53,6 +62,7 @@ void ChartModel::WriteNumbers(std::size_t row) const {
   const std::vector<std::string> cells = ChartCells(rows_[row]);
   for (int column = 0; column < kChartColumns; ++column)
     if (column != kJobColumn && column != kMarkColumn) cells_[row][column] = QString::fromStdString(cells[column]);
+  for (int column : kGearWordColumns) cells_[row][column] = ChartText(cells[column]);
   shown_[row] = ShownTexts(ChartShownCells(rows_[row], cells), cells, cells_[row]);
 }
 
@@ -97,10 +107,10 @@ QVariant ChartModel::SortKey(int r, int column) const {
   switch (column) {
     case kJobColumn: return r;
     case kRatioTextColumn: return number(row.ratio.value);
-    case kAColumn: return row.train.a;
-    case kBColumn: return row.train.b;
-    case kCColumn: return row.train.c;
-    case kDColumn: return row.train.d;
+    case kAColumn: return row.layoutTrain ? row.layoutTrain->a : row.train.a;
+    case kBColumn: return row.layoutTrain ? row.layoutTrain->b : row.train.b;
+    case kCColumn: return row.layoutTrain ? row.layoutTrain->c : row.train.c;
+    case kDColumn: return row.layoutTrain ? row.layoutTrain->d : row.train.d;
     case kMarkColumn: return static_cast<int>(row.mark);
     case kRunnerUpColumn:
       if (!row.runnerUp) return QString();
@@ -108,10 +118,14 @@ QVariant ChartModel::SortKey(int r, int column) const {
       return cells_[static_cast<std::size_t>(r)][kRunnerUpColumn];
     case kRunnerUpPpmColumn:
       return row.runnerUpOutcome ? number(row.runnerUpOutcome->ppm) : QVariant(std::numeric_limits<double>::infinity());
+    case kEColumn: return Teeth(row.layoutTrain, &LayoutTrain::e);
+    case kFColumn: return Teeth(row.layoutTrain, &LayoutTrain::f);
+    case kIdlerColumn: return Teeth(row.layoutTrain, &LayoutTrain::idler);
+    case kPositionColumn: return QString::fromStdString(row.position);
     default: break;
   }
   if (!row.outcome) return QVariant(std::numeric_limits<double>::infinity());
-  const long double obtained = NearestExtended(TrainRatio(row.train, row.method));
+  const long double obtained = ObtainedRatio(row);
   switch (column) {
     case kObtainedColumn: return number(obtained);
     case kErrorColumn: return number(std::fabs(obtained - row.ratio.value));

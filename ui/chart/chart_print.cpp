@@ -21,7 +21,7 @@ constexpr qreal kSmallestPointSize = 6;
 // ratio texts and the errors as well.
 std::vector<ChartColumn> PrintedColumns(const ChartPrintout& printout) {
   const bool runnerUp = std::any_of(printout.rows.begin(), printout.rows.end(),
-                                    [](const ChartRow* r) { return r->runnerUp.has_value(); });
+                                    [](const ChartRow* r) { return r->runnerUp || r->layoutRunnerUp; });
   std::vector<ChartColumn> columns;
   for (ChartColumn column : printout.columns) {
     if (column == kRatioTextColumn || column == kObtainedColumn || column == kErrorColumn) continue;
@@ -159,6 +159,18 @@ QString SliceHtml(const ChartHeading& h, const ChartPrintout& printout, const Sl
 }
 
 }  // namespace
+
+QString PrintedMethod(const ThreadChart& chart) {
+  if (!chart.layout)
+    return chart.method == Method::SinglePair ? QStringLiteral("однопарная гитара")
+                                              : QStringLiteral("двухпарная гитара");
+  switch (*chart.layout) {
+    case LayoutChoice::Idler: return QStringLiteral("гитара через паразитное колесо");
+    case LayoutChoice::Three: return QStringLiteral("трехпарная гитара");
+    case LayoutChoice::Any: return QStringLiteral("любая схема гитары, лучшая для каждой резьбы");
+  }
+  return {};
+}
 
 QString ChartHtml(const ChartHeading& heading, const ChartPrintout& printout) {
   return SliceHtml(heading, printout, {PrintedColumns(printout), 0, printout.rows.size()});

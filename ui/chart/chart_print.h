@@ -31,6 +31,9 @@ struct ChartPrintout {
   std::vector<ChartColumn> columns;
 };
 
+// The method or layout of a chart as its heading names it.
+QString PrintedMethod(const ThreadChart& chart);
+
 // The heading and the whole table, as one page would hold them.
 QString ChartHtml(const ChartHeading& heading, const ChartPrintout& printout);
 void PrintChart(QPrinter& printer, const ChartHeading& heading, const ChartPrintout& printout);

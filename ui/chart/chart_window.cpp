@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
@@ -32,6 +33,7 @@
 #include "ui/chart/chart_model.h"
 #include "ui/chart/chart_print.h"
 #include "ui/chart/chart_texts.h"
+#include "ui/chart/chart_worker.h"
 #include "ui/chart/fitted_table.h"
 #include "ui/chart/frozen_columns.h"
 #include "ui/common/busy_cursor.h"
@@ -44,6 +46,7 @@
 #include "ui/common/translated_texts.h"
 #include "ui/common/user_settings.h"
 #include "ui/common/window_place.h"
+#include "ui/layouts/layout_choice_box.h"
 #include "ui/setup_card/card_button.h"
 
 namespace shesteran {
@@ -57,6 +60,20 @@ constexpr const char* kCsvFilter =
     "Таблица CSV (*.csv)|*.csv|Таблица CSV через точку с запятой, для Excel (*.csv)|*.csv";
 // Spreadsheets of a Russian desktop take a file without it for Windows-1251.
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// The columns added after the first ones stand beside their kin: E and F
+// after D, the idler after them, the gearbox position after the mark; each
+// chart shows those of its kind.
+void PlaceAddedColumns(QHeaderView& header) {
+  const auto after = [&](int column, int left) {
+    header.moveSection(header.visualIndex(column), header.visualIndex(left) + 1);
+  };
+  after(kEColumn, kDColumn);
+  after(kFColumn, kEColumn);
+  after(kIdlerColumn, kFColumn);
+  after(kPositionColumn, kMarkColumn);
+  for (int column : {kEColumn, kFColumn, kIdlerColumn, kPositionColumn}) header.setSectionHidden(column, true);
+}
 
 QString SeriesKey(JobKind kind) { return QStringLiteral("chart/series%1").arg(static_cast<int>(kind)); }
 
@@ -109,6 +126,8 @@ ChartWindow::ChartWindow(Dialogs& dialogs, QWidget* parent) : QWidget(parent, Qt
 // the window is half gone: nothing of the window may run then.
 ChartWindow::~ChartWindow() {
   for (QLineEdit* edit : {EditSeries, EditTolerance}) edit->disconnect(this);
+  // Every chart under way stops at its next look; deleting it waits for that.
+  for (ChartWorker* worker : findChildren<ChartWorker*>()) worker->Cancel();
   // The program ends with the window open: no hide tells of its place.
   if (isVisible()) KeepPlaces();
 }
@@ -136,6 +155,7 @@ void ChartWindow::CreateControls() {
   CheckRunnerUp->setObjectName(QStringLiteral("CheckRunnerUp"));
   CheckRunnerUp->setToolTip(tr("Лучший другой набор колес, если первый не встает на станок"));
   CheckRunnerUp->setChecked(UserSettings(dialogs_, this).Value(QStringLiteral("chart/runnerUp"), true).toBool());
+  ComboLayout = MakeLayoutChoiceBox(dialogs_, this);
   LabelMachine = new QLabel;
   LabelMachine->setObjectName(QStringLiteral("LabelMachine"));
 
@@ -157,6 +177,7 @@ void ChartWindow::CreateControls() {
   TableChart->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   // The mark belongs to the job it marks.
   TableChart->horizontalHeader()->moveSection(kMarkColumn, kJobColumn + 1);
+  PlaceAddedColumns(*TableChart->horizontalHeader());
   frozen_ = new FrozenColumns(*TableChart, {kJobColumn, kMarkColumn});
   frozen_->setObjectName(QStringLiteral("TableChartJobs"));
   frozen_->setAccessibleName(tr("Резьбы и отметки таблицы"));
@@ -168,6 +189,13 @@ void ChartWindow::CreateControls() {
   LabelStatus = new QLabel;
   LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
   LabelStatus->setWordWrap(true);
+  ProgressChart = new QProgressBar;
+  ProgressChart->setObjectName(QStringLiteral("ProgressChart"));
+  ProgressChart->setAccessibleName(tr("Расчет таблицы резьб"));
+  ProgressChart->hide();
+  ButtonCancel = PushButton("ButtonCancel", tr("О&тменить"));
+  ButtonCancel->setToolTip(tr("Прервать расчет таблицы"));
+  ButtonCancel->hide();
   ButtonSuggest = PushButton("ButtonSuggest", tr("Какую шестерню &купить"));
   TextSuggest = new QPlainTextEdit;
   TextSuggest->setObjectName(QStringLiteral("TextSuggest"));
@@ -189,6 +217,13 @@ void ChartWindow::CreateControls() {
   series->addWidget(toleranceLabel);
   series->addWidget(EditTolerance);
   series->addWidget(CheckRunnerUp);
+  auto* layoutLabel = new QLabel(tr("Схе&ма гитары:"));
+  layoutLabel->setBuddy(ComboLayout);
+  auto* machine = new QHBoxLayout;
+  machine->addWidget(layoutLabel);
+  machine->addWidget(ComboLayout);
+  machine->addSpacing(12);
+  machine->addWidget(LabelMachine, 1);
 
   GroupSuggest = new QGroupBox(tr("Шестерня к покупке"));
   GroupSuggest->setObjectName(QStringLiteral("GroupSuggest"));
@@ -204,7 +239,11 @@ void ChartWindow::CreateControls() {
   auto* tableColumn = new QVBoxLayout(table);
   tableColumn->setContentsMargins(0, 0, 0, 0);
   tableColumn->addWidget(TableChart, 1);
-  tableColumn->addWidget(LabelStatus);
+  auto* status = new QHBoxLayout;
+  status->addWidget(LabelStatus, 1);
+  status->addWidget(ProgressChart);
+  status->addWidget(ButtonCancel);
+  tableColumn->addLayout(status);
   SplitterChart = new QSplitter(Qt::Vertical);
   SplitterChart->setObjectName(QStringLiteral("SplitterChart"));
   SplitterChart->addWidget(table);
@@ -220,11 +259,12 @@ void ChartWindow::CreateControls() {
   buttons->addWidget(ButtonCard);
   auto* column = new QVBoxLayout(this);
   column->addLayout(series);
-  column->addWidget(LabelMachine);
+  column->addLayout(machine);
   column->addWidget(SplitterChart, 1);
   column->addLayout(buttons);
-  QWidget* order[] = {CBSeries,      EditSeries,  ButtonSeriesDefault, EditTolerance, CheckRunnerUp, TableChart,
-                      ButtonSuggest, TextSuggest, ButtonCsv,           ButtonPrint,   ButtonCard};
+  QWidget* order[] = {CBSeries,    EditSeries,  ButtonSeriesDefault, EditTolerance, CheckRunnerUp,
+                      ComboLayout, TableChart,  ButtonCancel,        ButtonSuggest, TextSuggest,
+                      ButtonCsv,   ButtonPrint, ButtonCard};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(close, &QShortcut::activated, this, &QWidget::close);
@@ -240,6 +280,8 @@ void ChartWindow::CreateControls() {
     UserSettings(dialogs_, this).SetValue(QStringLiteral("chart/runnerUp"), on);
     Recalculate();
   });
+  connect(ComboLayout, &QComboBox::currentIndexChanged, this, &ChartWindow::Recalculate);
+  connect(ButtonCancel, &QPushButton::clicked, this, &ChartWindow::CancelClick);
   connect(ButtonSuggest, &QPushButton::clicked, this, &ChartWindow::SuggestClick);
   connect(ButtonCsv, &QPushButton::clicked, this, &ChartWindow::SaveCsvClick);
   connect(ButtonPrint, &QPushButton::clicked, this, &ChartWindow::PrintClick);
@@ -264,7 +306,14 @@ void ChartWindow::Open(const ChartContext& context) {
 
 void ChartWindow::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  if (!event->spontaneous()) KeepPlaces();  // not when minimised
+  if (event->spontaneous()) return;  // minimised: the chart goes on
+  KeepPlaces();
+  // Closed: a chart nobody waits for stops; the next opening makes it anew.
+  if (worker_) {
+    StopLayoutChart();
+    chart_.reset();
+    model_->Clear();
+  }
 }
 
 void ChartWindow::KeepPlaces() {
@@ -347,6 +396,7 @@ void ChartWindow::Recalculate() {
   for (int column : {kRunnerUpColumn, kRunnerUpPpmColumn})
     TableChart->setColumnHidden(column, !context_.setup.runnerUp);
   frozen_->Follow();
+  if (StartLayoutChart()) return;
   try {
     BusyCursor busy;
     chart_ = ComputeOnGearbox();
@@ -357,11 +407,16 @@ void ChartWindow::Recalculate() {
     chart_.reset();
     LabelStatus->setText(QString::fromUtf8(e.what()) + QStringLiteral("."));
   }
+  ShowChart();
+}
+
+void ChartWindow::ShowChart() {
   if (!chart_) {
     model_->Clear();
     frozen_->Follow();
     return;
   }
+  ShowKindOf(*chart_);
   model_->SetChart(*chart_, PositionNames());
   // The widths the user left the columns at outlast a recalculation and the
   // window; the first chart sizes them to its texts.
@@ -380,7 +435,7 @@ void ChartWindow::Recalculate() {
 }
 
 void ChartWindow::SuggestClick() {
-  if (!chart_) return;
+  if (!chart_ || chart_->layout) return;
   GearAdvice advice;
   try {
     BusyCursor busy;
@@ -465,13 +520,8 @@ void ChartWindow::PrintClick() {
   if (!dialogs_.ChoosePrinter(this, printer)) return;
   QStringList gears;
   for (const std::string& g : context_.setup.calc.gears) gears << QString::fromStdString(g);
-  const ChartHeading heading{
-      context_.model,
-      context_.trainType,
-      chart_->method == Method::SinglePair ? QStringLiteral("однопарная гитара") : QStringLiteral("двухпарная гитара"),
-      LabelMachine->text(),
-      EditTolerance->text(),
-      gears};
+  const ChartHeading heading{context_.model,       context_.trainType,    PrintedMethod(*chart_),
+                             LabelMachine->text(), EditTolerance->text(), gears};
   const ChartPrintout printout{ShownRows(), ShownColumns()};
   if (printer.outputFileName().isEmpty()) {
     BusyCursor busy;

@@ -12,6 +12,7 @@
 #include "core/chart/chart_table.h"
 #include "core/chart/thread_chart.h"
 #include "core/gearbox/gearbox.h"
+#include "core/gearbox/gearbox_chart.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPrinter;
+class QProgressBar;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
@@ -28,6 +30,7 @@ class QTableView;
 namespace shesteran {
 
 class ChartModel;
+class ChartWorker;
 class FrozenColumns;
 class Dialogs;
 
@@ -51,6 +54,8 @@ class ChartWindow : public QWidget {
   void Refresh(const ChartContext& context);
 
   const std::optional<ThreadChart>& Chart() const { return chart_; }
+  // True while a chart of a layout is being computed.
+  bool Computing() const { return worker_ != nullptr; }
 
  protected:
   void hideEvent(QHideEvent* event) override;
@@ -61,6 +66,19 @@ class ChartWindow : public QWidget {
   void SeriesEdited();
   void ResetSeries();
   void Recalculate();
+  // Fills the table with `chart_`, or empties it.
+  void ShowChart();
+  // A layout other than the main window's method: the chart is computed by a
+  // worker and shown when it ends. False for the main window's method.
+  bool StartLayoutChart();
+  void LayoutChartFinished(ChartWorker* worker);
+  void ShowLayoutProgress(int done, int total);
+  // Leaves the chart under way, which stops at once and is forgotten.
+  void StopLayoutChart();
+  void CancelClick();
+  // The columns of the chart's kind shown, the others hidden; the gear to
+  // buy offered where it can be found.
+  void ShowKindOf(const ThreadChart& chart);
   void SuggestClick();
   void SaveCsvClick();
   void PrintClick();
@@ -71,6 +89,10 @@ class ChartWindow : public QWidget {
   int CurrentChartRow() const;
   // The chart on the model's gearbox positions, if it has any.
   ThreadChart ComputeOnGearbox();
+  // The model's gearbox, named in the machine's line; nothing without one.
+  // A stored text that does not read throws its InputError.
+  std::optional<Gearbox> StoredGearbox();
+  void TakeGearboxChart(const Gearbox& gearbox, GearboxChart& result);
   // Per row, its position's name; empty without a gearbox.
   QStringList PositionNames() const;
   void CopyClick();
@@ -96,9 +118,12 @@ class ChartWindow : public QWidget {
   QPushButton* ButtonSeriesDefault = nullptr;
   QLineEdit* EditTolerance = nullptr;
   QCheckBox* CheckRunnerUp = nullptr;
+  QComboBox* ComboLayout = nullptr;
   QLabel* LabelMachine = nullptr;
   QTableView* TableChart = nullptr;
   QLabel* LabelStatus = nullptr;
+  QProgressBar* ProgressChart = nullptr;
+  QPushButton* ButtonCancel = nullptr;
   QPushButton* ButtonSuggest = nullptr;
   QPlainTextEdit* TextSuggest = nullptr;
   QGroupBox* GroupSuggest = nullptr;
@@ -109,8 +134,9 @@ class ChartWindow : public QWidget {
   ChartModel* model_ = nullptr;
   QSortFilterProxyModel* sorted_ = nullptr;
   FrozenColumns* frozen_ = nullptr;
-  bool placed_ = false;        // the remembered place was given once
-  bool columnsSized_ = false;  // the columns took their widths once
+  ChartWorker* worker_ = nullptr;  // the chart of a layout under way
+  bool placed_ = false;            // the remembered place was given once
+  bool columnsSized_ = false;      // the columns took their widths once
 };
 
 }  // namespace shesteran

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -20,6 +21,7 @@
 
 #include "core/chart/chart_table.h"
 #include "core/chart/gear_suggestion.h"
+#include "core/layouts/layout_texts.h"
 #include "data/config/config_file.h"
 #include "support/example_runs.h"
 #include "support/failing_writes.h"
@@ -30,12 +32,15 @@
 #include "ui/chart/chart_window.h"
 #include "ui/common/program_language.h"
 #include "ui/common/user_settings.h"
+#include "ui/threads/gearbox_memory.h"
 #include "ui/threads/machine_memory.h"
 #include "ui/threads/thread_dialog.h"
 
 namespace shesteran::testing {
 
 constexpr int kAllSeriesItem = 4;
+const QStringList kLatheGears{"20", "20", "24", "25", "30", "32", "35", "36", "40", "44", "45", "48", "50",
+                              "52", "55", "56", "60", "64", "65", "70", "72", "75", "80", "90", "127"};
 
 class ChartWindowTest : public QObject {
   Q_OBJECT
@@ -70,11 +75,27 @@ class ChartWindowTest : public QObject {
   // The lathe's 25 gears, two-pair, and the chart open.
   void OpenChart() {
     f->Start();
-    f->AddGears({"20", "20", "24", "25", "30", "32", "35", "36", "40", "44", "45", "48", "50",
-                 "52", "55", "56", "60", "64", "65", "70", "72", "75", "80", "90", "127"});
+    f->AddGears(kLatheGears);
     f->Find<QRadioButton>("RGMetodItem1")->click();
     f->Action("miChart")->trigger();
     QVERIFY(Window() && Window()->isVisible());
+  }
+
+  // The titles of the CSV the window saves, as it shows them.
+  QString CsvTitles() {
+    f->dialogs.nextFileNames = {f->Path("titles.csv")};
+    QTest::mouseClick(In<QPushButton>("ButtonCsv"), Qt::LeftButton);
+    return QString::fromUtf8(f->Read("titles.csv")).split(QStringLiteral("\r\n")).value(0);
+  }
+
+  QString PrintedText() {
+    const QString pdf = f->Path("chart.pdf");
+    f->dialogs.nextPrintFile = pdf;
+    QTest::mouseClick(In<QPushButton>("ButtonPrint"), Qt::LeftButton);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    text.waitForFinished();
+    return QString::fromUtf8(text.readAllStandardOutput());
   }
 
   void SetTolerance(const QString& percent) const {
@@ -630,11 +651,155 @@ class ChartWindowTest : public QObject {
     // Tab goes through the controls as they stand, left to right, then down.
     QStringList order{"CBSeries"};
     In<QComboBox>("CBSeries")->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 9; ++i) order << FocusAfter(QApplication::focusWidget(), QKeySequence(Qt::Key_Tab));
+    for (int i = 0; i < 10; ++i) order << FocusAfter(QApplication::focusWidget(), QKeySequence(Qt::Key_Tab));
     QCOMPARE(order.join(' '), QStringLiteral("CBSeries EditSeries ButtonSeriesDefault EditTolerance CheckRunnerUp "
-                                             "TableChart ButtonSuggest TextSuggest ButtonCsv ButtonPrint"));
+                                             "ComboLayout TableChart ButtonSuggest TextSuggest ButtonCsv ButtonPrint"));
     QTest::keyClick(In<QTableView>("TableChart"), Qt::Key_Escape);
     QVERIFY(!Window()->isVisible());
+  }
+
+  // Each layout of the box: every row is its job solved alone by the
+  // layout's search, the table, CSV and print carry the gears the layout
+  // mounts, and the choice is remembered; the main window's method gives
+  // back the chart of the two methods.
+  void aLayoutChartHasTheLayoutsTrains_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("titles");
+    QTest::addColumn<QString>("method");
+    QTest::newRow("idler") << 1 << "idler"
+                           << "Станок,Резьба,Отметка,Отношение,A,B,Паразитное,Получено,"
+                           << "Расчет: гитара через паразитное колесо";
+    QTest::newRow("three") << 2 << "three"
+                           << "Станок,Резьба,Отметка,Отношение,A,B,C,D,E,F,Получено,"
+                           << "Расчет: трехпарная гитара";
+    QTest::newRow("any") << 3 << "any"
+                         << "Станок,Резьба,Отметка,Отношение,A,B,C,D,E,F,Паразитное,Получено,"
+                         << "Расчет: любая схема гитары";
+  }
+
+  void aLayoutChartHasTheLayoutsTrains() {
+    QFETCH(int, item);
+    QFETCH(QString, name);
+    QFETCH(QString, titles);
+    QFETCH(QString, method);
+    OpenChart();
+    In<QComboBox>("CBSeries")->setCurrentIndex(1);  // inch
+    In<QComboBox>("ComboLayout")->setCurrentIndex(item);
+    QTRY_VERIFY(!Window()->Computing());
+    QCOMPARE(UserSettings(f->dialogs, nullptr).Text(QStringLiteral("calc/layout")), name);
+    const LayoutChoice choice = *LayoutChoiceNamed(name.toStdString());
+    QCOMPARE(Rows(), 31);
+    CalcRequest request;
+    for (const QString& gear : kLatheGears) request.gears.push_back(gear.rightJustified(3, u'0').toStdString());
+    request.method = Method::TwoPair;
+    request.settings = f->settings;
+    for (int r = 0; r < Rows(); ++r) {
+      const ChartRow& row = Window()->Chart()->rows[static_cast<std::size_t>(r)];
+      request.ratioText = row.ratio.text;
+      SilentSink sink;
+      LayoutCache cache;
+      const LayoutTrain t = SearchLayout({CheckCalcRequest(request).checked, choice, ""}, sink, cache).train;
+      QVERIFY(t.Found());
+      const QString where = Cell(r, kJobColumn);
+      QCOMPARE(Cell(r, kAColumn), QString::number(t.a));
+      QCOMPARE(Cell(r, kBColumn), QString::number(t.b));
+      QCOMPARE(Cell(r, kIdlerColumn), t.layout == Layout::Idler ? QString::number(t.idler) : QStringLiteral("нет"));
+      QCOMPARE(Cell(r, kFColumn), t.layout == Layout::Three ? QString::number(t.f) : QStringLiteral("нет"));
+      QCOMPARE(Cell(r, kPpmColumn), QString::fromStdString(OutcomeTexts(LayoutJobOutcome(row.ratio, t)).ppm));
+      QVERIFY2(!Cell(r, kRunnerUpColumn).isEmpty(), qPrintable(where));
+    }
+    QVERIFY2(CsvTitles().startsWith(titles), qPrintable(CsvTitles()));
+    const QString printed = PrintedText();
+    QVERIFY2(printed.contains(method), qPrintable(printed.left(400)));
+    QVERIFY(!In<QPushButton>("ButtonSuggest")->isEnabled());
+    QVERIFY(!In<QPushButton>("ButtonSuggest")->toolTip().isEmpty());
+
+    In<QComboBox>("ComboLayout")->setCurrentIndex(0);
+    QVERIFY(!Window()->Computing());
+    QVERIFY2(CsvTitles().startsWith(QStringLiteral("Станок,Резьба,Отметка,Отношение,A,B,C,D,Получено,")),
+             qPrintable(CsvTitles()));
+    QVERIFY(In<QPushButton>("ButtonSuggest")->isEnabled());
+    QVERIFY(UserSettings(f->dialogs, nullptr).Text(QStringLiteral("calc/layout")).isEmpty());
+  }
+
+  // Three pairs on 120 gears take a while: the window says so and shows how
+  // far it is while it stays responsive; a cancel, or closing the window,
+  // leaves no chart and says why.
+  void aLongChartShowsItsProgressAndCanBeCancelled() {
+    f->settings.SetSumABMin(20), f->settings.SetSumABMax(500), f->settings.SetSumCDMin(20),
+        f->settings.SetSumCDMax(500), f->settings.SetRatioABMin("0,05"), f->settings.SetRatioABMax("20"),
+        f->settings.SetRatioCDMin("0,05"), f->settings.SetRatioCDMax("20"), f->settings.SetK1(10),
+        f->settings.SetK2(10);
+    f->Start();
+    QStringList gears;
+    for (int t = 20; t < 140; ++t) gears << QString::number(t);
+    f->AddGears(gears);
+    f->Find<QRadioButton>("RGMetodItem1")->click();
+    f->Action("miChart")->trigger();
+    QTRY_COMPARE(Rows(), 82);
+    In<QComboBox>("ComboLayout")->setCurrentIndex(2);
+    QVERIFY(Window()->Computing());
+    QCOMPARE(Rows(), 0);
+    QCOMPARE(In<QLabel>("LabelStatus")->text(), QStringLiteral("Идет расчет таблицы резьб. Ждите."));
+    auto* progress = In<QProgressBar>("ProgressChart");
+    QVERIFY(progress->isVisible() && In<QPushButton>("ButtonCancel")->isVisible());
+    QTRY_VERIFY(progress->value() > 0);
+    QVERIFY(Window()->Computing());
+    QTest::mouseClick(In<QPushButton>("ButtonCancel"), Qt::LeftButton);
+    QVERIFY(!Window()->Computing());
+    QCOMPARE(In<QLabel>("LabelStatus")->text(), QStringLiteral("Расчет таблицы отменен: таблица не составлена."));
+    QVERIFY(!progress->isVisible() && !In<QPushButton>("ButtonCancel")->isVisible());
+    QTest::qWait(100);  // what the cancelled chart still sends changes nothing
+    QCOMPARE(Rows(), 0);
+    QTest::mouseClick(In<QPushButton>("ButtonCsv"), Qt::LeftButton);
+    QCOMPARE(f->dialogs.shown.last().text,
+             QStringLiteral("Таблица резьб не составлена: Расчет таблицы отменен: таблица "
+                            "не составлена. Сохранять нечего."));
+    // A change of the main window starts the chart anew; closing stops it.
+    f->Edit("Edit3")->setText(QStringLiteral("16К20"));
+    QVERIFY(Window()->Computing());
+    Window()->close();
+    QVERIFY(!Window()->Computing());
+    QCOMPARE(Rows(), 0);
+    f->Action("miChart")->trigger();
+    QVERIFY(Window()->Computing());  // and the next opening computes it anew
+  }
+
+  // On a gearbox each row names its position in a column after the mark,
+  // in the table, the CSV and the print, for the two methods and a layout;
+  // without a gearbox the column is gone.
+  void theGearboxPositionIsAColumn() {
+    const QString model = QStringLiteral("16К20");
+    RememberGearboxText(model, QStringLiteral("M=1;I=127/120"), f->dialogs, nullptr);
+    OpenChart();
+    f->Edit("Edit3")->setText(model);
+    In<QComboBox>("CBSeries")->setCurrentIndex(1);  // inch
+    QTableView* table = In<QTableView>("TableChart");
+    QVERIFY(!table->isColumnHidden(kPositionColumn));
+    QCOMPARE(table->horizontalHeader()->visualIndex(kPositionColumn), 2);
+    QCOMPARE(Table()->headerData(kPositionColumn, Qt::Horizontal).toString(), QStringLiteral("Положение"));
+    int onI = 0;
+    for (int r = 0; r < Rows(); ++r) {
+      QVERIFY(Cell(r, kPositionColumn) == QStringLiteral("M") || Cell(r, kPositionColumn) == QStringLiteral("I"));
+      onI += Cell(r, kPositionColumn) == QStringLiteral("I");
+    }
+    QVERIFY(onI > 0 && onI < Rows());
+    QVERIFY2(CsvTitles().startsWith(QStringLiteral("Станок,Резьба,Отметка,Положение,Отношение,")),
+             qPrintable(CsvTitles()));
+    QVERIFY(PrintedText().contains(QStringLiteral("Положение")));
+
+    In<QComboBox>("ComboLayout")->setCurrentIndex(2);
+    QTRY_VERIFY(!Window()->Computing());
+    QCOMPARE(Rows(), 31);
+    QVERIFY(!table->isColumnHidden(kPositionColumn) && !table->isColumnHidden(kEColumn));
+    for (int r = 0; r < Rows(); ++r) QVERIFY(!Cell(r, kPositionColumn).isEmpty());
+    QVERIFY(CsvTitles().startsWith(QStringLiteral("Станок,Резьба,Отметка,Положение,Отношение,A,B,C,D,E,F,")));
+
+    RememberGearboxText(model, QString(), f->dialogs, nullptr);
+    In<QComboBox>("ComboLayout")->setCurrentIndex(0);
+    QVERIFY(table->isColumnHidden(kPositionColumn));
+    QVERIFY(!CsvTitles().contains(QStringLiteral("Положение")));
   }
 
   void printsToAPdfFile() {
