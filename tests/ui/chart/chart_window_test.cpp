@@ -709,6 +709,14 @@ class ChartWindowTest : public QObject {
       QCOMPARE(Cell(r, kPpmColumn), QString::fromStdString(OutcomeTexts(LayoutJobOutcome(row.ratio, t)).ppm));
       QVERIFY2(!Cell(r, kRunnerUpColumn).isEmpty(), qPrintable(where));
     }
+    // The card lays out one or two pairs; a row of an idler or three pairs says why it has none.
+    auto* card = In<QPushButton>("ButtonCard");
+    for (int r = 0; r < Rows(); ++r) {
+      In<QTableView>("TableChart")->setCurrentIndex(Table()->index(r, kJobColumn));
+      const Layout layout = Window()->Chart()->rows[static_cast<std::size_t>(r)].layoutTrain->layout;
+      QCOMPARE(card->isEnabled(), layout == Layout::Single || layout == Layout::Two);
+      if (!card->isEnabled()) QVERIFY(card->toolTip().contains(QStringLiteral("из трех пар")));
+    }
     QVERIFY2(CsvTitles().startsWith(titles), qPrintable(CsvTitles()));
     const QString printed = PrintedText();
     QVERIFY2(printed.contains(method), qPrintable(printed.left(400)));
