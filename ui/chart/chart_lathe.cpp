@@ -7,9 +7,13 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 
+#include "core/errors.h"
 #include "core/gearbox/gearbox_chart.h"
+#include "core/search/third_pair_limits.h"
+#include "core/search/two_pair_limits.h"
 #include "ui/chart/chart_model.h"
 #include "ui/chart/chart_window.h"
+#include "ui/common/dialogs.h"
 #include "ui/setup_card/card_button.h"
 #include "ui/setup_card/setup_card_print.h"
 #include "ui/threads/gearbox_memory.h"
@@ -52,57 +56,53 @@ int ChartWindow::CurrentChartRow() const {
 
 namespace {
 
-// The train the card lays out: one or two pairs, which a chart of a layout
-// gives as well; nothing for a train through an idler or of three pairs.
-std::optional<std::pair<Method, SearchResult>> CardTrain(const ChartRow& row) {
-  if (!row.layoutTrain) {
-    if (!row.train.Found(row.method)) return std::nullopt;
-    return std::pair(row.method, row.train);
-  }
-  const LayoutTrain& t = *row.layoutTrain;
-  if (!t.Found()) return std::nullopt;
-  if (t.layout == Layout::Single) return std::pair(Method::SinglePair, SearchResult{t.a, t.b, 0, 0, row.ratio.value});
-  if (t.layout == Layout::Two) return std::pair(Method::TwoPair, SearchResult{t.a, t.b, t.c, t.d, row.ratio.value});
-  return std::nullopt;
-}
+bool HasTrain(const ChartRow& row) { return row.layoutTrain ? row.layoutTrain->Found() : row.train.Found(row.method); }
 
-bool MountsMore(const ChartRow& row) {
-  return row.layoutTrain && row.layoutTrain->Found() &&
-         (row.layoutTrain->layout == Layout::Idler || row.layoutTrain->layout == Layout::Three);
+// The card's train: one or two pairs as the main window's methods give
+// them, an idler or three pairs as a layout's train.
+void PutTrain(const ChartRow& row, SetupCardInput& card) {
+  if (!row.layoutTrain) return;
+  const LayoutTrain& t = *row.layoutTrain;
+  card.method = t.layout == Layout::Single ? Method::SinglePair : Method::TwoPair;
+  card.train = {t.a, t.b, t.c, t.d, row.ratio.value};
+  if (t.layout == Layout::Idler || t.layout == Layout::Three) card.layoutTrain = t;
 }
 
 }  // namespace
 
 void ChartWindow::OfferCurrentCard() {
   const int r = CurrentChartRow();
-  if (r >= 0 && MountsMore(model_->Row(r))) {
-    ButtonCard->setEnabled(false);
-    ButtonCard->setToolTip(
-        tr("Карта наладки печатается для гитары из одной или двух пар; у этой строки гитара "
-           "через паразитное колесо или из трех пар"));
-    return;
-  }
-  OfferCard(*ButtonCard, r >= 0, r >= 0 && CardTrain(model_->Row(r)));
+  OfferCard(*ButtonCard, r >= 0, r >= 0 && HasTrain(model_->Row(r)));
 }
 
 void ChartWindow::CardClick() {
   const int r = CurrentChartRow();
   if (r < 0) return;
   const ChartRow& row = model_->Row(r);
-  const std::optional<std::pair<Method, SearchResult>> train = CardTrain(row);
-  if (!train) return;
+  if (!HasTrain(row)) return;
   const std::size_t index = static_cast<std::size_t>(r);
   const CalcSettings& settings = context_.setup.calc.settings;
-  const SetupCardInput card{context_.model.toStdString(),
-                            row.jobText,
-                            index < positions_.size() ? gearbox_[positions_[index]].name : "",
-                            row.ratio.exactText,
-                            train->first,
-                            train->second,
-                            row.outcome,
-                            settings.K1(),
-                            settings.K2(),
-                            context_.setup.machine.leadScrew.unit == LeadScrewUnit::ThreadsPerInch};
+  SetupCardInput card{context_.model.toStdString(),
+                      row.jobText,
+                      index < positions_.size() ? gearbox_[positions_[index]].name : "",
+                      row.ratio.exactText,
+                      row.method,
+                      row.train,
+                      row.outcome,
+                      settings.K1(),
+                      settings.K2(),
+                      context_.setup.machine.leadScrew.unit == LeadScrewUnit::ThreadsPerInch};
+  PutTrain(row, card);
+  if (card.layoutTrain) {
+    try {
+      // The margins of the third pair the chart was found with.
+      ThirdPairLimits third = DefaultThirdPairLimits(ReadTwoPairLimits(settings));
+      if (!chartPair3_.empty()) third = ParseThirdPairLimits(chartPair3_, third);
+      card.k3 = third.k3, card.k4 = third.k4;
+    } catch (const ProgramError& e) {
+      return ReportError(dialogs_, this, e);
+    }
+  }
   PrintSetupCard(MakeSetupCard(card), dialogs_, this);
 }
 

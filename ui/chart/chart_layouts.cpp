@@ -38,6 +38,7 @@ bool ChartWindow::StartLayoutChart() {
   }
   if (gearbox) gearbox_ = *gearbox;
   const ChartLayout layout{*choice, StoredThirdPair(dialogs_, this).toStdString()};
+  chartPair3_ = layout.pair3Text;
   worker_ = new ChartWorker(
       [jobs = Jobs(), setup = context_.setup, layout, gearbox](ChartProgress& progress) -> std::optional<GearboxChart> {
         if (gearbox) return ComputeGearboxChart(jobs, setup, *gearbox, layout, progress);

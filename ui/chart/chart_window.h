@@ -109,6 +109,7 @@ class ChartWindow : public QWidget {
   std::optional<ThreadChart> chart_;
   Gearbox gearbox_;                     // empty without one
   std::vector<std::size_t> positions_;  // per row of the chart
+  std::string chartPair3_;              // the third pair's limits of the chart shown
 
   // Per kind, the last series text found without a bad entry.
   std::array<std::string, 4> checkedSeries_;

@@ -709,17 +709,25 @@ class ChartWindowTest : public QObject {
       QCOMPARE(Cell(r, kPpmColumn), QString::fromStdString(OutcomeTexts(LayoutJobOutcome(row.ratio, t)).ppm));
       QVERIFY2(!Cell(r, kRunnerUpColumn).isEmpty(), qPrintable(where));
     }
-    // The card lays out one or two pairs; a row of an idler or three pairs says why it has none.
+    // The set-up card of the last row mounts its layout's gears.
     auto* card = In<QPushButton>("ButtonCard");
-    for (int r = 0; r < Rows(); ++r) {
-      In<QTableView>("TableChart")->setCurrentIndex(Table()->index(r, kJobColumn));
-      const Layout layout = Window()->Chart()->rows[static_cast<std::size_t>(r)].layoutTrain->layout;
-      QCOMPARE(card->isEnabled(), layout == Layout::Single || layout == Layout::Two);
-      if (!card->isEnabled()) QVERIFY(card->toolTip().contains(QStringLiteral("из трех пар")));
-    }
+    In<QTableView>("TableChart")->setCurrentIndex(Table()->index(Rows() - 1, kJobColumn));
+    QVERIFY(card->isEnabled());
+    const QString pdf = f->Path("card.pdf");
+    f->dialogs.nextPrintFile = pdf;
+    QTest::mouseClick(card, Qt::LeftButton);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    const LayoutTrain& last = *Window()->Chart()->rows.back().layoutTrain;
+    const QString gear = last.layout == Layout::Idler   ? QStringLiteral("2. I %1").arg(last.idler)
+                         : last.layout == Layout::Three ? QStringLiteral("5. E %1").arg(last.e)
+                                                        : QStringLiteral("1. A %1").arg(last.a);
+    QVERIFY2(printed.contains(gear), qPrintable(gear + "\n" + printed));
     QVERIFY2(CsvTitles().startsWith(titles), qPrintable(CsvTitles()));
-    const QString printed = PrintedText();
-    QVERIFY2(printed.contains(method), qPrintable(printed.left(400)));
+    const QString chart = PrintedText();
+    QVERIFY2(chart.contains(method), qPrintable(chart.left(400)));
     QVERIFY(!In<QPushButton>("ButtonSuggest")->isEnabled());
     QVERIFY(!In<QPushButton>("ButtonSuggest")->toolTip().isEmpty());
 
