@@ -196,6 +196,8 @@ void ChartWindow::CreateControls() {
   ButtonCancel = PushButton("ButtonCancel", tr("О&тменить"));
   ButtonCancel->setToolTip(tr("Прервать расчет таблицы"));
   ButtonCancel->hide();
+  // Hidden, it is never laid out: its own size keeps it inside the window.
+  ButtonCancel->resize(ButtonCancel->sizeHint());
   ButtonSuggest = PushButton("ButtonSuggest", tr("Какую шестерню &купить"));
   TextSuggest = new QPlainTextEdit;
   TextSuggest->setObjectName(QStringLiteral("TextSuggest"));
