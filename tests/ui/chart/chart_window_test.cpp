@@ -19,6 +19,8 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "core/chart/chart_table.h"
 #include "core/chart/gear_suggestion.h"
 #include "core/layouts/layout_texts.h"
@@ -739,34 +741,46 @@ class ChartWindowTest : public QObject {
     QVERIFY(UserSettings(f->dialogs, nullptr).Text(QStringLiteral("calc/layout")).isEmpty());
   }
 
-  // Three pairs on 120 gears take a while: the window says so and shows how
-  // far it is while it stays responsive; a cancel, or closing the window,
-  // leaves no chart and says why.
-  void aLongChartShowsItsProgressAndCanBeCancelled() {
-    f->settings.SetSumABMin(20), f->settings.SetSumABMax(500), f->settings.SetSumCDMin(20),
-        f->settings.SetSumCDMax(500), f->settings.SetRatioABMin("0,05"), f->settings.SetRatioABMax("20"),
-        f->settings.SetRatioCDMin("0,05"), f->settings.SetRatioCDMax("20"), f->settings.SetK1(10),
-        f->settings.SetK2(10);
+  // A chart of a layout is computed while the window goes on: the bar below
+  // the table counts the jobs as they are solved, then the chart comes.
+  void aLayoutChartShowsItsProgress() {
+    OpenChart();
+    In<QComboBox>("CBSeries")->setCurrentIndex(3);  // 13 jobs
+    QList<int> shown;
+    auto* progress = In<QProgressBar>("ProgressChart");
+    connect(progress, &QProgressBar::valueChanged, this, [&](int value) { shown << value; });
+    In<QComboBox>("ComboLayout")->setCurrentIndex(2);
+    QVERIFY(Window()->Computing());
+    QVERIFY(progress->isVisible() && In<QPushButton>("ButtonCancel")->isVisible());
+    QCOMPARE(In<QLabel>("LabelStatus")->text(), QStringLiteral("Идет расчет таблицы резьб. Ждите."));
+    QCOMPARE(Rows(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!Window()->Computing(), 60000);
+    QCOMPARE(shown.last(), 13);
+    QCOMPARE(progress->maximum(), 13);
+    QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+    QVERIFY(!progress->isVisible() && !In<QPushButton>("ButtonCancel")->isVisible());
+    QCOMPARE(Rows(), 13);
+    QVERIFY(In<QLabel>("LabelStatus")->text().startsWith(QStringLiteral("Резьб: 13,")));
+  }
+
+  // Three pairs on 90 gears take a while: a cancel, or closing the window,
+  // leaves no chart and says why, and what the stopped chart still sends
+  // changes nothing.
+  void aLayoutChartCanBeCancelled() {
     f->Start();
     QStringList gears;
-    for (int t = 20; t < 140; ++t) gears << QString::number(t);
+    for (int t = 20; t < 110; ++t) gears << QString::number(t);
     f->AddGears(gears);
     f->Find<QRadioButton>("RGMetodItem1")->click();
     f->Action("miChart")->trigger();
     QTRY_COMPARE(Rows(), 82);
     In<QComboBox>("ComboLayout")->setCurrentIndex(2);
     QVERIFY(Window()->Computing());
-    QCOMPARE(Rows(), 0);
-    QCOMPARE(In<QLabel>("LabelStatus")->text(), QStringLiteral("Идет расчет таблицы резьб. Ждите."));
-    auto* progress = In<QProgressBar>("ProgressChart");
-    QVERIFY(progress->isVisible() && In<QPushButton>("ButtonCancel")->isVisible());
-    QTRY_VERIFY(progress->value() > 0);
-    QVERIFY(Window()->Computing());
     QTest::mouseClick(In<QPushButton>("ButtonCancel"), Qt::LeftButton);
     QVERIFY(!Window()->Computing());
     QCOMPARE(In<QLabel>("LabelStatus")->text(), QStringLiteral("Расчет таблицы отменен: таблица не составлена."));
-    QVERIFY(!progress->isVisible() && !In<QPushButton>("ButtonCancel")->isVisible());
-    QTest::qWait(100);  // what the cancelled chart still sends changes nothing
+    QVERIFY(!In<QProgressBar>("ProgressChart")->isVisible() && !In<QPushButton>("ButtonCancel")->isVisible());
+    QTest::qWait(100);
     QCOMPARE(Rows(), 0);
     QTest::mouseClick(In<QPushButton>("ButtonCsv"), Qt::LeftButton);
     QCOMPARE(f->dialogs.shown.last().text,
@@ -779,7 +793,7 @@ class ChartWindowTest : public QObject {
     QVERIFY(!Window()->Computing());
     QCOMPARE(Rows(), 0);
     f->Action("miChart")->trigger();
-    QVERIFY(Window()->Computing());  // and the next opening computes it anew
+    QVERIFY(Window()->Computing());  // the next opening computes it anew
   }
 
   // On a gearbox each row names its position in a column after the mark,
