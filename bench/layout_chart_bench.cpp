@@ -7,18 +7,11 @@
 
 #include "bench_inputs.h"
 #include "core/chart/layout_chart.h"
-#include "core/chart/thread_series.h"
+#include "support/bench_lathe.h"
 
 namespace {
 
 using namespace shesteran;
-
-std::vector<ThreadJob> DefaultJobs() {
-  std::vector<ThreadJob> jobs;
-  for (JobKind kind : kAllJobKinds)
-    for (const ThreadJob& job : SeriesJobs(kind, DefaultSeriesText(kind), "1")) jobs.push_back(job);
-  return jobs;
-}
 
 ChartSetup Lathe25() {
   ChartSetup s;
@@ -43,14 +36,14 @@ ChartSetup WithRunnerUp(ChartSetup s) {
 }
 
 void Chart(benchmark::State& state, const ChartSetup& setup, LayoutChoice choice) {
-  const std::vector<ThreadJob> jobs = DefaultJobs();
+  const std::vector<ThreadJob> jobs = testing::DefaultChartJobs();
   QuietChartProgress quiet;
   for (auto _ : state) benchmark::DoNotOptimize(ComputeLayoutChart(jobs, setup, {choice, ""}, quiet));
 }
 
 // The command line's way: each job's request checked and searched in turn.
 void JobByJob(benchmark::State& state, const ChartSetup& setup, LayoutChoice choice) {
-  const std::vector<ThreadJob> jobs = DefaultJobs();
+  const std::vector<ThreadJob> jobs = testing::DefaultChartJobs();
   for (auto _ : state) {
     LayoutCache cache;
     for (const ThreadJob& job : jobs) {
@@ -70,9 +63,7 @@ void BM_Any25_JobByJob(benchmark::State& s) { JobByJob(s, Lathe25(), LayoutChoic
 void BM_Any25(benchmark::State& s) { Chart(s, Lathe25(), LayoutChoice::Any); }
 void BM_Three60_JobByJob(benchmark::State& s) { JobByJob(s, Random60(), LayoutChoice::Three); }
 void BM_Three60(benchmark::State& s) { Chart(s, Random60(), LayoutChoice::Three); }
-void BM_Three60RunnerUp_JobByJob(benchmark::State& s) {
-  JobByJob(s, WithRunnerUp(Random60()), LayoutChoice::Three);
-}
+void BM_Three60RunnerUp_JobByJob(benchmark::State& s) { JobByJob(s, WithRunnerUp(Random60()), LayoutChoice::Three); }
 void BM_Three60RunnerUp(benchmark::State& s) { Chart(s, WithRunnerUp(Random60()), LayoutChoice::Three); }
 
 }  // namespace

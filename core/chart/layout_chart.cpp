@@ -13,16 +13,11 @@ namespace {
 
 // Shows nothing; the search polls it at every A and B, so a cancel reaches a
 // job that is under way.
-class CancelSink : public ProgressSink {
+class CancelSink : public SilentSink {
  public:
   explicit CancelSink(const ChartProgress& progress) : progress_(progress) {}
-  void Start() override {}
-  void SetRange(int) override {}
-  void ShowElapsed() override {}
-  void ShowCD(const std::string&) override {}
-  void ShowStep(int) override {}
-  void ProcessPending() override {}
   bool Cancelled() override { return progress_.Cancelled(); }
+  bool TakesEvents() const override { return true; }
 
  private:
   const ChartProgress& progress_;

@@ -11,6 +11,7 @@
 #include "core/chart/thread_series.h"
 #include "core/errors.h"
 #include "core/layouts/layout_texts.h"
+#include "support/bench_lathe.h"
 
 namespace shesteran {
 namespace {
@@ -18,13 +19,6 @@ namespace {
 std::string Entry(int tooth) {
   std::string t = std::to_string(tooth);
   return std::string(3 - t.size(), '0') + t;
-}
-
-std::vector<ThreadJob> AllDefaultJobs() {
-  std::vector<ThreadJob> jobs;
-  for (JobKind kind : kAllJobKinds)
-    for (const ThreadJob& job : SeriesJobs(kind, DefaultSeriesText(kind), "1")) jobs.push_back(job);
-  return jobs;
 }
 
 void SetWideLimits(CalcSettings& c) {
@@ -61,7 +55,7 @@ class CancelAt : public ChartProgress {
 TEST(LayoutChart, EveryRowIsTheJobSolvedAloneByItsLayout) {
   std::mt19937 random(2701);
   const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-  const std::vector<ThreadJob> all = AllDefaultJobs();
+  const std::vector<ThreadJob> all = testing::DefaultChartJobs();
   const LayoutChoice choices[] = {LayoutChoice::Idler, LayoutChoice::Three, LayoutChoice::Any};
   const char* thirdPairs[] = {"", "30;400;0,1;8;10;250", ";;;;40;15"};
   int runnersUp = 0;
@@ -201,7 +195,7 @@ TEST(LayoutChart, ACancelStopsTheJobUnderWayAndGivesNoChart) {
   EXPECT_FALSE(ComputeLayoutChart(jobs, setup, {LayoutChoice::Three, ""}, soon));
   EXPECT_LT(soon.looks, 5 + 2 * static_cast<int>(jobs.size()) + 4);
   CancelAt first(1);
-  EXPECT_FALSE(ComputeLayoutChart(AllDefaultJobs(), setup, {LayoutChoice::Three, ""}, first));
+  EXPECT_FALSE(ComputeLayoutChart(testing::DefaultChartJobs(), setup, {LayoutChoice::Three, ""}, first));
   EXPECT_EQ(first.jobsDone, 0u);
 }
 
