@@ -28,8 +28,9 @@ bool SameGears(const LayoutTrain& x, const LayoutTrain& y) {
          std::tie(y.layout, y.a, y.b, y.c, y.d, y.e, y.f, y.idler);
 }
 
-std::optional<LayoutTrain> RunnerUp(const LayoutRequest& request, const LayoutTrain& train, LayoutCache& cache) {
-  for (const LayoutTrain& t : ListLayout(request, 2, cache).trains)
+std::optional<LayoutTrain> RunnerUp(const LayoutRequest& request, const LayoutTrain& train, LayoutCache& cache,
+                                    ProgressSink& sink) {
+  for (const LayoutTrain& t : ListLayout(request, 2, cache, &sink).trains)
     if (!SameGears(t, train)) return t;
   return std::nullopt;
 }
@@ -67,7 +68,7 @@ std::optional<ThreadChart> ComputeLayoutChart(const std::vector<ThreadJob>& jobs
     CancelSink sink(progress);
     solved[i].best = SearchLayout(requests[i], sink, cache);
     if (setup.runnerUp && !progress.Cancelled())
-      solved[i].runnerUp = RunnerUp(requests[i], solved[i].best.train, cache);
+      solved[i].runnerUp = RunnerUp(requests[i], solved[i].best.train, cache, sink);
     progress.JobsDone(++done, jobs.size());
   };
   if (!jobs.empty()) solve(0);
