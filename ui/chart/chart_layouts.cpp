@@ -94,7 +94,7 @@ void ChartWindow::CancelClick() {
   if (!worker_) return;
   StopLayoutChart();
   chart_.reset();
-  LabelStatus->setText(tr("Расчет таблицы отменен: таблица не составлена."));
+  LabelStatus->setText(tr("Расчет таблицы прерван: таблица не составлена."));
   ShowChart();
 }
 

@@ -191,9 +191,9 @@ void ChartWindow::CreateControls() {
   LabelStatus->setWordWrap(true);
   ProgressChart = new QProgressBar;
   ProgressChart->setObjectName(QStringLiteral("ProgressChart"));
-  ProgressChart->setAccessibleName(tr("Расчет таблицы резьб"));
+  ProgressChart->setAccessibleName(tr("Ход расчета таблицы"));
   ProgressChart->hide();
-  ButtonCancel = PushButton("ButtonCancel", tr("О&тменить"));
+  ButtonCancel = PushButton("ButtonCancel", tr("Прерв&ать"));
   ButtonCancel->setToolTip(tr("Прервать расчет таблицы"));
   ButtonCancel->hide();
   // Hidden, it is never laid out: its own size keeps it inside the window.

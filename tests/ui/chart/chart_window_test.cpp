@@ -778,13 +778,13 @@ class ChartWindowTest : public QObject {
     QVERIFY(Window()->Computing());
     QTest::mouseClick(In<QPushButton>("ButtonCancel"), Qt::LeftButton);
     QVERIFY(!Window()->Computing());
-    QCOMPARE(In<QLabel>("LabelStatus")->text(), QStringLiteral("Расчет таблицы отменен: таблица не составлена."));
+    QCOMPARE(In<QLabel>("LabelStatus")->text(), QStringLiteral("Расчет таблицы прерван: таблица не составлена."));
     QVERIFY(!In<QProgressBar>("ProgressChart")->isVisible() && !In<QPushButton>("ButtonCancel")->isVisible());
     QTest::qWait(100);
     QCOMPARE(Rows(), 0);
     QTest::mouseClick(In<QPushButton>("ButtonCsv"), Qt::LeftButton);
     QCOMPARE(f->dialogs.shown.last().text,
-             QStringLiteral("Таблица резьб не составлена: Расчет таблицы отменен: таблица "
+             QStringLiteral("Таблица резьб не составлена: Расчет таблицы прерван: таблица "
                             "не составлена. Сохранять нечего."));
     // A change of the main window starts the chart anew; closing stops it.
     f->Edit("Edit3")->setText(QStringLiteral("16К20"));
