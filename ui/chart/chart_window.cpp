@@ -26,6 +26,7 @@
 
 #include "core/chart/chart_table.h"
 #include "core/chart/gear_suggestion.h"
+#include "core/chart/machine_gear_suggestion.h"
 #include "core/chart/thread_series.h"
 #include "core/errors.h"
 #include "core/numbers/number_format.h"
@@ -441,7 +442,10 @@ void ChartWindow::SuggestClick() {
   GearAdvice advice;
   try {
     BusyCursor busy;
-    advice = SuggestGears(*chart_, context_.setup);
+    // On a gearbox each job with the new gear goes to the position that
+    // then cuts it best, as the chart chose its position.
+    advice = chart_->onGearbox ? SuggestGearsOnMachine(Jobs(), {context_.setup, std::nullopt, "", gearbox_})
+                               : SuggestGears(*chart_, context_.setup);
   } catch (const ProgramError& e) {
     TextSuggest->setPlainText(QString::fromUtf8(e.what()) + QStringLiteral("."));
     return;

@@ -23,6 +23,8 @@
 
 #include "core/chart/chart_table.h"
 #include "core/chart/gear_suggestion.h"
+#include "core/chart/machine_gear_suggestion.h"
+#include "core/chart/thread_series.h"
 #include "core/layouts/layout_texts.h"
 #include "data/config/config_file.h"
 #include "support/example_runs.h"
@@ -818,6 +820,23 @@ class ChartWindowTest : public QObject {
     QVERIFY2(CsvTitles().startsWith(QStringLiteral("Станок,Резьба,Отметка,Положение,Отношение,")),
              qPrintable(CsvTitles()));
     QVERIFY(PrintedText().contains(QStringLiteral("Положение")));
+    // The gear to buy weighs every job on the position it then cuts best.
+    QTest::mouseClick(In<QPushButton>("ButtonSuggest"), Qt::LeftButton);
+    MachineSuggestionSetup machine{{}, std::nullopt, "", ParseGearbox("M=1;I=127/120")};
+    for (const QString& gear : kLatheGears)
+      machine.chart.calc.gears.push_back(gear.rightJustified(3, u'0').toStdString());
+    machine.chart.calc.method = Method::TwoPair;
+    machine.chart.calc.settings = f->settings;
+    machine.chart.machine = DefaultMachine();
+    const GearAdvice advice =
+        SuggestGearsOnMachine(SeriesJobs(JobKind::InchThread, DefaultSeriesText(JobKind::InchThread), "1"), machine);
+    QVERIFY(!advice.best.empty());
+    QVERIFY2(
+        In<QPlainTextEdit>("TextSuggest")
+            ->toPlainText()
+            .startsWith(
+                QStringLiteral("%1 зуб.: в допуске еще %2").arg(advice.best[0].tooth).arg(advice.best[0].fixed.size())),
+        qPrintable(In<QPlainTextEdit>("TextSuggest")->toPlainText()));
 
     In<QComboBox>("ComboLayout")->setCurrentIndex(2);
     QTRY_VERIFY(!Window()->Computing());
