@@ -702,6 +702,18 @@
         <source>Число зубьев колеса должно быть целым числом от 10 до 250: &apos;%1&apos;.</source>
         <translation>The number of teeth of a gear must be a whole number from 10 to 250: &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>Паразитное</source>
+        <translation>Idler</translation>
+    </message>
+    <message>
+        <source>Положение</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>%1 через %2</source>
+        <translation>%1 through %2</translation>
+    </message>
 </context>
 <context>
     <name>SetupCard</name>
@@ -1002,6 +1014,34 @@
     <message>
         <source>Сохранение таблицы резьб</source>
         <translation>Saving the thread chart</translation>
+    </message>
+    <message>
+        <source>Идет расчет таблицы резьб. Ждите.</source>
+        <translation>The thread chart is being calculated. Please wait.</translation>
+    </message>
+    <message>
+        <source>Расчет таблицы прерван: таблица не составлена.</source>
+        <translation>Calculation stopped: no chart was made.</translation>
+    </message>
+    <message>
+        <source>Шестерня к покупке подбирается для гитары из одной или двух пар, как в главном окне</source>
+        <translation>The gear to buy is chosen for a train of one or two pairs, as in the main window</translation>
+    </message>
+    <message>
+        <source>Ход расчета таблицы</source>
+        <translation>Chart progress</translation>
+    </message>
+    <message>
+        <source>Прерв&amp;ать</source>
+        <translation>St&amp;op</translation>
+    </message>
+    <message>
+        <source>Прервать расчет таблицы</source>
+        <translation>Stop the calculation of the chart</translation>
+    </message>
+    <message>
+        <source>Схе&amp;ма гитары:</source>
+        <translation>&amp;Layout:</translation>
     </message>
 </context>
 <context>
