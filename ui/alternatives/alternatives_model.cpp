@@ -81,26 +81,14 @@ QVariant AlternativesModel::SortValue(int row, int column) const {
   return {};
 }
 
-QVariant AlternativesModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= rowCount()) return {};
-  if (role == Qt::DisplayRole) return ShownText(index.row(), index.column());
-  if (role == Qt::ToolTipRole) return RowTexts(index.row()).at(index.column());
-  if (role == kSortRole) return SortValue(index.row(), index.column());
-  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-  return {};
+QStringList AlternativesModel::Headers() const {
+  QStringList headers;
+  for (const char* h : kHeaders) headers << QString::fromUtf8(h);
+  return headers;
 }
 
-QVariant AlternativesModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumns) return {};
+QString AlternativesModel::ShownHeader(int section) const {
   return QCoreApplication::translate("AlternativesModel", kHeaders[static_cast<std::size_t>(section)]);
-}
-
-QString AlternativesModel::TabText(const QList<int>& rows) const {
-  QStringList header;
-  for (const char* h : kHeaders) header << QString::fromUtf8(h);
-  QString text = header.join(QLatin1Char('\t')) + QLatin1Char('\n');
-  for (int row : rows) text += RowTexts(row).join(QLatin1Char('\t')) + QLatin1Char('\n');
-  return text;
 }
 
 }  // namespace shesteran

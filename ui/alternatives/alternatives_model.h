@@ -3,24 +3,21 @@
 // numbers rounded to be read in its cells, the full texts of core's list in
 // their tooltips and copies, and numbers to sort each column by.
 
-#include <QAbstractTableModel>
 #include <QList>
 #include <QString>
 #include <vector>
 
 #include "core/alternatives/alternatives.h"
 #include "core/alternatives/readable_texts.h"
+#include "ui/alternatives/train_list_model.h"
 
 namespace shesteran {
 
-class AlternativesModel : public QAbstractTableModel {
+class AlternativesModel : public TrainListModel {
   Q_OBJECT
 
  public:
-  // The role that gives the number a column sorts by.
-  static constexpr int kSortRole = Qt::UserRole;
-
-  explicit AlternativesModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+  explicit AlternativesModel(QObject* parent = nullptr) : TrainListModel(parent) {}
 
   void SetList(Alternatives list);
   void Clear() { SetList({}); }
@@ -30,17 +27,13 @@ class AlternativesModel : public QAbstractTableModel {
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
-  QVariant data(const QModelIndex& index, int role) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-  // The header line and the given rows, their cells separated by tabs, each
-  // line ending in a line feed.
-  QString TabText(const QList<int>& rows) const;
 
  private:
-  QStringList RowTexts(int row) const;
-  QString ShownText(int row, int column) const;
-  QVariant SortValue(int row, int column) const;
+  QStringList Headers() const override;
+  QString ShownHeader(int section) const override;
+  QStringList RowTexts(int row) const override;
+  QString ShownText(int row, int column) const override;
+  QVariant SortValue(int row, int column) const override;
 
   Alternatives list_;
   std::vector<AlternativeTexts> texts_;

@@ -102,26 +102,14 @@ QVariant LayoutListModel::SortValue(int row, int column) const {
   return {};
 }
 
-QVariant LayoutListModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= rowCount()) return {};
-  if (role == Qt::DisplayRole) return ShownText(index.row(), index.column());
-  if (role == Qt::ToolTipRole) return RowTexts(index.row()).at(index.column());
-  if (role == kSortRole) return SortValue(index.row(), index.column());
-  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-  return {};
+QStringList LayoutListModel::Headers() const {
+  QStringList headers;
+  for (const char* h : kHeaders) headers << QString::fromUtf8(h);
+  return headers;
 }
 
-QVariant LayoutListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumns) return {};
+QString LayoutListModel::ShownHeader(int section) const {
   return QCoreApplication::translate("LayoutListModel", kHeaders[static_cast<std::size_t>(section)]);
-}
-
-QString LayoutListModel::TabText(const QList<int>& rows) const {
-  QStringList header;
-  for (const char* h : kHeaders) header << QString::fromUtf8(h);
-  QString text = header.join(QLatin1Char('\t')) + QLatin1Char('\n');
-  for (int row : rows) text += RowTexts(row).join(QLatin1Char('\t')) + QLatin1Char('\n');
-  return text;
 }
 
 }  // namespace shesteran

@@ -5,23 +5,22 @@
 // its column rather than sharing C with the second pair as the command line's
 // lines do.
 
-#include <QAbstractTableModel>
 #include <QList>
 #include <QString>
 #include <vector>
 
 #include "core/alternatives/layout_alternatives.h"
+#include "ui/alternatives/train_list_model.h"
 
 namespace shesteran {
 
-class LayoutListModel : public QAbstractTableModel {
+class LayoutListModel : public TrainListModel {
   Q_OBJECT
 
  public:
-  static constexpr int kSortRole = Qt::UserRole;
   enum Column { kRank, kA, kB, kC, kD, kE, kF, kIdler, kLayout, kRatio, kExact, kError, kDeviation, kPpm, kColumns };
 
-  explicit LayoutListModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+  explicit LayoutListModel(QObject* parent = nullptr) : TrainListModel(parent) {}
 
   void SetList(LayoutList list);
   void Clear() { SetList({}); }
@@ -33,17 +32,13 @@ class LayoutListModel : public QAbstractTableModel {
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
-  QVariant data(const QModelIndex& index, int role) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-  // The header line and the given rows, separated by tabs, each line ending
-  // in a line feed.
-  QString TabText(const QList<int>& rows) const;
 
  private:
-  QStringList RowTexts(int row) const;
-  QString ShownText(int row, int column) const;
-  QVariant SortValue(int row, int column) const;
+  QStringList Headers() const override;
+  QString ShownHeader(int section) const override;
+  QStringList RowTexts(int row) const override;
+  QString ShownText(int row, int column) const override;
+  QVariant SortValue(int row, int column) const override;
 
   LayoutList list_;
   std::vector<LayoutRowTexts> texts_;
