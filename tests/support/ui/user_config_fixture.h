@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,6 +57,15 @@ inline QString FocusAfter(QWidget* control, const QKeySequence& keys) {
   control->setFocus(Qt::TabFocusReason);
   QTest::keySequence(control, keys);
   return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+// The object names of `first` and of the `steps` controls that Tab then
+// reaches, separated by blanks.
+inline QString TabChain(QWidget* first, int steps) {
+  QStringList order{first->objectName()};
+  first->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < steps; ++i) order << FocusAfter(QApplication::focusWidget(), QKeySequence(Qt::Key_Tab));
+  return order.join(' ');
 }
 
 // Pastes `text` over the whole text of `field` (a line edit or a spin box)

@@ -653,11 +653,9 @@ class ChartWindowTest : public QObject {
     QCOMPARE(AccessKeyFaults(Window()).join("; "), QString());
     QTRY_COMPARE(QApplication::activeWindow(), Window());
     // Tab goes through the controls as they stand, left to right, then down.
-    QStringList order{"CBSeries"};
-    In<QComboBox>("CBSeries")->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 10; ++i) order << FocusAfter(QApplication::focusWidget(), QKeySequence(Qt::Key_Tab));
-    QCOMPARE(order.join(' '), QStringLiteral("CBSeries EditSeries ButtonSeriesDefault EditTolerance CheckRunnerUp "
-                                             "ComboLayout TableChart ButtonSuggest TextSuggest ButtonCsv ButtonPrint"));
+    QCOMPARE(TabChain(In<QComboBox>("CBSeries"), 10),
+             QStringLiteral("CBSeries EditSeries ButtonSeriesDefault EditTolerance CheckRunnerUp "
+                            "ComboLayout TableChart ButtonSuggest TextSuggest ButtonCsv ButtonPrint"));
     QTest::keyClick(In<QTableView>("TableChart"), Qt::Key_Escape);
     QVERIFY(!Window()->isVisible());
   }

@@ -245,13 +245,11 @@ class DividingHeadWindowTest : public QObject {
       QVERIFY(!table->model()->headerData(c, Qt::Horizontal).toString().isEmpty());
     QTRY_COMPARE(QApplication::activeWindow(), Window());
     // Tab goes down the left column, then through the table's side.
-    QStringList order{"CBPreset"};
-    In<QComboBox>("CBPreset")->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 20; ++i) order << FocusAfter(QApplication::focusWidget(), QKeySequence(Qt::Key_Tab));
-    QCOMPARE(order.join(' '), QStringLiteral("CBPreset ButtonPreset EditRatio EditPlates EditGears CBMethod CBIdler "
-                                             "SpinSumMin SpinSumMax EditDivisions ButtonIndex ListAnswers "
-                                             "EditTableScrew EditHelix ButtonHelix SpinFrom SpinTo ButtonTable "
-                                             "TableDivisions ButtonCsv ButtonPrint"));
+    QCOMPARE(TabChain(In<QComboBox>("CBPreset"), 20),
+             QStringLiteral("CBPreset ButtonPreset EditRatio EditPlates EditGears CBMethod CBIdler "
+                            "SpinSumMin SpinSumMax EditDivisions ButtonIndex ListAnswers "
+                            "EditTableScrew EditHelix ButtonHelix SpinFrom SpinTo ButtonTable "
+                            "TableDivisions ButtonCsv ButtonPrint"));
     QTest::keyClick(In<QLineEdit>("EditRatio"), Qt::Key_Escape);
     QVERIFY(!Window()->isVisible());
   }

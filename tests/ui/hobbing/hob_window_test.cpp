@@ -235,14 +235,12 @@ class HobWindowTest : public QObject {
     QCOMPARE(AccessKeyFaults(Window()).join("; "), QString());
     QTRY_COMPARE(QApplication::activeWindow(), Window());
     // Tab goes through the controls as they stand, left to right, then down.
-    QStringList order{"EditTeeth"};
-    In<QLineEdit>("EditTeeth")->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 20; ++i) order << FocusAfter(QApplication::focusWidget(), QKeySequence(Qt::Key_Tab));
-    QCOMPARE(order.join(' '), QStringLiteral("EditTeeth EditModule EditHelix CBGearHand SpinStarts CBHobHand "
-                                             "EditFaceWidth EditFeed TextIndexRanges EditDiffConstant "
-                                             "EditFeedConstant CBIdler CBIndexMethod EditIndexSum CBDiffMethod "
-                                             "EditDiffSum CBFeedMethod EditFeedSum ButtonCalc ButtonPrint "
-                                             "ButtonClose"));
+    QCOMPARE(TabChain(In<QLineEdit>("EditTeeth"), 20),
+             QStringLiteral("EditTeeth EditModule EditHelix CBGearHand SpinStarts CBHobHand "
+                            "EditFaceWidth EditFeed TextIndexRanges EditDiffConstant "
+                            "EditFeedConstant CBIdler CBIndexMethod EditIndexSum CBDiffMethod "
+                            "EditDiffSum CBFeedMethod EditFeedSum ButtonCalc ButtonPrint "
+                            "ButtonClose"));
     QTest::keyClick(In<QLineEdit>("EditTeeth"), Qt::Key_Escape);
     QVERIFY(!Window()->isVisible());
   }

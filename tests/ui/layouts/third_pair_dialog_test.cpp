@@ -96,11 +96,9 @@ class ThirdPairDialogTest : public QObject {
     QCOMPARE(UnnamedControls(Dialog()).join("; "), QString());
     QCOMPARE(AccessKeyFaults(Dialog()).join("; "), QString());
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Dialog()));
-    QStringList order{"EditSumMin"};
-    Field("EditSumMin")->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 7; ++i) order << FocusAfter(QApplication::focusWidget(), QKeySequence(Qt::Key_Tab));
-    QCOMPARE(order.join(' '), QStringLiteral("EditSumMin EditSumMax EditRatioMin EditRatioMax EditK3 EditK4 "
-                                             "ButtonOK ButtonCancel"));
+    QCOMPARE(TabChain(Field("EditSumMin"), 7),
+             QStringLiteral("EditSumMin EditSumMax EditRatioMin EditRatioMax EditK3 EditK4 "
+                            "ButtonOK ButtonCancel"));
     Field("EditSumMin")->setText(QStringLiteral("60"));
     QTest::keyClick(Field("EditSumMin"), Qt::Key_Escape);
     QVERIFY(!Dialog()->isVisible());

@@ -431,12 +431,10 @@ class ThreadDialogTest : public QObject {
     QCOMPARE(AccessKeyFaults(Dialog()).join("; "), QString());
     // Tab goes through the controls as they stand, from the top down.
     QTRY_COMPARE(QApplication::activeWindow(), Dialog());
-    QStringList order{"RGKindItem0"};
-    In<QRadioButton>("RGKindItem0")->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 11; ++i) order << FocusAfter(QApplication::focusWidget(), QKeySequence(Qt::Key_Tab));
-    QCOMPARE(order.join(' '), QStringLiteral("RGKindItem0 EditValue SpinStarts EditLeadScrew CBLeadScrewUnit "
-                                             "EditConstant EditGearbox EditTrain ButtonOK ButtonCalc ButtonCard "
-                                             "ButtonCancel"));
+    QCOMPARE(TabChain(In<QRadioButton>("RGKindItem0"), 11),
+             QStringLiteral("RGKindItem0 EditValue SpinStarts EditLeadScrew CBLeadScrewUnit "
+                            "EditConstant EditGearbox EditTrain ButtonOK ButtonCalc ButtonCard "
+                            "ButtonCancel"));
   }
 
   void leadScrewAndConstantAreRememberedPerMachine() {
