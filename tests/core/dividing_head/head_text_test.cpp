@@ -113,6 +113,8 @@ TEST(HelicalLead, RefusesWhatMakesNoHelix) {
   EXPECT_EQ(message([] { HelixByAngle(40, "6", "0", "45"); }), kHelixDiameterMessage);
   EXPECT_EQ(message([] { HelixByAngle(40, "6", "100", "90"); }), kHelixAngleMessage);
   EXPECT_EQ(message([] { HelixByAngle(40, "6", "100", "0°"); }), kHelixAngleMessage);
+  // Minutes and seconds run below 60, as the hobbing machine reads its angles.
+  EXPECT_EQ(message([] { HelixByAngle(40, "6", "100", "44°60'"); }), kHelixAngleMessage);
 }
 
 TEST(IndexingText, WritesTheMoveWithRussianPluralForms) {
